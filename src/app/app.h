@@ -1,0 +1,22 @@
+#pragma once
+// The application context of one run: the user interface and the session record.
+
+#include "calc/framework.h"
+#include "app/session_record.h"
+#include "platform/platform.h"
+#include "ui/ui.h"
+
+namespace velmar::app {
+
+struct App {
+    explicit App(platform::Platform& p) : ui(p), calc{ui, session} {}
+    ui::Ui ui;
+    SessionRecord session;
+    calc::CalcContext calc;
+};
+
+// Start-up, the main-menu loop and the exit path. Returns the exit code (0 after QUIT); fatal
+// stops arrive as FatalExit.
+int RunVelmar(platform::Platform& platform);
+
+}  // namespace velmar::app

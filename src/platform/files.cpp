@@ -1,0 +1,80 @@
+#include "platform/files.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace velmar::platform {
+namespace {
+
+int Fail(std::string* where, const char* step) {
+    int err = errno != 0 ? errno : EIO;
+    if (where != nullptr) *where = step;
+    return err;
+}
+
+// Writes all bytes, continuing after short writes and interruptions.
+bool WriteAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        if (n == 0) {
+            errno = ENOSPC;
+            return false;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return true;
+}
+
+}  // namespace
+
+int WriteNewFile(const std::string& path, std::string_view bytes, std::string* where) {
+    errno = 0;
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd < 0) return Fail(where, "create");
+    if (!WriteAll(fd, bytes)) {
+        int err = Fail(where, "write");
+        ::close(fd);
+        return err;
+    }
+    if (::fsync(fd) != 0 && errno != EINVAL && errno != EROFS) {
+        int err = Fail(where, "write");
+        ::close(fd);
+        return err;
+    }
+    if (::close(fd) != 0) return Fail(where, "close");
+    return 0;
+}
+
+int AppendToFile(const std::string& path, std::string_view bytes, std::string* where) {
+    errno = 0;
+    int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
+    if (fd < 0) return Fail(where, "open");
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) {
+        int err = Fail(where, "open");
+        ::close(fd);
+        return err;
+    }
+    bool regular = S_ISREG(st.st_mode);
+    bool ok = WriteAll(fd, bytes);
+    if (ok && ::fsync(fd) != 0 && errno != EINVAL && errno != EROFS) ok = false;
+    if (!ok) {
+        int err = Fail(where, "write");
+        if (regular) {
+            // Keep the file ending on the last whole block.
+            (void)::ftruncate(fd, st.st_size);
+        }
+        ::close(fd);
+        return err;
+    }
+    if (::close(fd) != 0) return Fail(where, "close");
+    return 0;
+}
+
+}  // namespace velmar::platform

@@ -1,0 +1,17 @@
+#pragma once
+// Record files: byte strings written whole. Every function returns 0 on success or the
+// operating system's error number, and names the failing step in *where.
+
+#include <string>
+#include <string_view>
+
+namespace velmar::platform {
+
+// Creates the file (replacing one of that name), writes the bytes, syncs and closes it.
+int WriteNewFile(const std::string& path, std::string_view bytes, std::string* where);
+
+// Appends the bytes to an existing file in one write, syncs and closes it. An append that fails
+// part-way cuts the file back to its length before the call, so no partial block is left.
+int AppendToFile(const std::string& path, std::string_view bytes, std::string* where);
+
+}  // namespace velmar::platform

@@ -1,0 +1,71 @@
+#pragma once
+// The input form engine: up to 40 fields bound to program variables, with neighbours, pictures,
+// ranges, help lines and validation. One current form at a time (ui.form).
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace velmar::ui {
+
+struct Ui;
+using Real = double;
+
+constexpr int MaxInputFields = 40;
+constexpr Real NoBound = 1.7e37;
+
+enum class FieldKind { None, Text, Byte, Word, Real };
+
+struct FormField {
+    int up = 0, down = 0, left = 0, right = 0;
+    int col = 0, row = 0;
+    bool placed = false;
+    std::string helpText;
+    int helpCol = 0, helpRow = 0;
+    bool hasHelp = false;
+    FieldKind kind = FieldKind::None;
+    Real* realVar = nullptr;
+    std::string* textVar = nullptr;
+    std::uint8_t* byteVar = nullptr;
+    std::uint16_t* wordVar = nullptr;
+    std::string picture;
+    std::string edit;
+    int cursor = 1;
+    Real lower = 0, upper = 0;
+    bool emptyAccepted = true;
+    bool zeroShownBlank = true;
+};
+
+struct FormSettings {
+    int activeFore = 15, activeBack = 1;
+    int inactiveFore = 1, inactiveBack = 7;
+    int messageFore = 14, messageBack = 4;
+    bool escEndsInput = true;
+    bool beep = true;
+    char padChar = '\xFA';
+    int errorRow = 24;
+    bool insertMode = true;
+    std::uint8_t endKey = 196;
+};
+
+struct FormEngine {
+    FormSettings settings;
+    std::vector<FormField> fields;  // index 0 is field id 1
+    int current = 1;
+    bool setUp = false;          // a Create_Fields has been called in this run
+    bool fieldsCreated = false;
+    bool fieldsShown = false;
+};
+
+void Create_Fields(Ui& ui, int count);
+void SetFieldColours(Ui& ui, int activeFg, int activeBg, int inactiveFg, int inactiveBg, int messageFg, int messageBg);
+void Add_Field(Ui& ui, int id, int up, int down, int left, int right, int col, int row);
+void Add_Message(Ui& ui, int id, int col, int row, const std::string& text);
+void DefineRealField(Ui& ui, int id, Real& var, const std::string& picture, Real min, Real max);
+void DefineTextField(Ui& ui, int id, std::string& var, const std::string& picture);
+void DefineByteField(Ui& ui, int id, std::uint8_t& var, const std::string& picture, std::uint8_t min, std::uint8_t max);
+void DefineWordField(Ui& ui, int id, std::uint16_t& var, const std::string& picture, std::uint16_t min, std::uint16_t max);
+void RunForm(Ui& ui, int first);
+void Dispose_fields(Ui& ui);
+
+}  // namespace velmar::ui

@@ -1,0 +1,50 @@
+#pragma once
+// Scrolling pick lists over fixed-width entries, with their persistent settings and results.
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace velmar::ui {
+
+struct Ui;
+
+// Called with every key: (key code in/out, highlighted entry). A key code set to 0 is ignored.
+using PickListHook = std::function<void(std::uint8_t& key, int highlighted)>;
+
+struct PickListSettings {
+    int left = 0;
+    bool leftIsLeftEdge = true;
+    int top = 0;
+    int rows = 0;
+    int width = 0;
+    int frameStyle = 1;
+    int frameFore = 14, frameBack = 1;
+    int normalFore = 7, normalBack = 1;
+    int highFore = 15, highBack = 4;
+    int hotFore = 15;
+    char leftMarker = '\x10';
+    char rightMarker = '\x11';
+    char tagChar = '\xFB';
+    bool taggingAllowed = true;
+    std::vector<std::uint8_t> endKeys{13, 133};
+    std::vector<std::uint8_t> tagKeys{32};
+    bool AllowEsc = true;
+    PickListHook hook;
+};
+
+struct PickListResults {
+    int MenuChoice = 0;
+    std::uint8_t PickListLastKey = 0;
+    std::array<bool, 256> PickListTags{};  // index 1..255
+};
+
+// The start-up settings for a colour or monochrome display.
+PickListSettings DefaultPickListSettings(bool colourDisplay);
+
+// entries: texts of at most entryLength characters; count 1-255. Sets ui.pickResults.
+void ShowPickList(Ui& ui, const std::vector<std::string>& entries, int entryLength, int count);
+
+}  // namespace velmar::ui

@@ -1,0 +1,34 @@
+#pragma once
+// Pop-up windows that save and restore the cells they cover, and the one-line messages.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/platform.h"
+
+namespace velmar::ui {
+
+struct Ui;
+
+struct PopupWindow {
+    std::vector<platform::Cell> saved;  // the saved rectangle, row by row
+    int left = 0, top = 0, right = 0, bottom = 0;
+    int cursorCol = 1, cursorRow = 1;
+    platform::CursorShape cursor;
+};
+
+constexpr int kMaxPopups = 10;
+
+struct WindowState {
+    std::vector<PopupWindow> stack;  // PopupStack, last opened at the back
+    int windowError = 0;             // WindowError
+    int shadowColour = 8;            // ShadowColour
+};
+
+void OpenPopup(Ui& ui, int left, int top, int right, int bottom, int fg, int bg, int frameStyle);
+void ClosePopup(Ui& ui);
+std::uint8_t MessagePopup(Ui& ui, int col, int row, int fg, int bg, int frameStyle, const std::string& text);
+std::uint8_t MessageLine(Ui& ui, int col, int row, int fg, int bg, const std::string& text);
+
+}  // namespace velmar::ui

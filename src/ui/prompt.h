@@ -1,0 +1,35 @@
+#pragma once
+// Single-line prompts, optionally in a framed box.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace velmar::ui {
+
+struct Ui;
+using Real = double;
+
+struct PromptSettings {
+    int inputFore = 0, inputBack = 7;
+    int promptFore = 15, promptBack = 0;
+    int boxFore = 15, boxBack = 0;
+    int errorFore = 12, errorBack = 0;
+    char padChar = '\xFA';
+    bool beep = true;
+    bool insertMode = false;
+    bool escEnds = true;
+    bool emptyEndsNumber = true;
+    bool zeroShownBlank = true;
+    int realDecimals = 2;
+    std::vector<std::uint8_t> endKeys{13, 133};
+};
+
+PromptSettings DefaultPromptSettings(bool colourDisplay);
+
+void ReadText(Ui& ui, int col, int row, int width, const std::string& prompt, int boxStyle, std::string& var);
+void ReadYesNo(Ui& ui, int col, int row, const std::string& prompt, int boxStyle, bool& var);
+void ReadInteger(Ui& ui, int col, int row, int width, const std::string& prompt, int boxStyle, std::int16_t& var, int min, int max);
+void ReadReal(Ui& ui, int col, int row, int width, const std::string& prompt, int boxStyle, Real& var, Real min, Real max);
+
+}  // namespace velmar::ui

@@ -1,0 +1,11 @@
+#include "ui/prompt.h"
+
+namespace velmar::ui {
+
+PromptSettings DefaultPromptSettings(bool colourDisplay) {
+    PromptSettings s;
+    if (!colourDisplay) s.errorFore = 15;
+    return s;
+}
+
+}  // namespace velmar::ui

@@ -1,0 +1,20 @@
+#include "ui/ui.h"
+
+namespace velmar::ui {
+
+Ui::Ui(platform::Platform& p) : platform(p) {
+    ColourDisplay = platform.colourDisplay();
+    ScreenRows = platform::kScreenRows;
+    MousePresent = platform.mousePresent();
+    screen.defaultAttr = 0x07;
+    screen.startupCursor = CursorShape{6, 7};
+    screen.cursor = screen.startupCursor;
+    keys.mouseHorizontalThreshold = 1;
+    keys.mouseVerticalThreshold = 1;
+    windows = WindowState{};
+    pickList = DefaultPickListSettings(ColourDisplay);
+    form = FormEngine{};
+    prompt = DefaultPromptSettings(ColourDisplay);
+}
+
+}  // namespace velmar::ui
