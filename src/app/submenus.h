@@ -1,0 +1,18 @@
+#pragma once
+// The six submenus of the main menu and the DOS operations.
+
+namespace velmar::app {
+
+struct App;
+
+void MomentumSubmenu(App& app);
+void SpeedSubmenu(App& app);
+void DamageSubmenu(App& app);
+void TimeDistanceSubmenu(App& app);
+void UtilitiesSubmenu(App& app);
+void DosOperationsSubmenu(App& app);
+
+void DosShell(App& app);
+void CreateSessionRecord(App& app);
+
+}  // namespace velmar::app
