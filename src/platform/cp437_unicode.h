@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
 namespace velmar::platform {
 
@@ -13,5 +14,8 @@ char32_t Cp437ToUnicode(std::uint8_t code);
 // The CP437 code whose glyph is cp; nothing for characters that CP437 lacks. Printable ASCII
 // maps to itself; control characters map to nothing.
 std::optional<std::uint8_t> UnicodeToCp437(char32_t cp);
+
+// The UTF-8 bytes of a code point.
+std::string Utf8(char32_t cp);
 
 }  // namespace velmar::platform

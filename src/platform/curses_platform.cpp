@@ -54,21 +54,6 @@ std::string Capability(const char* name) {
     return out;
 }
 
-std::string Utf8(char32_t cp) {
-    std::string out;
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-    return out;
-}
-
 std::string Cp437TextAsUtf8(const std::string& text) {
     std::string out;
     for (char c : text) out += Utf8(Cp437ToUnicode(static_cast<std::uint8_t>(c)));
