@@ -29,7 +29,14 @@ struct Screen {
     std::string text(int col, int row, int len) const;
 };
 
-// Part 2.1 screen operations. Columns and rows count from 1; texts are CP437 and cut to 80.
+// The six characters of a frame style: 0 blanks, 1 single, 2 double, 3 and 4 mixed, any other n
+// the character n for all six.
+struct FrameChars {
+    char topLeft, topRight, bottomLeft, bottomRight, horizontal, vertical;
+};
+FrameChars FrameOf(int frameStyle);
+
+// Screen operations. Columns and rows count from 1; texts are CP437 and cut to 80.
 void WriteText(Ui& ui, int col, int row, int fg, int bg, const std::string& text);
 void WriteTextKeepColour(Ui& ui, int col, int row, const std::string& text);
 void WriteCentred(Ui& ui, int row, int fg, int bg, const std::string& text);
@@ -47,6 +54,8 @@ void MoveCursor(Ui& ui, int col, int row);
 void HideCursor(Ui& ui);
 void SetCursorShape(Ui& ui, int startLine, int endLine);
 void RestoreStartupScreen(Ui& ui);
+// Hands the cells and the cursor to the platform's display (done before every wait).
+void PresentScreen(Ui& ui);
 
 // The three standard cursor shapes of the prompts and forms (colour or monochrome scan lines).
 void SetNormalCursor(Ui& ui);
