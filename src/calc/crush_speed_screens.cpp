@@ -6,7 +6,6 @@
 
 #include "calc/damage_speed_defs.h"
 #include "calc/field_row.h"
-#include "calc/result_pass.h"
 #include "ui/prompt.h"
 #include "ui/ui.h"
 
@@ -101,8 +100,9 @@ void RunCrushSpeedScreen(CalcContext& ctx, const ScreenDef& def) {
     while (repeat) {
         ShowWorkArea(ctx, " " + def.title + " ");
         const Values values{AskAverageCrush(ctx)};
-        FinishPass(ctx, def.title, def.formula1, def.formula2, def.substitution(values),
-                   ResultTextOf(def.compute(values)), def.unit, repeat);
+        ShowAndRecord(ctx, def.title, def.formula1, def.formula2, def.substitution(values), def.compute(values),
+                      def.unit);
+        AskAnother(ctx, repeat);
     }
 }
 

@@ -1,11 +1,8 @@
 // "Determine StIFfness Values" (damage submenu, "Calculate Stiffness").
 #include "calc/field_row.h"
 #include "calc/quotient.h"
-#include "calc/result_pass.h"
 #include "calc/screens.h"
 #include "calc/stiffness_def.h"
-#include "ui/form.h"
-#include "ui/ui.h"
 
 namespace velmar::calc {
 namespace {
@@ -52,19 +49,17 @@ std::optional<std::string> StiffnessResultText(const Values& values) {
 
 void StiffnessScreen(CalcContext& ctx) {
     const ScreenDef def = StiffnessDef();
-    Values values;
-    for (const FieldDef& f : def.fields) values.push_back(f.preset);
-    bool repeat = true;
-    while (repeat) {
-        ShowWorkArea(ctx, " " + def.title + " ");
-        WriteLabels(ctx, def);
-        DefineForm(ctx, def, values);
-        ChooseFormColours(ctx);
-        ui::RunForm(ctx.ui, 1);
-        FinishPass(ctx, def.title, def.formula1, def.formula2, def.substitution(values),
-                   StiffnessResultText(values), def.unit, repeat);
-    }
-    ui::Dispose_fields(ctx.ui);
+    RunCalcScreenWith(ctx, def, [&def](CalcContext& c, const Values& values) {
+        const std::optional<std::string> result = StiffnessResultText(values);
+        if (!result) {
+            ShowResult(c, def.formula1, def.formula2, def.substitution(values), kNoValueText, "");
+            return;
+        }
+        ShowResult(c, def.formula1, def.formula2, def.substitution(values), *result, def.unit);
+        if (c.session.active())
+            c.session.appendCalcBlock(def.title, def.formula1, def.formula2, def.substitution(values), *result,
+                                      def.unit);
+    });
 }
 
 }  // namespace velmar::calc
