@@ -1,6 +1,7 @@
 // "Conversion Formulae": the factor list of the utilities submenu.
-#include "calc/conversion_list.h"
-
+#include <array>
+#include <cstdint>
+#include <string>
 #include <vector>
 
 #include "calc/screens.h"
@@ -12,8 +13,16 @@
 #include "ui/ui.h"
 
 namespace velmar::calc {
+namespace {
 
-const std::array<ConversionEntry, kConversionCount> kConversionTable{{
+struct ConversionEntry {
+    const char* entry;   // the list's text
+    const char* factor;  // shown on F2
+};
+
+constexpr int kConversionCount = 19;
+
+constexpr std::array<ConversionEntry, kConversionCount> kConversionTable{{
     {"Centimeters to Inches", "cm x 0.3937"},
     {"Centimeters/s to Feet/s", "cm/s x 0.0328"},
     {"Centimeters/s to Miles/h", "cm/s x 0.0224"},
@@ -35,10 +44,14 @@ const std::array<ConversionEntry, kConversionCount> kConversionTable{{
     {"Yards to Meters", "yards x 0.9144"},
 }};
 
+// The list's key hook: F2 shows the highlighted entry's factor, and the key that closes the popup
+// goes to the list in place of F2.
 void ShowConversionFactor(ui::Ui& ui, std::uint8_t& key, int highlighted) {
     if (key != ui::key::kF2 || highlighted < 1 || highlighted > kConversionCount) return;
     key = ui::MessagePopup(ui, 2, 10, ui::kWhite, ui::kBlue, 1, kConversionTable[highlighted - 1].factor);
 }
+
+}  // namespace
 
 void ConversionFormulaeList(CalcContext& ctx) {
     ui::Ui& ui = ctx.ui;
