@@ -103,7 +103,7 @@ CursesPlatform::CursesPlatform() : screen_(std::make_unique<ScreenHandle>()) {
     colour_ = depth_ != ColourDepth::Mono;
 
     mouseinterval(0);  // report presses at once instead of waiting to see a click
-    mmask_t buttons = BUTTON1_PRESSED | BUTTON3_PRESSED | BUTTON4_PRESSED;
+    mmask_t buttons = BUTTON1_PRESSED | BUTTON1_CLICKED | BUTTON3_PRESSED | BUTTON3_CLICKED | BUTTON4_PRESSED;
 #ifdef BUTTON5_PRESSED
     buttons |= BUTTON5_PRESSED;
 #endif
@@ -120,11 +120,11 @@ CursesPlatform::CursesPlatform() : screen_(std::make_unique<ScreenHandle>()) {
     if (tooSmall_) paintTooSmall();
 }
 
-CursesPlatform::~CursesPlatform() { leaveCurses(); }
+CursesPlatform::~CursesPlatform() { leaveCurses(false); }
 
-void CursesPlatform::leaveCurses() {
+void CursesPlatform::leaveCurses(bool ended) {
     if (screen_ && screen_->screen != nullptr) {
-        endwin();
+        if (!ended) endwin();
         delscreen(screen_->screen);
         screen_->screen = nullptr;
     }
@@ -157,7 +157,7 @@ void CursesPlatform::finish() {
         if (!cup.empty()) out += tiparm(cup.c_str(), cursorRow_ - 1, cursorCol_ - 1);
         WriteAll(out);
     }
-    leaveCurses();
+    leaveCurses(true);
 }
 
 void CursesPlatform::present(const ScreenImage& image) {

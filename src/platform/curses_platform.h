@@ -48,7 +48,7 @@ private:
     void onResize();
     void paint();
     void paintTooSmall();
-    void leaveCurses();
+    void leaveCurses(bool ended);  // ended: endwin() has been called already
 
     std::unique_ptr<TerminalRestore> restore_;
     struct ScreenHandle;

@@ -319,6 +319,12 @@ PlainRun RunWithPipes(const std::string& program, const std::vector<std::string>
     return run;
 }
 
+std::string TermTestName(std::string term) {
+    for (char& c : term)
+        if (c == '-') c = '_';
+    return term;
+}
+
 double CpuMs(pid_t pid) {
     std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
     std::string stat((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
