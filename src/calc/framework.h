@@ -2,8 +2,10 @@
 // The calculation screen framework: the work area, labels, the form, the result window, the
 // session block and "Do Another?". Screens that depart from the plain pattern reuse these pieces.
 
+#include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "calc/screen_def.h"
 #include "calc/session_log.h"
@@ -22,6 +24,17 @@ struct CalcContext {
 // Runs a plain screen until "Do Another?" is answered N.
 void RunCalcScreen(CalcContext& ctx, const ScreenDef& def);
 
+// What a pass does after the form has ended: compute, show, record. The plain screen's step is
+// ShowAndRecord over the definition's texts; screens with their own result layout pass theirs.
+using ResultStep = std::function<void(CalcContext& ctx, const Values& values)>;
+// The loop of a screen: presets, then passes (work area, labels, form, result step, "Do
+// Another?") until N, then the form is released. The values live for the whole screen.
+void RunCalcScreenWith(CalcContext& ctx, const ScreenDef& def, const ResultStep& resultStep);
+// Steps up to the end of input of one pass: work area, labels, F10 line, form, colours, RunForm.
+void RunInputPass(CalcContext& ctx, const ScreenDef& def, Values& values);
+// The presets of the fields, in id order.
+Values PresetValues(const ScreenDef& def);
+
 // The result of a computation as the screen shows it: the value with two decimals when the
 // formula has one that can be written, nothing otherwise.
 std::optional<std::string> ResultTextOf(std::optional<Real> value);
@@ -31,10 +44,23 @@ extern const char* const kNoValueText;
 // The pieces.
 void ShowWorkArea(CalcContext& ctx, const std::string& title);
 void WriteLabels(CalcContext& ctx, const ScreenDef& def);      // headings, field labels, F10 line
+void WriteLabel(CalcContext& ctx, const Label& label);          // white on black at its cell
+void WriteEndInputLine(CalcContext& ctx);                       // " PRESS F10 TO END INPUT "
+// The cursor neighbours that a form of count fields gets unless its screen gives its own.
+std::vector<Neighbours> DefaultNeighbours(int count);
 void DefineForm(CalcContext& ctx, const ScreenDef& def, Values& values);  // Create_Fields .. help lines
 void ChooseFormColours(CalcContext& ctx);
 void ShowResult(CalcContext& ctx, const std::string& formula1, const std::string& formula2,
                 const std::string& substitution, const std::string& value, const std::string& unit);
+// The result window's frame and bottom line, and its wait: the key that closes the window is
+// left unread. For screens that write their own result layout between the two.
+void OpenResultWindow(CalcContext& ctx);
+void WaitAndCloseResultWindow(CalcContext& ctx);
+// ShowResult with the value's text, or kNoValueText where the value has none; then the session
+// block while a session record is active (never for a missing value).
+void ShowAndRecord(CalcContext& ctx, const std::string& title, const std::string& formula1,
+                   const std::string& formula2, const std::string& substitution,
+                   std::optional<Real> value, const std::string& unit);
 void AskAnother(CalcContext& ctx, bool& repeat);
 
 }  // namespace velmar::calc

@@ -47,6 +47,8 @@ void MoveCursor(Ui& ui, int col, int row);
 void HideCursor(Ui& ui);
 void SetCursorShape(Ui& ui, int startLine, int endLine);
 void RestoreStartupScreen(Ui& ui);
+// Hands the cells and the cursor to the platform's display (done before every wait).
+void PresentScreen(Ui& ui);
 
 // The three standard cursor shapes of the prompts and forms (colour or monochrome scan lines).
 void SetNormalCursor(Ui& ui);

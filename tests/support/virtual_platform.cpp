@@ -107,6 +107,7 @@ void VirtualPlatform::present(const platform::ScreenImage& image) {
     if (image.cells != nullptr) {
         std::memcpy(shown_.data(), image.cells, sizeof(platform::Cell) * shown_.size());
     }
+    if (onPresent) onPresent(*this);
 }
 
 bool VirtualPlatform::waitForKey(int timeoutMs) {

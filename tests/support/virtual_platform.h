@@ -13,6 +13,7 @@
 #include <array>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <map>
 #include <optional>
 #include <stdexcept>
@@ -63,6 +64,11 @@ public:
     const std::array<platform::Cell, 80 * 25>& shown() const { return shown_; }
     std::string shownRow(int row) const;  // the 80 characters of a row (1-based)
     std::string dump() const;             // the whole shown screen as text
+    // The last image presented: cursor position and shape (its cells pointer is the program's).
+    const platform::ScreenImage& lastImage() const { return lastImage_; }
+
+    // Called after each present(), e.g. to look at a window that a later key closes.
+    std::function<void(const VirtualPlatform&)> onPresent;
 
     std::map<std::string, std::string> env;
     std::vector<ToneCall> tones;

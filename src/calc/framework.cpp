@@ -1,0 +1,170 @@
+#include "calc/framework.h"
+
+#include <cmath>
+
+#include "ui/form.h"
+#include "ui/keyboard.h"
+#include "ui/popup.h"
+#include "ui/prompt.h"
+#include "ui/screen.h"
+#include "ui/ui.h"
+
+namespace velmar::calc {
+namespace {
+
+// Results at or beyond this size no longer fit the result line with their unit.
+constexpr Real kLargestWritable = 1e15;
+
+}  // namespace
+
+const char* const kNoValueText = "No value - the formula has none for these inputs";
+
+std::optional<std::string> ResultTextOf(std::optional<Real> value) {
+    if (!value || !std::isfinite(*value) || std::fabs(*value) >= kLargestWritable) {
+        return std::nullopt;
+    }
+    return Two(*value);
+}
+
+void ShowWorkArea(CalcContext& ctx, const std::string& title) {
+    ui::ClearScreen(ctx.ui);
+    ui::DrawBox(ctx.ui, 1, 1, 80, 11, 15, 0, 2);
+    ui::WriteCentred(ctx.ui, 1, 15, 0, " Work Area: " + title);
+}
+
+void WriteLabel(CalcContext& ctx, const Label& label) {
+    ui::WriteText(ctx.ui, label.col, label.row, 15, 0, label.text);
+}
+
+void WriteEndInputLine(CalcContext& ctx) {
+    ui::WriteCentred(ctx.ui, 11, 12, 0, " PRESS F10 TO END INPUT ");
+}
+
+void WriteLabels(CalcContext& ctx, const ScreenDef& def) {
+    for (const Label& heading : def.headings) WriteLabel(ctx, heading);
+    for (const FieldDef& field : def.fields) WriteLabel(ctx, field.label);
+    WriteEndInputLine(ctx);
+}
+
+std::vector<Neighbours> DefaultNeighbours(int count) {
+    std::vector<Neighbours> out;
+    for (int k = 1; k <= count; ++k) {
+        if (count == 1) {
+            out.push_back({1, 1, 1, 1});
+        } else if (count == 2) {
+            int other = 3 - k;
+            // Up and previous stay put; down and next go to the other field.
+            out.push_back({k, other, k, other});
+        } else {
+            int before = k == 1 ? count : k - 1;
+            int after = k == count ? 1 : k + 1;
+            out.push_back({before, after, before, after});
+        }
+    }
+    return out;
+}
+
+void DefineForm(CalcContext& ctx, const ScreenDef& def, Values& values) {
+    const int count = static_cast<int>(def.fields.size());
+    const std::vector<Neighbours> ring = def.neighbours.empty() ? DefaultNeighbours(count) : def.neighbours;
+    ui::Create_Fields(ctx.ui, count);
+    for (int id = 1; id <= count; ++id) {
+        const FieldDef& f = def.fields[static_cast<std::size_t>(id - 1)];
+        const Neighbours& n = ring[static_cast<std::size_t>(id - 1)];
+        ui::Add_Field(ctx.ui, id, n.up, n.down, n.left, n.right, f.inputCol, f.inputRow);
+    }
+    for (int id = 1; id <= count; ++id) {
+        const FieldDef& f = def.fields[static_cast<std::size_t>(id - 1)];
+        ui::DefineRealField(ctx.ui, id, values[static_cast<std::size_t>(id - 1)], "", f.min, f.max);
+    }
+    for (int id = 1; id <= count; ++id) {
+        const FieldDef& f = def.fields[static_cast<std::size_t>(id - 1)];
+        if (!f.help.empty()) ui::Add_Message(ctx.ui, id, f.helpCol, f.helpRow, f.help);
+    }
+}
+
+void ChooseFormColours(CalcContext& ctx) {
+    if (ctx.ui.ColourDisplay) {
+        ui::SetFieldColours(ctx.ui, 14, 4, 0, 7, 3, 1);
+    } else {
+        ui::SetFieldColours(ctx.ui, 15, 0, 7, 0, 15, 0);
+    }
+}
+
+void OpenResultWindow(CalcContext& ctx) {
+    ui::OpenPopup(ctx.ui, 1, 12, 80, 21, 15, 1, 2);
+    ui::WriteCentred(ctx.ui, 21, 15, 1, " Press any key to continue... ");
+}
+
+void WaitAndCloseResultWindow(CalcContext& ctx) {
+    // The key stays unread: it is the first answer to "Do Another?".
+    ui::WaitUntilKeyWaiting(ctx.ui);
+    ui::ClosePopup(ctx.ui);
+}
+
+void ShowResult(CalcContext& ctx, const std::string& formula1, const std::string& formula2,
+                const std::string& substitution, const std::string& value, const std::string& unit) {
+    OpenResultWindow(ctx);
+    ui::WriteText(ctx.ui, 5, 14, 15, 1, "Formula Used: ");
+    ui::WriteText(ctx.ui, 20, 14, 15, 1, formula1);
+    ui::WriteText(ctx.ui, 20, 15, 15, 1, formula2);
+    ui::WriteText(ctx.ui, 5, 16, 15, 1, "Substituting: ");
+    ui::WriteText(ctx.ui, 20, 16, 15, 1, substitution);
+    ui::WriteText(ctx.ui, 5, 18, 15, 1, "Result:       ");
+    ui::WriteText(ctx.ui, 20, 18, 15, 1, value + " " + unit);
+    WaitAndCloseResultWindow(ctx);
+}
+
+void ShowAndRecord(CalcContext& ctx, const std::string& title, const std::string& formula1,
+                   const std::string& formula2, const std::string& substitution,
+                   std::optional<Real> value, const std::string& unit) {
+    const std::optional<std::string> text = ResultTextOf(value);
+    if (!text) {
+        ShowResult(ctx, formula1, formula2, substitution, kNoValueText, "");
+        return;
+    }
+    ShowResult(ctx, formula1, formula2, substitution, *text, unit);
+    if (ctx.session.active()) {
+        ctx.session.appendCalcBlock(title, formula1, formula2, substitution, *text, unit);
+    }
+}
+
+void AskAnother(CalcContext& ctx, bool& repeat) {
+    ui::ReadYesNo(ctx.ui, 27, 22, "Do Another?", 1, repeat);
+}
+
+Values PresetValues(const ScreenDef& def) {
+    Values values;
+    values.reserve(def.fields.size());
+    for (const FieldDef& f : def.fields) values.push_back(f.preset);
+    return values;
+}
+
+void RunInputPass(CalcContext& ctx, const ScreenDef& def, Values& values) {
+    ShowWorkArea(ctx, " " + def.title + " ");
+    WriteLabels(ctx, def);
+    DefineForm(ctx, def, values);
+    ChooseFormColours(ctx);
+    ui::RunForm(ctx.ui, 1);
+}
+
+void RunCalcScreenWith(CalcContext& ctx, const ScreenDef& def, const ResultStep& resultStep) {
+    // The form binds to these values: the vector keeps its size for the whole screen.
+    Values values = PresetValues(def);
+    bool repeat = true;
+    while (repeat) {
+        RunInputPass(ctx, def, values);
+        resultStep(ctx, values);
+        AskAnother(ctx, repeat);
+    }
+    ui::Dispose_fields(ctx.ui);
+}
+
+void RunCalcScreen(CalcContext& ctx, const ScreenDef& def) {
+    RunCalcScreenWith(ctx, def, [&def](CalcContext& c, const Values& values) {
+        ShowAndRecord(c, def.title, def.formula1, def.formula2, def.substitution(values),
+                      def.compute(values), def.unit);
+    });
+}
+
+}  // namespace velmar::calc

@@ -1,0 +1,20 @@
+#pragma once
+// The number syntax that forms and prompts accept from the user.
+
+#include <optional>
+#include <string>
+
+namespace velmar::ui {
+
+using Real = double;
+
+// Optional leading blanks, an optional sign, digits with an optional "." and more digits (a point
+// alone counts as 0), an optional exponent ("E" or "e", an optional sign, digits), nothing after.
+// A value too large for a Real comes back infinite, one too small as 0.
+std::optional<Real> ParseRealNumber(const std::string& text);
+
+// Optional leading blanks, an optional sign and digits, nothing after. Values beyond the range of
+// long are held at its ends.
+std::optional<long> ParseWholeNumber(const std::string& text);
+
+}  // namespace velmar::ui
