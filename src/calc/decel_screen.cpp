@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "calc/guarded_math.h"
-#include "calc/own_window_screen.h"
+#include "calc/own_results_window.h"
 #include "calc/screens.h"
 #include "ui/colours.h"
 #include "ui/screen.h"
@@ -26,8 +26,8 @@ constexpr std::array<Heading, 6> kHeadings{{
     {70, "Total", "Distance"},
 }};
 
-void ShowDecelerateTable(CalcContext& ctx, Values& values) {
-    OpenOwnWindow(ctx, 12);
+void ShowDecelerateTable(CalcContext& ctx, const Values& values) {
+    OpenOwnResultsWindow(ctx, 12);
     const DecelerateTable table = ComputeDecelerateTable(values);
     for (std::size_t i = 0; i < kHeadings.size(); ++i) {
         ui::WriteText(ctx.ui, kHeadings[i].col, 14, ui::kWhite, ui::kBlack, kHeadings[i].top);
@@ -36,7 +36,7 @@ void ShowDecelerateTable(CalcContext& ctx, Values& values) {
     }
     if (table.finalAboveInitial)
         ui::WriteCentred(ctx.ui, 20, ui::kBlack, ui::kWhite, "Invalid Entry - Initial Velocity > Final");
-    CloseOwnWindowOnKey(ctx);
+    WaitAndCloseResultWindow(ctx);
     if (ctx.session.active() && table.record) ctx.session.appendDecelBlock(*table.record);
 }
 
@@ -92,7 +92,7 @@ DecelerateTable ComputeDecelerateTable(const Values& values) {
 }
 
 void TimeDistanceToDecelerate(CalcContext& ctx) {
-    RunOwnWindowScreen(ctx, DecelerateDef(), ShowDecelerateTable);
+    RunCalcScreenWith(ctx, DecelerateDef(), ShowDecelerateTable);
 }
 
 }  // namespace velmar::calc

@@ -1,11 +1,13 @@
 #include "calc/scale_screens.h"
 
+#include <functional>
 #include <utility>
 
 #include "calc/guarded_math.h"
-#include "calc/own_window_screen.h"
+#include "calc/own_results_window.h"
 #include "calc/screens.h"
 #include "ui/colours.h"
+#include "ui/form.h"
 #include "ui/number_text.h"
 #include "ui/screen.h"
 
@@ -25,7 +27,7 @@ const ScaleLayout kTimeLayout{{{"Seconds ", 3}, {"Feet    ", 8}}, {4, 7}};
 const ScaleLayout kAccelerationLayout{{{"MPH     ", 3}, {"Seconds ", 8}, {"Feet    ", 13}}, {4, 9, 14}};
 
 void ShowScale(CalcContext& ctx, const ScreenDef& def, const ScaleLayout& layout, const Scale& scale) {
-    OpenOwnWindow(ctx, 1);
+    OpenOwnResultsWindow(ctx, 1);
     for (const auto& [label, row] : layout.rulers)
         ui::WriteText(ctx.ui, 5, row, ui::kWhite, ui::kBlack, ScaleLine(label));
     for (int row : layout.numberRows) ui::WriteText(ctx.ui, 74, row, ui::kWhite, ui::kBlack, "0");
@@ -40,10 +42,24 @@ void ShowScale(CalcContext& ctx, const ScreenDef& def, const ScaleLayout& layout
         for (const ScaleColumn& column : scale)
             ctx.session.appendCalcBlock(def.title, "", "", "", *column.record, "");
     }
-    CloseOwnWindowOnKey(ctx);
+    WaitAndCloseResultWindow(ctx);
 }
 
-std::string Shown(const std::optional<std::string>& number) { return number.value_or(kNoValueCell); }
+// The framework's loop, except that the scale uses up the form's own variables, which the
+// plain result step only reads.
+void RunScaleScreen(CalcContext& ctx, const ScreenDef& def,
+                    const std::function<void(CalcContext&, Values&)>& showScale) {
+    Values values = PresetValues(def);
+    bool repeat = true;
+    while (repeat) {
+        RunInputPass(ctx, def, values);
+        showScale(ctx, values);
+        AskAnother(ctx, repeat);
+    }
+    ui::Dispose_fields(ctx.ui);
+}
+
+std::string OrNoValue(const std::optional<std::string>& number) { return number.value_or(kNoValueCell); }
 
 }  // namespace
 
@@ -96,7 +112,7 @@ Scale TimeAtAnySpeedScale(Values& values) {
     Scale scale;
     for (ScaleColumn& column : scale) {
         const auto seconds = CellNumber(Divide(distance, fps), 1);
-        column.cells = {Shown(seconds), ui::NumberText(distance, 0)};
+        column.cells = {OrNoValue(seconds), ui::NumberText(distance, 0)};
         if (seconds) column.record = *seconds + " seconds " + ui::NumberText(distance, 1) + " feet ";
         distance = distance - (typed / 10);
     }
@@ -113,7 +129,7 @@ Scale AccelerationScale(Values& values) {
         const auto mph = CellNumber((rate * time) * 0.682, 1);
         const auto seconds = CellNumber(time, 1);
         const auto feet = CellNumber((0.5 * rate) * (time * time), 1);
-        column.cells = {Shown(mph), Shown(seconds), Shown(feet)};
+        column.cells = {OrNoValue(mph), OrNoValue(seconds), OrNoValue(feet)};
         if (mph && seconds && feet) column.record = *mph + " MPH " + *seconds + " seconds ";
         rate = rate - (typedRate / 10);
         time = time - (typedTime / 10);
@@ -123,14 +139,14 @@ Scale AccelerationScale(Values& values) {
 
 void TimeAtAnySpeed(CalcContext& ctx) {
     const ScreenDef& def = TimeAtAnySpeedDef();
-    RunOwnWindowScreen(ctx, def, [&def](CalcContext& c, Values& values) {
+    RunScaleScreen(ctx, def, [&](CalcContext& c, Values& values) {
         ShowScale(c, def, kTimeLayout, TimeAtAnySpeedScale(values));
     });
 }
 
 void AccelerationFromStop(CalcContext& ctx) {
     const ScreenDef& def = AccelerationFromStopDef();
-    RunOwnWindowScreen(ctx, def, [&def](CalcContext& c, Values& values) {
+    RunScaleScreen(ctx, def, [&](CalcContext& c, Values& values) {
         ShowScale(c, def, kAccelerationLayout, AccelerationScale(values));
     });
 }
