@@ -70,7 +70,7 @@ TEST_F(DecelerateScreen, ShowsTheTableInItsOwnWindow) {
         EXPECT_TRUE(HasText(s, cols[i], 17, kBrakingTo0[static_cast<std::size_t>(i)], 15, 0));
     }
     EXPECT_TRUE(HasText(s, 1, 12, "\xC9\xCD", 15, 0));
-    EXPECT_TRUE(HasText(s, 26, 21, " Press any key to continue... ", 15, 0));
+    EXPECT_TRUE(HasText(s, 25, 21, " Press any key to continue... ", 15, 0));
     EXPECT_TRUE(AreaHasColour(s, 2, 13, 79, 20, 15, 0));
     EXPECT_EQ(RowText(s, 20).find(kInvalid), std::string::npos);
 }

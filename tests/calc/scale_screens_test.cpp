@@ -80,7 +80,7 @@ TEST_F(TimeAtAnySpeedScreen, ShowsTheColumnsOverTheRulers) {
         EXPECT_TRUE(HasText(s, ColumnAt(k), 7, kFeet[static_cast<std::size_t>(k - 1)], 15, 0));
     }
     EXPECT_EQ(CharAt(s, 1, 1), 0xC9);  // the window's frame from row 1
-    EXPECT_TRUE(HasText(s, 26, 21, " Press any key to continue... ", 15, 0));
+    EXPECT_TRUE(HasText(s, 25, 21, " Press any key to continue... ", 15, 0));
 }
 
 TEST_F(TimeAtAnySpeedScreen, NextPassStartsWithTheDistanceUsedUp) {
