@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/platform.h"
+#include "ui/edit_line.h"
+
 namespace velmar::ui {
 
 struct Ui;
@@ -14,7 +17,7 @@ using Real = double;
 constexpr int MaxInputFields = 40;
 constexpr Real NoBound = 1.7e37;
 
-enum class FieldKind { None, Text, Byte, Word, Real };
+enum class FieldKind { None, Text, Byte, Word, RealNumber };
 
 struct FormField {
     int up = 0, down = 0, left = 0, right = 0;
@@ -29,8 +32,7 @@ struct FormField {
     std::uint8_t* byteVar = nullptr;
     std::uint16_t* wordVar = nullptr;
     std::string picture;
-    std::string edit;
-    int cursor = 1;
+    EditLine input;  // the edit text (at most 80 characters), its cursor, the picture's width
     Real lower = 0, upper = 0;
     bool emptyAccepted = true;
     bool zeroShownBlank = true;
@@ -55,6 +57,9 @@ struct FormEngine {
     bool setUp = false;          // a Create_Fields has been called in this run
     bool fieldsCreated = false;
     bool fieldsShown = false;
+    // The cells under the help line on show, to be put back when its field is left.
+    std::vector<platform::Cell> underHelp;
+    int underHelpCol = 0, underHelpRow = 0;
 };
 
 void Create_Fields(Ui& ui, int count);

@@ -22,9 +22,7 @@ std::string Cut(const std::string& text) {
     return text.size() > kMaxText ? text.substr(0, kMaxText) : text;
 }
 
-struct FrameChars {
-    char topLeft, topRight, bottomLeft, bottomRight, horizontal, vertical;
-};
+}  // namespace
 
 FrameChars FrameOf(int style) {
     switch (style) {
@@ -39,6 +37,8 @@ FrameChars FrameOf(int style) {
         }
     }
 }
+
+namespace {
 
 // The horizontal and vertical characters of a line style.
 std::pair<char, char> LineOf(int style) {

@@ -29,7 +29,14 @@ struct Screen {
     std::string text(int col, int row, int len) const;
 };
 
-// Part 2.1 screen operations. Columns and rows count from 1; texts are CP437 and cut to 80.
+// The six characters of a frame style: 0 blanks, 1 single, 2 double, 3 and 4 mixed, any other n
+// the character n for all six.
+struct FrameChars {
+    char topLeft, topRight, bottomLeft, bottomRight, horizontal, vertical;
+};
+FrameChars FrameOf(int frameStyle);
+
+// Screen operations. Columns and rows count from 1; texts are CP437 and cut to 80.
 void WriteText(Ui& ui, int col, int row, int fg, int bg, const std::string& text);
 void WriteTextKeepColour(Ui& ui, int col, int row, const std::string& text);
 void WriteCentred(Ui& ui, int row, int fg, int bg, const std::string& text);

@@ -1,0 +1,31 @@
+#pragma once
+// Speeds from crush damage: the six crush-speed screens, the pole-impact screen, the crush
+// prompts and the two menus that lead to them.
+
+#include "calc/framework.h"
+#include "calc/screen_def.h"
+
+namespace velmar::calc {
+
+// The crush-speed screens have no form: their definitions have no fields, and their computation
+// and substitution take the average crush as their only value.
+ScreenDef FullSizeDef();
+ScreenDef CompactIntermediateDef();
+ScreenDef FrontEngineForeignDef();
+ScreenDef FrontWheelDriveForeignDef();
+ScreenDef RearEngineForeignDef();
+ScreenDef RearImpactDef();
+
+// A plain screen: the maximum crush times 1.02.
+ScreenDef ImpactWithPoleDef();
+
+// Asks for the number of crush measurements (2 to 6) and the depths inside the work area, and
+// returns their average.
+Real AskAverageCrush(CalcContext& ctx);
+
+// Runs a crush-speed screen until "Do Another?" is answered N.
+void RunCrushSpeedScreen(CalcContext& ctx, const ScreenDef& def);
+
+void FrontalImpactMenu(CalcContext& ctx);
+
+}  // namespace velmar::calc

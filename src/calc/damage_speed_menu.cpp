@@ -1,0 +1,64 @@
+// "Speed Estimates from Damage" and "Frontal Impacts": menus drawn on the screen, shown once.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "calc/damage_speed_defs.h"
+#include "calc/screens.h"
+#include "ui/menu.h"
+#include "ui/screen.h"
+#include "ui/ui.h"
+
+namespace velmar::calc {
+namespace {
+
+struct MenuItem {
+    std::string text;
+    std::function<void(CalcContext&)> open;  // empty: "Quit"
+};
+
+// Shows the menu once and carries out the highlighted item; Esc counts as Enter.
+void RunMenuOnce(CalcContext& ctx, const std::string& title, const std::vector<MenuItem>& items) {
+    ui::MenuDef menu;
+    ui::ResetMenuDef(ctx.ui, menu);
+    menu.Title1 = title;
+    menu.Title2 = "";
+    for (std::size_t i = 0; i < items.size(); ++i) menu.Items[i] = items[i].text;
+    menu.ItemCount = static_cast<int>(items.size());
+    menu.MenuFrame = 1;
+    int choice = 1;
+    int retCode = 0;
+    ui::ShowMenu(ctx.ui, menu, false, choice, retCode);
+    ui::ClearScreen(ctx.ui);
+    if (choice < 1 || choice > menu.ItemCount) return;
+    const MenuItem& item = items[static_cast<std::size_t>(choice - 1)];
+    if (item.open) item.open(ctx);
+}
+
+void ImpactWithPole(CalcContext& ctx) { RunCalcScreen(ctx, ImpactWithPoleDef()); }
+
+std::function<void(CalcContext&)> CrushScreen(ScreenDef (*def)()) {
+    return [def](CalcContext& ctx) { RunCrushSpeedScreen(ctx, def()); };
+}
+
+}  // namespace
+
+void DamageSpeedMenu(CalcContext& ctx) {
+    RunMenuOnce(ctx, "Speed Estimates from Damage",
+                {{"Frontal Impacts - Menu", FrontalImpactMenu},
+                 {"Rigid Pole Impacts", ImpactWithPole},
+                 {"Rear Impacts", CrushScreen(RearImpactDef)},
+                 {"Quit", nullptr}});
+}
+
+void FrontalImpactMenu(CalcContext& ctx) {
+    RunMenuOnce(ctx, "Frontal Impacts",
+                {{"Full Size - U.S.", CrushScreen(FullSizeDef)},
+                 {"Compacts & Intermediates - U.S.", CrushScreen(CompactIntermediateDef)},
+                 {"Front Engine, Rear Drive - Foreign", CrushScreen(FrontEngineForeignDef)},
+                 {"Front Wheel Drive - Foreign", CrushScreen(FrontWheelDriveForeignDef)},
+                 {"Rear Engine - Foreign", CrushScreen(RearEngineForeignDef)},
+                 {"Quit", nullptr}});
+}
+
+}  // namespace velmar::calc

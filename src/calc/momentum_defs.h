@@ -1,0 +1,30 @@
+#pragma once
+// The two conservation-of-momentum screens as data: their labels and fields, the two impact
+// speeds and the texts of their record block.
+
+#include <array>
+#include <functional>
+#include <string>
+
+#include "calc/screen_def.h"
+
+namespace velmar::calc {
+
+// Every sine and cosine of these screens takes degrees times this, not pi/180.
+constexpr Real RadiansPerDegree = 0.0174;
+
+struct MomentumDef {
+    // Title (record only), labels at column 3, fields at column 34 and the two formula lines.
+    ScreenDef screen;
+    // Rows of the two " IMPACT SPEED:" results, the upper first.
+    std::array<int, 2> resultRows{};
+    // The two impact speeds, the upper row's first.
+    std::function<std::array<Real, 2>(const Values&)> compute;
+    // The record's ResultText from the two speeds written with two decimals, the upper first.
+    std::function<std::string(const std::string& upper, const std::string& lower)> resultText;
+};
+
+MomentumDef MomentumRightAngleDef();
+MomentumDef MomentumObliqueDef();
+
+}  // namespace velmar::calc

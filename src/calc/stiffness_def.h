@@ -1,0 +1,26 @@
+#pragma once
+// "Determine StIFfness Values": stiffness coefficients from a barrier test. Its result is three
+// values in one text, so the screen runs its own pass from the framework's pieces.
+
+#include <optional>
+#include <string>
+
+#include "calc/screen_def.h"
+
+namespace velmar::calc {
+
+struct StiffnessCoefficients {
+    Real A = 0, B = 0, G = 0;
+};
+
+// Title, labels and fields; the formula texts, substitution and unit are empty and `compute`
+// is not set: the result is StiffnessResultText.
+ScreenDef StiffnessDef();
+
+// Nothing when the crush, the damage width or B is zero.
+std::optional<StiffnessCoefficients> ComputeStiffness(const Values& values);
+
+// "a = " A ", b = " B ", g = " G, or nothing when any of them has no value.
+std::optional<std::string> StiffnessResultText(const Values& values);
+
+}  // namespace velmar::calc

@@ -1,0 +1,65 @@
+// "Determine StIFfness Values" (damage submenu, "Calculate Stiffness").
+#include "calc/field_row.h"
+#include "calc/quotient.h"
+#include "calc/screens.h"
+#include "calc/stiffness_def.h"
+
+namespace velmar::calc {
+namespace {
+
+constexpr Real kGravityInches = 386.4;
+
+}  // namespace
+
+ScreenDef StiffnessDef() {
+    ScreenDef d;
+    d.title = "Determine StIFfness Values";
+    d.fields = {FieldOnRow("V0", "Max impact w/o damage (mph):  ", 10, 44, 3, 0, 25,
+                           "5 MPH bumper, 2.5 MPH bumper, etc.", 5),
+                FieldOnRow("V", "Impact velocity (mph): ", 10, 44, 4, 0, 100, "Usually 25-30 MPH"),
+                FieldOnRow("C", "Average crush (inches): ", 10, 44, 5, 0, 50),
+                FieldOnRow("W", "Test Vehicle Weight (pounds): ", 10, 44, 6, 1, 9000),
+                // 36 long: the field at column 44 covers its last two characters.
+                FieldOnRow("L", "Test Vehicle Damage Width (inches): ", 10, 44, 7, 1, 100)};
+    d.substitution = [](const Values&) { return std::string(); };
+    return d;
+}
+
+std::optional<StiffnessCoefficients> ComputeStiffness(const Values& v) {
+    const Real v0 = v[0], speed = v[1], crush = v[2], weight = v[3], width = v[4];
+    const Real v0in = (v0 * 1.466) * 12;
+    const Real vin = (speed * 1.466) * 12;
+    const std::optional<Real> b1 = Quotient(vin - v0in, crush);
+    if (!b1) return std::nullopt;
+    const std::optional<Real> a = Quotient((weight * v0in) * *b1, kGravityInches * width);
+    const std::optional<Real> b = Quotient((*b1 * *b1) * weight, kGravityInches * width);
+    if (!a || !b) return std::nullopt;
+    const std::optional<Real> g = Quotient(*a * *a, 2 * *b);
+    if (!g) return std::nullopt;
+    return StiffnessCoefficients{*a, *b, *g};
+}
+
+std::optional<std::string> StiffnessResultText(const Values& values) {
+    const std::optional<StiffnessCoefficients> c = ComputeStiffness(values);
+    if (!c) return std::nullopt;
+    const std::optional<std::string> a = ResultTextOf(c->A), b = ResultTextOf(c->B), g = ResultTextOf(c->G);
+    if (!a || !b || !g) return std::nullopt;
+    return "a = " + *a + ", b = " + *b + ", g = " + *g;
+}
+
+void StiffnessScreen(CalcContext& ctx) {
+    const ScreenDef def = StiffnessDef();
+    RunCalcScreenWith(ctx, def, [&def](CalcContext& c, const Values& values) {
+        const std::optional<std::string> result = StiffnessResultText(values);
+        if (!result) {
+            ShowResult(c, def.formula1, def.formula2, def.substitution(values), kNoValueText, "");
+            return;
+        }
+        ShowResult(c, def.formula1, def.formula2, def.substitution(values), *result, def.unit);
+        if (c.session.active())
+            c.session.appendCalcBlock(def.title, def.formula1, def.formula2, def.substitution(values), *result,
+                                      def.unit);
+    });
+}
+
+}  // namespace velmar::calc

@@ -1,0 +1,133 @@
+#include "ui/form_field.h"
+
+#include <algorithm>
+
+#include "ui/number_syntax.h"
+#include "ui/number_text.h"
+#include "ui/screen.h"
+#include "ui/ui.h"
+
+namespace velmar::ui {
+namespace {
+
+constexpr std::size_t kMaxText = 80;
+
+std::string WholeText(long value, bool zeroShownBlank) {
+    return value == 0 && zeroShownBlank ? std::string() : std::to_string(value);
+}
+
+std::string VariableText(const FormField& field) {
+    switch (field.kind) {
+        case FieldKind::Text:
+            return *field.textVar;
+        case FieldKind::Byte:
+            return WholeText(*field.byteVar, field.zeroShownBlank);
+        case FieldKind::Word:
+            return WholeText(*field.wordVar, field.zeroShownBlank);
+        case FieldKind::RealNumber:
+            if (*field.realVar == 0 && field.zeroShownBlank) return {};
+            return NumberText(*field.realVar, 255);
+        case FieldKind::None:
+            break;
+    }
+    return {};
+}
+
+// What the field holds: its characters up to the picture's width, without leading and trailing
+// pad characters.
+std::string FieldValueText(const FormField& field, char padChar) {
+    std::string text = field.input.text.substr(0, field.picture.size());
+    const std::size_t first = text.find_first_not_of(padChar);
+    if (first == std::string::npos) return {};
+    const std::size_t last = text.find_last_not_of(padChar);
+    return text.substr(first, last - first + 1);
+}
+
+std::string RangeError(const std::string& lower, const std::string& upper) {
+    return "Error value must be in the range " + lower + " to " + upper + " - press any key & correct";
+}
+
+const char* const kInvalidNumber = "Invalid number - press any key ... and make correction!";
+
+}  // namespace
+
+void LoadFieldFromVariable(FormField& field) {
+    field.input.text = VariableText(field).substr(0, kMaxText);
+    field.input.end();
+}
+
+void DrawField(Ui& ui, const FormField& field, bool active) {
+    if (!field.placed || field.picture.empty()) return;
+    const FormSettings& s = ui.form.settings;
+    std::string shown = field.input.text.substr(0, field.picture.size());
+    shown.resize(field.picture.size(), s.padChar);
+    WriteText(ui, field.col, field.row, active ? s.activeFore : s.inactiveFore,
+              active ? s.activeBack : s.inactiveBack, shown);
+}
+
+void ShowHelpLine(Ui& ui, const FormField& field) {
+    RemoveHelpLine(ui);
+    if (!field.hasHelp) return;
+    const int length = static_cast<int>(field.helpText.size());
+    const int col = field.helpCol == 0 ? std::max(1, (80 - length) / 2) : field.helpCol;
+    FormEngine& form = ui.form;
+    form.underHelpCol = col;
+    form.underHelpRow = field.helpRow;
+    for (int i = 0; i <= length; ++i) form.underHelp.push_back(ui.screen.at(col + i, field.helpRow));
+    WriteText(ui, col, field.helpRow, form.settings.messageFore, form.settings.messageBack, field.helpText);
+}
+
+void RemoveHelpLine(Ui& ui) {
+    FormEngine& form = ui.form;
+    for (std::size_t i = 0; i < form.underHelp.size(); ++i) {
+        ui.screen.set(form.underHelpCol + static_cast<int>(i), form.underHelpRow, form.underHelp[i]);
+    }
+    form.underHelp.clear();
+}
+
+std::optional<std::string> FieldError(const FormField& field, char padChar) {
+    if (field.kind == FieldKind::Text || field.kind == FieldKind::None) return std::nullopt;
+    const std::string text = FieldValueText(field, padChar);
+    if (text.empty()) {
+        if (field.emptyAccepted) return std::nullopt;
+        return kInvalidNumber;
+    }
+    if (field.kind == FieldKind::RealNumber) {
+        const std::optional<Real> value = ParseRealNumber(text);
+        if (!value) return kInvalidNumber;
+        if (*value < field.lower || *value > field.upper) {
+            return RangeError(NumberText(field.lower, 255), NumberText(field.upper, 255));
+        }
+        return std::nullopt;
+    }
+    const long top = field.kind == FieldKind::Byte ? 255 : 65535;
+    const std::optional<long> value = ParseWholeNumber(text);
+    if (!value || *value < 0 || *value > top) return kInvalidNumber;
+    const auto whole = static_cast<Real>(*value);
+    if (whole < field.lower || whole > field.upper) {
+        return RangeError(std::to_string(static_cast<long>(field.lower)), std::to_string(static_cast<long>(field.upper)));
+    }
+    return std::nullopt;
+}
+
+void StoreField(FormField& field, char padChar) {
+    const std::string text = FieldValueText(field, padChar);
+    switch (field.kind) {
+        case FieldKind::Text:
+            *field.textVar = field.input.text.substr(0, field.picture.size());
+            break;
+        case FieldKind::Byte:
+            *field.byteVar = static_cast<std::uint8_t>(ParseWholeNumber(text).value_or(0));
+            break;
+        case FieldKind::Word:
+            *field.wordVar = static_cast<std::uint16_t>(ParseWholeNumber(text).value_or(0));
+            break;
+        case FieldKind::RealNumber:
+            *field.realVar = ParseRealNumber(text).value_or(0);
+            break;
+        case FieldKind::None:
+            break;
+    }
+}
+
+}  // namespace velmar::ui

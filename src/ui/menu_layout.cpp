@@ -1,0 +1,124 @@
+#include "ui/menu_layout.h"
+
+#include <algorithm>
+
+namespace velmar::ui {
+namespace {
+
+constexpr int kMaxItemText = 40;
+const std::string kLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+
+std::string Cut(std::string s, int len) {
+    if (static_cast<int>(s.size()) > len) s.resize(static_cast<std::size_t>(len));
+    return s;
+}
+
+std::string Prefixed(const std::string& text, int i, int pickKeys, int count) {
+    switch (pickKeys) {
+        case 1: return std::to_string(i) + " " + text;
+        case 2: return std::string(1, kLetters[static_cast<std::size_t>(i - 1)]) + " " + text;
+        case 3:
+            if (count < 10) return "F" + std::to_string(i) + " " + text;
+            return i < 10 ? "F" + std::to_string(i) + "  " + text : "F" + std::to_string(i) + " " + text;
+        default: return text;
+    }
+}
+
+// Columns the frame takes from the width: frames 1-4 two, the top-line frame one, shadowed three.
+int FrameWidth(int frame) {
+    if (frame >= 1 && frame <= 4) return 2;
+    if (frame == 5) return 1;
+    if (frame >= 6) return 3;
+    return 0;
+}
+
+int FrameRows(int frame) {
+    if (frame == 0) return 0;
+    return frame <= 5 ? 2 : 3;
+}
+
+}  // namespace
+
+int MenuLayout::itemRow(int n) const {
+    int cols = menu.Columns;
+    return top + n / cols + (n % cols != 0 ? 1 : 0) + titleRows - (menu.MenuFrame == 0 ? 1 : 0);
+}
+
+int MenuLayout::itemCol(int n) const {
+    int cols = menu.Columns;
+    int c = n % cols == 0 ? cols : n % cols;
+    return left + menu.Margin + (c - 1) * (itemWidth + 1) + 1 + (menu.MenuFrame > 0 ? 1 : 0);
+}
+
+MenuLayout LayOutMenu(const MenuDef& source, int screenRows) {
+    MenuLayout lay;
+    lay.menu = source;
+    MenuDef& m = lay.menu;
+    int count = std::clamp(m.ItemCount, 0, kMaxMenuItems);
+
+    if (m.Columns <= 0) m.Columns = 1;
+    if (count == 10 && m.PickKeys == 1) m.PickKeys = 3;
+    if (count > 10 && (m.PickKeys == 1 || m.PickKeys == 3)) m.PickKeys = 2;
+    if (m.PickKeys > 4 || m.PickKeys < 0 || count > 26) m.PickKeys = 0;
+
+    for (int i = 1; i <= count; ++i) {
+        lay.items.push_back(Cut(Prefixed(m.Items[static_cast<std::size_t>(i - 1)], i, m.PickKeys, count),
+                                kMaxItemText));
+    }
+    int L = 0;
+    for (const std::string& s : lay.items) L = std::max(L, static_cast<int>(s.size()));
+    if (m.MenuFrame < 0 || m.MenuFrame > 9) m.MenuFrame = 0;
+
+    int available = 79 - 2 * m.Margin - FrameWidth(m.MenuFrame);
+    if (m.Columns * (L + 1) > available) {
+        if (m.Columns * (L - 2) <= available) {
+            L = available / m.Columns - 1;
+        } else {
+            while (m.Columns > 0 && m.Columns * (L + 1) > available) --m.Columns;
+            if (m.Columns == 0) {
+                L = available - 1;
+                m.Columns = 1;
+            }
+        }
+    }
+    L = std::max(L, 0);
+    for (std::string& s : lay.items) s = Cut(s, L) + std::string(static_cast<std::size_t>(std::max(L - static_cast<int>(s.size()), 0)), ' ');
+    lay.itemWidth = L;
+
+    int width = 2 * m.Margin + m.Columns * (L + 1) + FrameWidth(m.MenuFrame);
+    if (m.LeftColumn == 0) m.LeftColumn = (80 - width) / 2;
+    if (m.LeftColumn + width < 80) {
+        lay.right = m.LeftColumn + width;
+    } else {
+        lay.right = 80;
+        m.LeftColumn = 81 - width;
+    }
+
+    int rows = count / m.Columns + (count % m.Columns != 0 ? 1 : 0);
+    int frameRows = FrameRows(m.MenuFrame);
+    int t = (m.Title1.empty() ? 0 : 1) + (m.Title2.empty() ? 0 : 1);
+    if (t > 0) ++t;
+    if (t > 0 && m.MenuFrame == 5) ++t;
+    int height = frameRows + rows + t + (t > 0 ? 1 : 0);
+    if (height > screenRows) {
+        int keep = m.Columns * (screenRows - frameRows - t - (t > 0 ? 1 : 0));
+        if (keep < static_cast<int>(lay.items.size())) lay.items.resize(static_cast<std::size_t>(std::max(keep, 0)));
+        height = 25;
+    }
+    lay.titleRows = t;
+
+    bool shadowed = m.MenuFrame >= 5;
+    if (m.TopRow == 0) m.TopRow = (screenRows - height) / 2 + 1;
+    if (m.TopRow + height - 1 <= screenRows) {
+        lay.bottom = m.TopRow + height - (shadowed ? 2 : 1);
+    } else {
+        lay.bottom = shadowed ? screenRows - 1 : screenRows;
+        m.TopRow = screenRows - height;
+    }
+    lay.left = m.LeftColumn;
+    lay.top = m.TopRow;
+    m.ItemCount = lay.count();
+    return lay;
+}
+
+}  // namespace velmar::ui
