@@ -36,6 +36,7 @@ void ShowScale(CalcContext& ctx, const ScreenDef& def, const ScaleLayout& layout
         for (std::size_t i = 0; i < column.cells.size(); ++i)
             ui::WriteText(ctx.ui, 13 + 6 * k, layout.numberRows[i], ui::kWhite, ui::kBlack, column.cells[i]);
     }
+    // A pass in which any number has no value records none of its columns.
     bool recordable = true;
     for (const ScaleColumn& column : scale) recordable = recordable && column.record.has_value();
     if (ctx.session.active() && recordable) {
