@@ -1,6 +1,70 @@
-#include <cstdio>
+// velmar: the program's entry. Reads its one optional argument, checks that it runs in a
+// terminal, takes the terminal over and runs Velmar; every way out gives the terminal back.
 
-int main() {
-    std::fprintf(stderr, "velmar: terminal not built yet\n");
-    return 1;
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstring>
+#include <exception>
+
+#include "app/app.h"
+#include "platform/curses_platform.h"
+#include "platform/fatal.h"
+
+namespace {
+
+constexpr const char* kHelp =
+    "velmar - a calculator for traffic-accident reconstruction\n"
+    "\n"
+    "Usage: velmar            start Velmar in this terminal\n"
+    "       velmar --help     show this text\n"
+    "       velmar --version  show the version\n"
+    "\n"
+    "Velmar runs full screen in a terminal of at least 80 columns and 25 lines, with the\n"
+    "keyboard (F1 help, F10 end of input, Esc) and, where the terminal reports one, the mouse.\n"
+    "Choose QUIT in the main menu to end it.\n"
+    "\n"
+    "Environment:\n"
+    "  COMSPEC    the command interpreter that \"Exit to DOS\" starts\n"
+    "  SHELL      the command interpreter when COMSPEC is not set (else /bin/sh)\n"
+    "  NO_COLOR   when set and not empty, a monochrome display\n"
+    "  ESCDELAY   milliseconds to wait for the rest of a key sequence after Esc (default 25)\n"
+    "  TERM       the terminal type\n";
+
+int Usage(const char* arg) {
+    std::fprintf(stderr, "velmar: unknown argument '%s' (try velmar --help)\n", arg);
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc > 1) {
+        if (argc == 2 && std::strcmp(argv[1], "--help") == 0) {
+            std::fputs(kHelp, stdout);
+            return 0;
+        }
+        if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
+            std::printf("velmar %s\n", VELMAR_VERSION);
+            return 0;
+        }
+        return Usage(argv[1]);
+    }
+    if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
+        std::fprintf(stderr, "velmar: standard input and output must be a terminal\n");
+        return 1;
+    }
+    try {
+        velmar::platform::CursesPlatform platform;
+        const int code = velmar::app::RunVelmar(platform);
+        platform.finish();
+        return code;
+    } catch (const velmar::FatalExit& stop) {
+        // The platform has given the terminal back while unwinding.
+        std::fprintf(stderr, "%s\n", stop.what());
+        return stop.exitCode();
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "velmar: internal error: %s\n", error.what());
+        return 70;
+    }
 }

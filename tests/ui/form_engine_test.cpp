@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "form_test_fixture.h"
+#include "ui_scenario.h"
 #include "ui/colours.h"
 
 namespace velmar::ui {

@@ -1,6 +1,6 @@
 #pragma once
-// A form on the virtual platform, with every presented screen kept so that a test can look at an
-// error line that a later key takes away.
+// Forms and prompts on the virtual platform, with every presented screen kept so that a test can
+// look at an error line that a later key takes away.
 
 #include <gtest/gtest.h>
 
@@ -13,19 +13,20 @@
 
 namespace velmar::ui {
 
-struct FormTest : ::testing::Test {
+struct UiScenario : ::testing::Test {
     test::VirtualPlatform vp;
     Ui ui{vp};
     std::vector<Screen> presented;
 
-    FormTest() {
+    UiScenario() {
         vp.onPresent = [this](const test::VirtualPlatform& v) { presented.push_back(test::Shown(v)); };
     }
 
-    // Runs the form on the keys; true when the keys ran out before the form ended.
-    bool run(const std::string& keys, int first = 1) {
+    // Runs fn on the keys; true when the keys ran out before it returned.
+    template <typename Fn>
+    bool runOn(const std::string& keys, Fn&& fn) {
         vp.type(keys);
-        return test::RunUntilScriptEnds([&] { RunForm(ui, first); });
+        return test::RunUntilScriptEnds(fn);
     }
 
     // A screen showed this text at column 1 of the row at some point.
@@ -42,6 +43,13 @@ struct FormTest : ::testing::Test {
         int n = 0;
         for (const test::ToneCall& t : vp.tones) n += t.hz == hz ? 1 : 0;
         return n;
+    }
+};
+
+struct FormTest : UiScenario {
+    // Runs the form on the keys; true when the keys ran out before the form ended.
+    bool run(const std::string& keys, int first = 1) {
+        return runOn(keys, [&] { RunForm(ui, first); });
     }
 };
 

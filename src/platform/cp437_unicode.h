@@ -1,0 +1,21 @@
+#pragma once
+// Code page 437 as Unicode: the glyph that a terminal shows for each of the 256 PC character
+// codes, and the way back for typed characters. Codes 1-31 and 127 are the PC's glyphs
+// (smileys, arrows, the house), never control characters; code 0 shows as a blank.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace velmar::platform {
+
+char32_t Cp437ToUnicode(std::uint8_t code);
+
+// The CP437 code whose glyph is cp; nothing for characters that CP437 lacks. Printable ASCII
+// maps to itself; control characters map to nothing.
+std::optional<std::uint8_t> UnicodeToCp437(char32_t cp);
+
+// The UTF-8 bytes of a code point.
+std::string Utf8(char32_t cp);
+
+}  // namespace velmar::platform

@@ -1,0 +1,34 @@
+#pragma once
+// Terminal keys as the one-byte key codes of the PC keyboard: ncurses' keypad codes, the
+// sequences terminfo does not name (Ctrl-arrows, Alt+letter, the variants that xterm, tmux,
+// screen and the Linux console send), typed Unicode characters as CP437, and mouse buttons.
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "platform/platform.h"
+
+namespace velmar::platform {
+
+class CursesKeys {
+public:
+    // Binds the extra sequences on the current curses screen (keypad mode on). Sequences that
+    // terminfo already names keep their meaning.
+    void bind();
+
+    // A key from wget_wch: isKeyCode is its KEY_CODE_YES result. Nothing for keys that have no
+    // PC code (they are dropped). KEY_MOUSE and KEY_RESIZE are not handled here.
+    std::optional<Key> decode(bool isKeyCode, std::uint32_t value) const;
+
+    // A mouse event's button state: left press 133, right press 132, wheel up 128, down 129.
+    static std::optional<Key> decodeMouse(unsigned long buttonState);
+
+    // The curses key code that bind() gives an extended PC key code.
+    static int boundCode(std::uint8_t pcCode);
+
+private:
+    std::vector<std::pair<int, std::uint8_t>> named_;  // terminfo-assigned codes (kLFT5, kRIT5)
+};
+
+}  // namespace velmar::platform

@@ -1,0 +1,352 @@
+#include "platform/curses_platform.h"
+
+#include <langinfo.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <clocale>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+
+#include "platform/cp437_unicode.h"
+#include "platform/curses_include.h"
+#include "platform/fatal.h"
+#include "platform/process.h"
+
+namespace velmar::platform {
+
+struct CursesPlatform::ScreenHandle {
+    SCREEN* screen = nullptr;
+};
+
+namespace {
+
+constexpr int kEscDelayMs = 25;      // a lone Esc takes effect this quickly unless ESCDELAY says otherwise
+constexpr int kBellGapMs = 200;      // tones closer together than this ring the bell once
+
+// Curses reads the character encoding from LC_CTYPE only: the other categories stay "C" so that
+// numbers keep their decimal point. Where the environment's locale is not UTF-8 the terminal
+// side still uses UTF-8, so that the glyphs arrive whole.
+void SetUpLocale() {
+    std::setlocale(LC_CTYPE, "");
+    if (std::strcmp(nl_langinfo(CODESET), "UTF-8") != 0 && std::setlocale(LC_CTYPE, "C.UTF-8") == nullptr)
+        std::setlocale(LC_CTYPE, "en_US.UTF-8");
+}
+
+// A terminfo string without its padding specifications ($<5>), or "" when the terminal lacks it.
+std::string Capability(const char* name) {
+    const char* value = tigetstr(const_cast<char*>(name));
+    if (value == nullptr || value == reinterpret_cast<const char*>(-1)) return {};
+    std::string out;
+    for (const char* p = value; *p != '\0'; ++p) {
+        if (p[0] == '$' && p[1] == '<') {
+            const char* end = std::strchr(p, '>');
+            if (end != nullptr) {
+                p = end;
+                continue;
+            }
+        }
+        out += *p;
+    }
+    return out;
+}
+
+std::string Cp437TextAsUtf8(const std::string& text) {
+    std::string out;
+    for (char c : text) out += Utf8(Cp437ToUnicode(static_cast<std::uint8_t>(c)));
+    return out;
+}
+
+void WriteAll(const std::string& bytes) {
+    std::fwrite(bytes.data(), 1, bytes.size(), stdout);
+    std::fflush(stdout);
+}
+
+int CursorVisibility(const CursorShape& shape) {
+    if (shape.hidden()) return 0;
+    return shape.end - shape.start + 1 > 2 ? 2 : 1;  // a half or full block, else an underline
+}
+
+}  // namespace
+
+CursesPlatform::CursesPlatform() : screen_(std::make_unique<ScreenHandle>()) {
+    SetUpLocale();
+    // Installed before curses starts, so that curses keeps its own handlers for these off.
+    restore_ = std::make_unique<TerminalRestore>(STDIN_FILENO, STDOUT_FILENO);
+    screen_->screen = newterm(nullptr, stdout, stdin);
+    if (screen_->screen == nullptr) {
+        const char* term = std::getenv("TERM");
+        throw FatalExit(1, std::string("velmar: cannot use the terminal type \"") + (term ? term : "") + "\"");
+    }
+    set_term(screen_->screen);
+    cbreak();
+    noecho();
+    nonl();
+    intrflush(stdscr, FALSE);
+    keypad(stdscr, TRUE);
+    if (std::getenv("ESCDELAY") == nullptr) set_escdelay(kEscDelayMs);
+
+    const char* noColour = std::getenv("NO_COLOR");
+    if ((noColour == nullptr || *noColour == '\0') && has_colors() && start_color() == OK) {
+        if (COLORS >= 16 && COLOR_PAIRS > ColourPairsNeeded(ColourDepth::Sixteen))
+            depth_ = ColourDepth::Sixteen;
+        else if (COLORS >= 8 && COLOR_PAIRS >= ColourPairsNeeded(ColourDepth::Eight))
+            depth_ = ColourDepth::Eight;
+        for (short pair = 1; pair < ColourPairsNeeded(depth_); ++pair) {
+            const PairColours c = ColoursOfPair(depth_, pair);
+            init_pair(pair, c.fg, c.bg);
+        }
+    }
+    colour_ = depth_ != ColourDepth::Mono;
+
+    mouseinterval(0);  // report presses at once instead of waiting to see a click
+    mmask_t buttons = BUTTON1_PRESSED | BUTTON3_PRESSED | BUTTON4_PRESSED;
+#ifdef BUTTON5_PRESSED
+    buttons |= BUTTON5_PRESSED;
+#endif
+    mouse_ = mousemask(buttons, nullptr) != 0 && has_mouse();
+    keys_.bind();
+
+    std::string reset;
+    if (mouse_ && !Capability("kmous").empty()) reset += "\033[?1000l\033[?1002l\033[?1006l";
+    reset += Capability("sgr0") + Capability("cnorm") + Capability("rmkx") + Capability("rmcup");
+    restore_->setResetSequence(reset);
+
+    wanted_.fill(Cell{});
+    tooSmall_ = LINES < kScreenRows || COLS < kScreenCols;
+    if (tooSmall_) paintTooSmall();
+}
+
+CursesPlatform::~CursesPlatform() { leaveCurses(); }
+
+void CursesPlatform::leaveCurses() {
+    if (screen_ && screen_->screen != nullptr) {
+        endwin();
+        delscreen(screen_->screen);
+        screen_->screen = nullptr;
+    }
+    if (restore_) {
+        restore_->restoreMode();
+        restore_.reset();
+    }
+}
+
+void CursesPlatform::finish() {
+    if (!screen_ || screen_->screen == nullptr) return;
+    const bool showLast = shownValid_ && !tooSmall_;
+    endwin();
+    if (showLast) {
+        // The alternate screen is gone with endwin; the normal screen shows what the program left.
+        std::string out = Capability("clear");
+        int lastRow = 0;
+        for (int row = 1; row <= kScreenRows; ++row)
+            for (int col = 1; col <= kScreenCols; ++col) {
+                const std::uint8_t ch = wanted_[(row - 1) * kScreenCols + col - 1].ch;
+                if (ch != ' ' && ch != 0 && ch != 255) lastRow = row;
+            }
+        for (int row = 1; row <= lastRow; ++row) {
+            std::string text;
+            for (int col = 1; col <= kScreenCols; ++col) text += static_cast<char>(wanted_[(row - 1) * kScreenCols + col - 1].ch);
+            text.erase(text.find_last_not_of(std::string(" \0\xFF", 3)) + 1);
+            out += Cp437TextAsUtf8(text) + (row < lastRow ? "\r\n" : "");
+        }
+        const std::string cup = Capability("cup");
+        if (!cup.empty()) out += tiparm(cup.c_str(), cursorRow_ - 1, cursorCol_ - 1);
+        WriteAll(out);
+    }
+    leaveCurses();
+}
+
+void CursesPlatform::present(const ScreenImage& image) {
+    const int rows = std::min(image.rows, kScreenRows);
+    const int cols = std::min(image.cols, kScreenCols);
+    if (image.cells != nullptr)
+        for (int r = 0; r < rows; ++r)
+            std::copy_n(image.cells + r * image.cols, cols, wanted_.begin() + r * kScreenCols);
+    cursorCol_ = std::clamp(image.cursorCol, 1, kScreenCols);
+    cursorRow_ = std::clamp(image.cursorRow, 1, kScreenRows);
+    cursorVisibility_ = CursorVisibility(image.cursor);
+    if (!tooSmall_) paint();
+}
+
+void CursesPlatform::invalidate() {
+    shownValid_ = false;
+    shownVisibility_ = -1;
+    if (screen_->screen != nullptr) clearok(curscr, TRUE);
+}
+
+void CursesPlatform::paint() {
+    wchar_t glyph[2] = {0, 0};
+    cchar_t cell;
+    for (int r = 0; r < kScreenRows; ++r)
+        for (int c = 0; c < kScreenCols; ++c) {
+            const std::size_t i = static_cast<std::size_t>(r * kScreenCols + c);
+            if (shownValid_ && shown_[i] == wanted_[i]) continue;
+            const CellStyle style = StyleFor(wanted_[i].attr, depth_);
+            attr_t attrs = A_NORMAL;
+            if (style.bold) attrs |= A_BOLD;
+            if (style.blink) attrs |= A_BLINK;
+            if (style.reverse) attrs |= A_REVERSE;
+            if (style.underline) attrs |= A_UNDERLINE;
+            glyph[0] = static_cast<wchar_t>(Cp437ToUnicode(wanted_[i].ch));
+            setcchar(&cell, glyph, attrs, style.pair, nullptr);
+            mvwadd_wch(stdscr, r, c, &cell);  // the bottom-right cell reports ERR but is drawn
+            shown_[i] = wanted_[i];
+        }
+    shownValid_ = true;
+    if (cursorVisibility_ != shownVisibility_) {
+        if (curs_set(cursorVisibility_) == ERR && cursorVisibility_ == 2) curs_set(1);
+        shownVisibility_ = cursorVisibility_;
+    }
+    wmove(stdscr, cursorRow_ - 1, cursorCol_ - 1);
+    wnoutrefresh(stdscr);
+    doupdate();
+}
+
+void CursesPlatform::paintTooSmall() {
+    werase(stdscr);
+    curs_set(0);
+    shownVisibility_ = 0;
+    shownValid_ = false;
+    const std::string message = "Velmar needs a terminal of at least 80 columns and 25 lines; this one has " +
+                                std::to_string(COLS) + " columns and " + std::to_string(LINES) +
+                                " lines. Please make it larger.";
+    // Word-wrapped to the terminal's width.
+    const std::size_t width = static_cast<std::size_t>(std::max(COLS, 1));
+    std::size_t pos = 0;
+    for (int row = 0; row < LINES && pos < message.size(); ++row) {
+        std::size_t len = std::min(width, message.size() - pos);
+        if (pos + len < message.size()) {
+            const std::size_t space = message.rfind(' ', pos + len);
+            if (space != std::string::npos && space > pos) len = space - pos;
+        }
+        mvwaddnstr(stdscr, row, 0, message.c_str() + pos, static_cast<int>(len));
+        pos += len;
+        while (pos < message.size() && message[pos] == ' ') ++pos;
+    }
+    wnoutrefresh(stdscr);
+    doupdate();
+}
+
+void CursesPlatform::onResize() {
+    const bool small = LINES < kScreenRows || COLS < kScreenCols;
+    tooSmall_ = small;
+    if (small) {
+        paintTooSmall();
+        return;
+    }
+    werase(stdscr);
+    invalidate();
+    paint();
+}
+
+void CursesPlatform::readInput(int timeoutMs) {
+    wtimeout(stdscr, timeoutMs);
+    wint_t ch = 0;
+    const int status = wget_wch(stdscr, &ch);
+    if (status == ERR) return;
+    std::optional<Key> key;
+    if (status == KEY_CODE_YES && ch == KEY_RESIZE) {
+        onResize();
+        return;
+    }
+    if (status == KEY_CODE_YES && ch == KEY_MOUSE) {
+        MEVENT event;
+        if (getmouse(&event) == OK) key = CursesKeys::decodeMouse(static_cast<unsigned long>(event.bstate));
+    } else if (status == OK && ch == 27) {
+        // curses gives a lone ESC when what followed it was no key it knows. Another ESC is the
+        // next key; '[' or 'O' begins a sequence of a key without a PC code, dropped whole; an
+        // unknown Alt combination is dropped too.
+        wtimeout(stdscr, 0);
+        wint_t next = 0;
+        const int nextStatus = wget_wch(stdscr, &next);
+        if (nextStatus == ERR) {
+            key = Key{27, false};
+        } else if (nextStatus == OK && next == 27) {
+            key = Key{27, false};
+            unget_wch(static_cast<wchar_t>(next));
+        } else if (nextStatus == OK && (next == '[' || next == 'O')) {
+            dropEscapeSequence(next == '[');
+        }
+    } else {
+        key = keys_.decode(status == KEY_CODE_YES, static_cast<std::uint32_t>(ch));
+    }
+    if (key && !tooSmall_) keysWaiting_.push_back(*key);
+}
+
+void CursesPlatform::dropEscapeSequence(bool csi) {
+    wtimeout(stdscr, get_escdelay());
+    for (int count = 0; count < 32; ++count) {
+        wint_t ch = 0;
+        const int status = wget_wch(stdscr, &ch);
+        if (status != OK) return;
+        if (!csi || (ch >= 0x40 && ch <= 0x7E)) return;  // SS3 takes one character; CSI ends at its final byte
+    }
+}
+
+bool CursesPlatform::waitForKey(int timeoutMs) {
+    if (!keysWaiting_.empty()) return true;
+    const std::int64_t deadline = timeoutMs < 0 ? -1 : nowMs() + timeoutMs;
+    for (;;) {
+        const int wait = deadline < 0 ? -1 : static_cast<int>(std::max<std::int64_t>(0, deadline - nowMs()));
+        readInput(wait);
+        if (!keysWaiting_.empty()) return true;
+        if (deadline >= 0 && nowMs() >= deadline) return false;
+    }
+}
+
+std::optional<Key> CursesPlatform::takeKey() {
+    if (keysWaiting_.empty()) readInput(0);
+    if (keysWaiting_.empty()) return std::nullopt;
+    const Key key = keysWaiting_.front();
+    keysWaiting_.pop_front();
+    return key;
+}
+
+std::int64_t CursesPlatform::nowMs() {
+    timespec ts{};
+    clock_gettime(CLOCK_MONOTONIC, &ts);
+    return static_cast<std::int64_t>(ts.tv_sec) * 1000 + ts.tv_nsec / 1000000;
+}
+
+void CursesPlatform::sleep(int ms) {
+    if (ms <= 0) return;
+    timespec left{ms / 1000, static_cast<long>(ms % 1000) * 1000000L};
+    while (nanosleep(&left, &left) != 0 && errno == EINTR) {
+    }
+}
+
+void CursesPlatform::tone(int /*hz*/, int /*ms*/) {
+    const std::int64_t now = nowMs();
+    if (now - lastToneAt_ >= kBellGapMs) beep();
+    lastToneAt_ = now;
+}
+
+std::optional<std::string> CursesPlatform::environment(const std::string& name) {
+    const char* value = std::getenv(name.c_str());
+    if (value == nullptr) return std::nullopt;
+    return std::string(value);
+}
+
+void CursesPlatform::runCommandInterpreter(const std::string& banner, const std::string& program) {
+    def_prog_mode();
+    endwin();
+    WriteAll(Cp437TextAsUtf8(banner) + "\n");
+    RunProgramAndWait(program);
+    // Whatever mode the program left the terminal in, the line is read with echo, as typed.
+    restore_->restoreMode();
+    for (;;) {
+        char c = 0;
+        const ssize_t n = read(STDIN_FILENO, &c, 1);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0 || c == '\n') break;
+    }
+    reset_prog_mode();
+    invalidate();
+    refresh();
+}
+
+}  // namespace velmar::platform

@@ -1,0 +1,74 @@
+#pragma once
+// The real terminal: the 80x25 cells at the top left of the terminal through ncursesw, keys
+// and mouse decoded into PC key codes, the monotonic clock, the bell, the environment and the
+// command interpreter.
+
+#include <array>
+#include <cstdint>
+#include <deque>
+#include <memory>
+
+#include "platform/curses_colours.h"
+#include "platform/curses_keys.h"
+#include "platform/platform.h"
+#include "platform/terminal_restore.h"
+
+namespace velmar::platform {
+
+class CursesPlatform final : public Platform {
+public:
+    // Takes the terminal on standard input and output over. Throws FatalExit when curses cannot
+    // use it (an unknown TERM, for instance).
+    CursesPlatform();
+    // Gives the terminal back as it was found (on every path, FatalExit unwinding included).
+    ~CursesPlatform() override;
+    CursesPlatform(const CursesPlatform&) = delete;
+    CursesPlatform& operator=(const CursesPlatform&) = delete;
+
+    // The normal end: gives the terminal back and leaves the last presented screen on it (its
+    // text, without colours, and the cursor where the program put it), so that the shell's
+    // prompt comes back where the program left the cursor.
+    void finish();
+
+    bool colourDisplay() const override { return colour_; }
+    bool mousePresent() const override { return mouse_; }
+    void present(const ScreenImage& image) override;
+    void invalidate() override;
+    bool waitForKey(int timeoutMs) override;
+    std::optional<Key> takeKey() override;
+    std::int64_t nowMs() override;
+    void sleep(int ms) override;
+    void tone(int hz, int ms) override;
+    std::optional<std::string> environment(const std::string& name) override;
+    void runCommandInterpreter(const std::string& banner, const std::string& program) override;
+
+private:
+    void readInput(int timeoutMs);
+    void dropEscapeSequence(bool csi);
+    void onResize();
+    void paint();
+    void paintTooSmall();
+    void leaveCurses();
+
+    std::unique_ptr<TerminalRestore> restore_;
+    struct ScreenHandle;
+    std::unique_ptr<ScreenHandle> screen_;
+    CursesKeys keys_;
+    ColourDepth depth_ = ColourDepth::Mono;
+    bool colour_ = false;
+    bool mouse_ = false;
+    bool tooSmall_ = false;
+
+    std::array<Cell, kScreenCols * kScreenRows> wanted_{};
+    std::array<Cell, kScreenCols * kScreenRows> shown_{};
+    bool shownValid_ = false;
+    int cursorCol_ = 1;
+    int cursorRow_ = 1;
+    int cursorVisibility_ = 1;  // curs_set: 0 hidden, 1 underline, 2 block
+    int shownVisibility_ = -1;
+
+    std::deque<Key> keysWaiting_;
+    std::int64_t lastToneAt_ = -1000000;
+};
+
+}  // namespace velmar::platform

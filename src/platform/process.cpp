@@ -1,0 +1,82 @@
+#include "platform/process.h"
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <csignal>
+
+namespace velmar::platform {
+namespace {
+
+constexpr std::array kKeyboardSignals = {SIGINT, SIGQUIT, SIGTSTP};
+
+// In the child between fork and exec: only async-signal-safe calls.
+[[noreturn]] void ExecChild(const std::string& program, int errorPipe) {
+    struct sigaction dfl {};
+    dfl.sa_handler = SIG_DFL;
+    sigemptyset(&dfl.sa_mask);
+    for (int sig : {SIGINT, SIGQUIT, SIGTSTP, SIGTERM, SIGHUP, SIGWINCH, SIGPIPE, SIGCHLD})
+        sigaction(sig, &dfl, nullptr);
+    sigset_t none;
+    sigemptyset(&none);
+    sigprocmask(SIG_SETMASK, &none, nullptr);
+    execlp(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+    const int err = errno;
+    [[maybe_unused]] ssize_t n = write(errorPipe, &err, sizeof err);
+    _exit(127);
+}
+
+}  // namespace
+
+std::optional<int> RunProgramAndWait(const std::string& program) {
+    if (program.empty()) return std::nullopt;
+
+    // Ignore the keyboard signals before the fork, so none can end this process in between.
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    sigemptyset(&ignore.sa_mask);
+    std::array<struct sigaction, kKeyboardSignals.size()> previous{};
+    for (std::size_t i = 0; i < kKeyboardSignals.size(); ++i)
+        sigaction(kKeyboardSignals[i], &ignore, &previous[i]);
+    auto restoreSignals = [&] {
+        for (std::size_t i = 0; i < kKeyboardSignals.size(); ++i)
+            sigaction(kKeyboardSignals[i], &previous[i], nullptr);
+    };
+
+    // The child reports a failed exec through a pipe that a successful exec closes.
+    int pipeFds[2];
+    if (pipe2(pipeFds, O_CLOEXEC) != 0) {
+        restoreSignals();
+        return std::nullopt;
+    }
+    const pid_t pid = fork();
+    if (pid == 0) ExecChild(program, pipeFds[1]);
+    close(pipeFds[1]);
+    if (pid < 0) {
+        close(pipeFds[0]);
+        restoreSignals();
+        return std::nullopt;
+    }
+
+    int execError = 0;
+    ssize_t got;
+    do got = read(pipeFds[0], &execError, sizeof execError);
+    while (got < 0 && errno == EINTR);
+    close(pipeFds[0]);
+
+    int status = 0;
+    pid_t waited;
+    do waited = waitpid(pid, &status, 0);
+    while (waited < 0 && errno == EINTR);
+    restoreSignals();
+
+    if (got > 0 || waited < 0) return std::nullopt;
+    if (WIFEXITED(status)) return WEXITSTATUS(status);
+    if (WIFSIGNALED(status)) return 128 + WTERMSIG(status);
+    return std::nullopt;
+}
+
+}  // namespace velmar::platform

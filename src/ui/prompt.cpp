@@ -1,0 +1,106 @@
+// The four single-line prompts.
+
+#include "ui/prompt.h"
+
+#include <algorithm>
+
+#include "ui/number_syntax.h"
+#include "ui/number_text.h"
+#include "ui/prompt_line.h"
+#include "ui/ui.h"
+
+namespace velmar::ui {
+namespace {
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+bool SignAtStart(const EditLine& line, char c) { return (c == '+' || c == '-') && line.cursor == 1; }
+
+// The loop of the number prompts: edit, check, show what is wrong, until a valid number is typed or
+// the prompt is left. Returns the number, or nothing when the variable stays as it is.
+template <typename Value, typename Parse, typename Write>
+std::optional<Value> ReadNumber(Ui& ui, PromptLine& prompt, const std::string& startText, Value min, Value max,
+                                const AcceptCharacter& accept, Parse parse, Write write) {
+    EditLine line = prompt.line(startText);
+    std::optional<Value> result;
+    for (;;) {
+        if (!prompt.edit(line, accept)) break;
+        if (line.text.empty() && ui.prompt.emptyEndsNumber) break;
+        const std::optional<Value> value = parse(line.text);
+        bool backToVariable = false;
+        if (!value) {
+            backToVariable = prompt.error("Invalid number - press any key to resume");
+        } else if (*value < min || *value > max) {
+            backToVariable = prompt.error("Error value must be in the range " + write(min) + " to " + write(max) +
+                                          " - press any key to resume");
+        } else {
+            result = value;
+            break;
+        }
+        if (backToVariable) {
+            line = prompt.line(startText);
+        }
+    }
+    prompt.finish(line);
+    return result;
+}
+
+}  // namespace
+
+void ReadText(Ui& ui, int col, int row, int width, const std::string& prompt, int boxStyle, std::string& var) {
+    PromptLine promptLine(ui, col, row, width, prompt, boxStyle);
+    EditLine text = promptLine.line(var.substr(0, static_cast<std::size_t>(std::max(width, 1))));
+    const bool ended = promptLine.edit(text, [](const EditLine&, char&) { return true; });
+    promptLine.finish(text);
+    if (ended) var = text.text;
+}
+
+void ReadYesNo(Ui& ui, int col, int row, const std::string& prompt, int boxStyle, bool& var) {
+    PromptLine promptLine(ui, col, row, 1, prompt, boxStyle);
+    EditLine answer = promptLine.line(var ? "Y" : "N");
+    auto yesOrNo = [](const EditLine&, char& c) {
+        if (c == 'y' || c == 'n') c = static_cast<char>(c - 'a' + 'A');
+        return c == 'Y' || c == 'N';
+    };
+    const bool ended = promptLine.edit(answer, yesOrNo, true);
+    promptLine.finish(answer);
+    if (ended) var = answer.text == "Y";
+}
+
+void ReadInteger(Ui& ui, int col, int row, int width, const std::string& prompt, int boxStyle, std::int16_t& var,
+                 int min, int max) {
+    // The variable holds 16 bits: wider bounds could not be stored.
+    if (max == 0) max = 32767;
+    if (min >= max) min = -32768;
+    min = std::clamp(min, -32768, 32767);
+    max = std::clamp(max, -32768, 32767);
+    if (var < min || var > max) var = static_cast<std::int16_t>(min);
+    const std::string start = var == 0 && ui.prompt.zeroShownBlank ? "" : std::to_string(var);
+
+    PromptLine promptLine(ui, col, row, width, prompt, boxStyle);
+    auto accept = [](const EditLine& l, char& c) { return IsDigit(c) || SignAtStart(l, c); };
+    auto parse = [](const std::string& text) -> std::optional<long> { return ParseWholeNumber(text); };
+    auto write = [](long v) { return std::to_string(v); };
+    if (auto value = ReadNumber<long>(ui, promptLine, start, min, max, accept, parse, write)) {
+        var = static_cast<std::int16_t>(*value);
+    }
+}
+
+void ReadReal(Ui& ui, int col, int row, int width, const std::string& prompt, int boxStyle, Real& var, Real min,
+              Real max) {
+    if (max == 0) max = 99999999;
+    if (min >= max) min = -99999999;
+    if (!(var >= min && var <= max)) var = min;
+    const int decimals = ui.prompt.realDecimals;
+    const std::string start = var == 0 && ui.prompt.zeroShownBlank ? "" : NumberText(var, decimals);
+
+    // One more position for the minus sign when negative values are allowed.
+    PromptLine promptLine(ui, col, row, min < 0 ? width + 1 : width, prompt, boxStyle);
+    auto accept = [](const EditLine& l, char& c) {
+        return IsDigit(c) || SignAtStart(l, c) || (c == '.' && l.text.find('.') == std::string::npos);
+    };
+    auto write = [decimals](Real v) { return NumberText(v, decimals); };
+    if (auto value = ReadNumber<Real>(ui, promptLine, start, min, max, accept, ParseRealNumber, write)) var = *value;
+}
+
+}  // namespace velmar::ui

@@ -1,0 +1,106 @@
+#pragma once
+// A terminal for the end-to-end tests: runs a program in a pseudo-terminal, sends it the bytes a
+// terminal sends, and reads its screen back through libvterm (characters, colours, cursor,
+// alternate screen). Every wait has a timeout, so a test never hangs.
+
+#include <sys/types.h>
+#include <termios.h>
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct VTerm;
+struct VTermScreen;
+
+namespace velmar::e2e {
+
+struct TerminalOptions {
+    std::string term = "xterm-256color";
+    int cols = 80;
+    int rows = 25;
+    std::vector<std::string> args;                        // after the program's name
+    std::map<std::string, std::optional<std::string>> env;  // set, or unset when nullopt
+};
+
+// The colours of a cell as terminal colour numbers (0-15); the terminal's default colours count
+// as 7 on 0.
+struct CellLook {
+    int fg = 7;
+    int bg = 0;
+    bool bold = false;
+    bool blink = false;
+    bool reverse = false;
+    bool underline = false;
+};
+
+class PtyTerminal {
+public:
+    explicit PtyTerminal(const std::string& program, TerminalOptions options = {});
+    ~PtyTerminal();  // kills the program if it still runs
+    PtyTerminal(const PtyTerminal&) = delete;
+    PtyTerminal& operator=(const PtyTerminal&) = delete;
+
+    void send(const std::string& bytes);
+    // Reads the program's output until pred() holds or timeoutMs passes; returns pred().
+    bool waitUntil(const std::function<bool()>& pred, int timeoutMs = 10000);
+    // Reads output until none arrives for quietMs (or timeoutMs passes).
+    void settle(int quietMs = 150, int timeoutMs = 5000);
+    bool waitForText(int col, int row, const std::string& utf8, int timeoutMs = 10000);
+
+    // 1-based positions, as the program counts them.
+    std::string text(int col, int row, int len) const;  // UTF-8
+    std::string row(int row) const { return text(1, row, cols_); }
+    std::string screenDump() const;
+    char32_t glyph(int col, int row) const;
+    CellLook look(int col, int row) const;
+    int cursorCol() const;
+    int cursorRow() const;
+    bool cursorVisible() const { return cursorVisible_; }
+    bool altScreen() const { return altScreen_; }
+
+    void resize(int cols, int rows);
+    void signal(int sig);
+    pid_t pid() const { return pid_; }
+    // The pseudo-terminal's mode as the program left it.
+    termios mode() const;
+    // Bytes the program wrote so far.
+    const std::string& output() const { return output_; }
+    std::size_t bytesReceived() const { return output_.size(); }
+
+    // Waits for the program to end: its exit code, 128 + n when signal n ended it, nothing on
+    // timeout.
+    std::optional<int> waitExit(int timeoutMs = 10000);
+
+private:
+    bool pump(int timeoutMs);  // one read; false when nothing came
+    static int onTermProp(int prop, void* value, void* user);
+
+    int master_ = -1;
+    pid_t pid_ = -1;
+    std::optional<int> exitCode_;
+    int cols_;
+    int rows_;
+    VTerm* vt_ = nullptr;
+    VTermScreen* screen_ = nullptr;
+    bool cursorVisible_ = true;
+    bool altScreen_ = false;
+    std::string output_;
+};
+
+// Runs the program with stdout and stderr captured through pipes, and stdin from /dev/null or,
+// when stdinIsTerminal, from a pseudo-terminal.
+struct PlainRun {
+    int exitCode = -1;
+    std::string out;
+    std::string err;
+};
+PlainRun RunWithPipes(const std::string& program, const std::vector<std::string>& args,
+                      bool stdinIsTerminal = false);
+
+// Milliseconds of CPU time (user + system) the process has used so far.
+double CpuMs(pid_t pid);
+
+}  // namespace velmar::e2e

@@ -1,0 +1,74 @@
+#include "platform/process.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace velmar::platform {
+namespace {
+
+class RunProgram : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = ::testing::TempDir() + "velmar_process_XXXXXX";
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        dir_ = pattern;
+    }
+    void TearDown() override { std::system(("rm -rf '" + dir_ + "'").c_str()); }
+
+    // A shell script that the program runs; "$MARK" in the body is the marker file's path.
+    std::string script(const std::string& name, const std::string& body, bool executable = true) {
+        const std::string path = dir_ + "/" + name;
+        std::string text = body;
+        for (std::size_t at; (at = text.find("$MARK")) != std::string::npos;) text.replace(at, 5, marker());
+        std::ofstream(path) << "#!/bin/sh\n" << text << "\n";
+        chmod(path.c_str(), executable ? 0755 : 0644);
+        return path;
+    }
+    std::string marker() const { return dir_ + "/ran"; }
+    std::string markerText() const {
+        std::ifstream in(marker());
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+
+    std::string dir_;
+};
+
+TEST_F(RunProgram, RunsTheProgramWithNoArgumentsAndWaitsForIt) {
+    const std::string program = script("shell", "sleep 0.2; echo \"ran with $# arguments as $0\" > \"$MARK\"; exit 3");
+    EXPECT_EQ(RunProgramAndWait(program), std::optional<int>(3));
+    EXPECT_EQ(markerText(), "ran with 0 arguments as " + program + "\n");
+}
+
+TEST_F(RunProgram, AProgramThatCannotStartEndsTheStepSilently) {
+    EXPECT_EQ(RunProgramAndWait(dir_ + "/missing"), std::nullopt);
+    EXPECT_EQ(RunProgramAndWait(script("plain", "echo x > \"$MARK\"", false)), std::nullopt);
+    EXPECT_EQ(RunProgramAndWait(""), std::nullopt);
+    EXPECT_EQ(markerText(), "");
+}
+
+TEST_F(RunProgram, KeyboardSignalsReachTheProgramNotTheCaller) {
+    // The program interrupts its parent (ignored meanwhile), then is interrupted itself.
+    const std::string program = script("interrupt", "kill -INT $PPID; kill -QUIT $PPID; echo alive > \"$MARK\"; kill -INT $$");
+    EXPECT_EQ(RunProgramAndWait(program), std::optional<int>(128 + SIGINT));
+    EXPECT_EQ(markerText(), "alive\n");
+    struct sigaction now {};
+    sigaction(SIGINT, nullptr, &now);
+    EXPECT_EQ(now.sa_handler, SIG_DFL);  // put back afterwards
+}
+
+TEST_F(RunProgram, FindsAProgramOnThePath) {
+    EXPECT_EQ(RunProgramAndWait("true"), std::optional<int>(0));
+    EXPECT_EQ(RunProgramAndWait("false"), std::optional<int>(1));
+}
+
+}  // namespace
+}  // namespace velmar::platform
