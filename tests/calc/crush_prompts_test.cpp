@@ -74,10 +74,10 @@ TEST(CrushSpeedScreen, ShowsTheResultOfTheAverage) {
 TEST(CrushSpeedScreen, RecordsOneStandardBlockPerPass) {
     CalcRig rig(kTwoDepths + "\"y\" " + kTwoDepths + "\"n\"", true);
     calc::RunCrushSpeedScreen(rig.ctx, calc::RearImpactDef());
-    ASSERT_EQ(rig.log.blocks.size(), 2u);
+    ASSERT_EQ(rig.log.calcBlocks.size(), 2u);
     const std::array<std::string, 6> want{"Rear Impact", "AvgCrush x 1.04", "", "12.00 x 1.04", "12.48", "MPH"};
-    EXPECT_EQ(rig.log.blocks[0], want);
-    EXPECT_EQ(rig.log.blocks[1], want);  // the depths start from 0 again in every pass
+    EXPECT_EQ(rig.log.calcBlocks[0], want);
+    EXPECT_EQ(rig.log.calcBlocks[1], want);  // the depths start from 0 again in every pass
 }
 
 }  // namespace

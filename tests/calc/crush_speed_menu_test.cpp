@@ -17,7 +17,7 @@ TEST(DamageSpeedMenu, QuitReturnsAtOnce) {
         SCOPED_TRACE(script);
         CalcRig rig(script, true);
         calc::DamageSpeedMenu(rig.ctx);
-        EXPECT_TRUE(rig.log.blocks.empty());
+        EXPECT_TRUE(rig.log.calcBlocks.empty());
         EXPECT_EQ(rig.ui.screen.text(1, 1, 80), std::string(80, ' '));
     }
 }
@@ -53,9 +53,9 @@ TEST(DamageSpeedMenu, ItemsOpenTheirScreens) {
         CalcRig rig(c.script, true);
         calc::DamageSpeedMenu(rig.ctx);
         EXPECT_TRUE(rig.platform.scriptDone());
-        ASSERT_EQ(rig.log.blocks.size(), 1u);
-        EXPECT_EQ(rig.log.blocks[0][0], c.title);
-        EXPECT_EQ(rig.log.blocks[0][4], c.result);
+        ASSERT_EQ(rig.log.calcBlocks.size(), 1u);
+        EXPECT_EQ(rig.log.calcBlocks[0][0], c.title);
+        EXPECT_EQ(rig.log.calcBlocks[0][4], c.result);
     }
 }
 

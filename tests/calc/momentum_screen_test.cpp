@@ -14,8 +14,8 @@ const std::string kRightAngleInputs = R"("30" Enter "3000" Enter "45" Enter "20"
 const std::string kObliqueInputs = R"("25" Enter "3000" Enter "20" Enter "15" Enter "3500" Enter "60" Enter "40" F10 )";
 
 void ExpectOneBlock(const CalcRig& rig, const std::array<std::string, 6>& want) {
-    ASSERT_EQ(rig.log.blocks.size(), 1u);
-    EXPECT_EQ(rig.log.blocks[0], want);
+    ASSERT_EQ(rig.log.calcBlocks.size(), 1u);
+    EXPECT_EQ(rig.log.calcBlocks[0], want);
 }
 
 TEST(MomentumScreen, RightAngleLayoutResultsAndRecord) {
@@ -86,7 +86,7 @@ TEST(MomentumScreen, NoValueAndThenAShorterResultReplaceTheLastOnes) {
     // The presets leave the weights at 0: no value, no record; the next pass gives speeds.
     CalcRig rig("F10 \"y\" " + kObliqueInputs + "\"y\"", true);
     EXPECT_THROW(calc::MomentumObliqueScreen(rig.ctx), ScriptExhausted);
-    ASSERT_EQ(rig.log.blocks.size(), 1u);
+    ASSERT_EQ(rig.log.calcBlocks.size(), 1u);
     EXPECT_EQ(rig.shown(34, 8, 22), "25.45 MPH            \xBA");
     EXPECT_EQ(rig.shown(34, 14, 22), "19.58 MPH            \xBA");
 }
@@ -96,13 +96,13 @@ TEST(MomentumScreen, PresetWeightsGiveNoValue) {
     calc::MomentumRightAngleScreen(rig.ctx);
     EXPECT_EQ(rig.shown(34, 8, 22), "No value             \xBA");
     EXPECT_EQ(rig.shown(34, 13, 22), "No value             \xBA");
-    EXPECT_TRUE(rig.log.blocks.empty());
+    EXPECT_TRUE(rig.log.calcBlocks.empty());
 }
 
 TEST(MomentumScreen, NothingRecordedWithoutASession) {
     CalcRig rig(kRightAngleInputs + "\"n\"", false);
     calc::MomentumRightAngleScreen(rig.ctx);
-    EXPECT_TRUE(rig.log.blocks.empty());
+    EXPECT_TRUE(rig.log.calcBlocks.empty());
 }
 
 }  // namespace

@@ -23,16 +23,16 @@ TEST(StiffnessScreen, PresetsAndResult) {
 TEST(StiffnessScreen, SecondPassKeepsTheTypedSpeedsAndGivesTheSameResult) {
     CalcRig rig(kTest + "\"y\" F10 \"n\"", true);
     calc::StiffnessScreen(rig.ctx);
-    ASSERT_EQ(rig.log.blocks.size(), 2u);
+    ASSERT_EQ(rig.log.calcBlocks.size(), 2u);
     const std::array<std::string, 6> want{"Determine StIFfness Values", "", "", "", kResult, ""};
-    EXPECT_EQ(rig.log.blocks[0], want);
-    EXPECT_EQ(rig.log.blocks[1], want);
+    EXPECT_EQ(rig.log.calcBlocks[0], want);
+    EXPECT_EQ(rig.log.calcBlocks[1], want);
 }
 
 TEST(StiffnessScreen, PresetsLeaveNoValueAndTheScreenGoesOn) {
     CalcRig rig("F10 \"y\"", true);
     EXPECT_THROW(calc::StiffnessScreen(rig.ctx), ScriptExhausted);  // waiting in the second pass's form
-    EXPECT_TRUE(rig.log.blocks.empty());
+    EXPECT_TRUE(rig.log.calcBlocks.empty());
     EXPECT_EQ(rig.shown(44, 3, 1), "5");
 }
 
