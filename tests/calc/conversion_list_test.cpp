@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include "app/app.h"
+#include "app/submenus.h"
 #include "calc/screens.h"
+#include "support/screen_assert.h"
 #include "utility_rig.h"
 
 namespace velmar::test {
@@ -143,6 +146,33 @@ TEST(ConversionList, LaterListsLookAsBeforeAndIgnoreF2) {
     EXPECT_EQ(rig.shown(34, 7, 1), "\xD6");  // start-up rows and top: the box from row 7
     EXPECT_EQ(rig.shown(34, 11, 1), "\xD3");
     EXPECT_EQ(rig.shown(3, 11, 3), "   ");   // no popup
+}
+
+}  // namespace
+}  // namespace velmar::test
+
+namespace velmar::test {
+namespace {
+
+// The utilities submenu (entries up to 52 long: box over columns 10-68, ten rows from row 7)
+// opened, the list used through it, and the submenu shown again.
+TEST(ConversionList, SubmenuLooksAndBehavesAsBeforeAfterTheList) {
+    VirtualPlatform vp("Down Down Down Enter Down Down Down F2 Enter");
+    app::App app(vp);
+    app::UtilitiesSubmenu(app);
+    EXPECT_TRUE(vp.scriptDone());
+
+    vp.type("Down F2");
+    EXPECT_THROW(app::UtilitiesSubmenu(app), ScriptExhausted);
+    const ui::Screen shown = Shown(vp);
+    EXPECT_TRUE(HasText(shown, 10, 7, "\xD6"));
+    EXPECT_TRUE(HasText(shown, 14, 8, " Radius of Curvature"));
+    EXPECT_TRUE(HasText(shown, 14, 9, " Convert FPS to MPH"));  // highlighted, its marker before it
+    EXPECT_TRUE(HasText(shown, 11, 9, "\x10"));
+    EXPECT_TRUE(HasText(shown, 68, 17, "\x19"));
+    EXPECT_TRUE(HasText(shown, 10, 18, "\xD3"));
+    EXPECT_TRUE(HasText(shown, 1, 10, std::string(9, '\xB1') + "\xBA"));  // F2 opened nothing
+    EXPECT_TRUE(HasText(shown, 1, 11, std::string(9, '\xB1') + "\xBA"));
 }
 
 }  // namespace
