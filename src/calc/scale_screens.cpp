@@ -46,20 +46,6 @@ void ShowScale(CalcContext& ctx, const ScreenDef& def, const ScaleLayout& layout
     WaitAndCloseResultWindow(ctx);
 }
 
-// The framework's loop, except that the scale uses up the form's own variables, which the
-// plain result step only reads.
-void RunScaleScreen(CalcContext& ctx, const ScreenDef& def,
-                    const std::function<void(CalcContext&, Values&)>& showScale) {
-    Values values = PresetValues(def);
-    bool repeat = true;
-    while (repeat) {
-        RunInputPass(ctx, def, values);
-        showScale(ctx, values);
-        AskAnother(ctx, repeat);
-    }
-    ui::Dispose_fields(ctx.ui);
-}
-
 std::string OrNoValue(const std::optional<std::string>& number) { return number.value_or(kNoValueCell); }
 
 }  // namespace
@@ -140,14 +126,14 @@ Scale AccelerationScale(Values& values) {
 
 void TimeAtAnySpeed(CalcContext& ctx) {
     const ScreenDef& def = TimeAtAnySpeedDef();
-    RunScaleScreen(ctx, def, [&](CalcContext& c, Values& values) {
+    RunCalcScreenWith(ctx, def, [&](CalcContext& c, Values& values) {
         ShowScale(c, def, kTimeLayout, TimeAtAnySpeedScale(values));
     });
 }
 
 void AccelerationFromStop(CalcContext& ctx) {
     const ScreenDef& def = AccelerationFromStopDef();
-    RunScaleScreen(ctx, def, [&](CalcContext& c, Values& values) {
+    RunCalcScreenWith(ctx, def, [&](CalcContext& c, Values& values) {
         ShowScale(c, def, kAccelerationLayout, AccelerationScale(values));
     });
 }
