@@ -15,4 +15,7 @@ void DosOperationsSubmenu(App& app);
 void DosShell(App& app);
 void CreateSessionRecord(App& app);
 
+// The message shown when "Create an ASCII Session Record" is given no name.
+extern const char* const kNoSessionRecordText;
+
 }  // namespace velmar::app

@@ -26,7 +26,8 @@ void RunCalcScreen(CalcContext& ctx, const ScreenDef& def);
 
 // What a pass does after the form has ended: compute, show, record. The plain screen's step is
 // ShowAndRecord over the definition's texts; screens with their own result layout pass theirs.
-using ResultStep = std::function<void(CalcContext& ctx, const Values& values)>;
+// The values are the form's own variables: a step may use them up for the next pass.
+using ResultStep = std::function<void(CalcContext& ctx, Values& values)>;
 // The loop of a screen: presets, then passes (work area, labels, form, result step, "Do
 // Another?") until N, then the form is released. The values live for the whole screen.
 void RunCalcScreenWith(CalcContext& ctx, const ScreenDef& def, const ResultStep& resultStep);

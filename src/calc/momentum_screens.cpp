@@ -17,6 +17,8 @@ namespace {
 
 constexpr Real k = RadiansPerDegree;
 const std::string kDegree(1, ui::glyph::kDegree);
+// In place of a speed that has no value; the framework's longer text would not fit the frame.
+const std::string kNoValue = "No value";
 
 Label At(const std::string& text, int row) { return {text, 3, row}; }
 
@@ -30,6 +32,15 @@ void DrawLayout(ui::Ui& ui, const ScreenDef& screen) {
     for (const Label& l : screen.headings) ui::WriteText(ui, l.col, l.row, ui::kWhite, ui::kBlack, l.text);
     for (const FieldDef& f : screen.fields)
         ui::WriteText(ui, f.label.col, f.label.row, ui::kWhite, ui::kBlack, f.label.text);
+}
+
+// A result replaces the whole of the last one, up to the frame, so that no end of a longer
+// earlier text is left standing after it.
+void WriteResult(ui::Ui& ui, int row, const std::string& text) {
+    constexpr int kCol = 34, kWidth = 55 - kCol;
+    std::string cell = text.substr(0, kWidth);
+    cell.resize(kWidth, ' ');
+    ui::WriteText(ui, kCol, row, ui::kWhite, ui::kBlack, cell);
 }
 
 void RunMomentumScreen(CalcContext& ctx, const MomentumDef& def) {
@@ -47,8 +58,7 @@ void RunMomentumScreen(CalcContext& ctx, const MomentumDef& def) {
         const std::optional<std::string> lower = ResultTextOf(speeds[1]);
         for (int i = 0; i < 2; ++i) {
             const std::optional<std::string>& text = i == 0 ? upper : lower;
-            ui::WriteText(ui, 34, def.resultRows[i], ui::kWhite, ui::kBlack,
-                          text ? *text + " MPH" : std::string(kNoValueText));
+            WriteResult(ui, def.resultRows[static_cast<std::size_t>(i)], text ? *text + " MPH" : kNoValue);
         }
         if (ctx.session.active() && upper && lower)
             ctx.session.appendCalcBlock(def.screen.title, def.screen.formula1, def.screen.formula2, "***",

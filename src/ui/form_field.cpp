@@ -56,6 +56,13 @@ void LoadFieldFromVariable(FormField& field) {
     field.input.end();
 }
 
+void ApplyCapitals(FormField& field) {
+    std::string& text = field.input.text;
+    for (std::size_t i = 0; i < text.size() && i < field.picture.size(); ++i) {
+        if (field.picture[i] == '!' && text[i] >= 'a' && text[i] <= 'z') text[i] = static_cast<char>(text[i] - 'a' + 'A');
+    }
+}
+
 void DrawField(Ui& ui, const FormField& field, bool active) {
     if (!field.placed || field.picture.empty()) return;
     const FormSettings& s = ui.form.settings;

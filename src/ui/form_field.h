@@ -11,6 +11,10 @@ namespace velmar::ui {
 // The edit text that shows the field's variable, with the cursor after it.
 void LoadFieldFromVariable(FormField& field);
 
+// Turns small letters into capitals wherever the picture has a "!", so that characters moved by
+// an insert or a delete keep to the picture as well as typed ones.
+void ApplyCapitals(FormField& field);
+
 void DrawField(Ui& ui, const FormField& field, bool active);
 
 void ShowHelpLine(Ui& ui, const FormField& field);

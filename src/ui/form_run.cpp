@@ -17,9 +17,6 @@ bool PictureAllows(char picture, char& c) {
     switch (picture) {
         case '#':
             return c != '\0' && std::strchr("-.0123456789Ee", c) != nullptr;
-        case '!':
-            if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-            return true;
         default:
             return true;
     }
@@ -46,6 +43,7 @@ public:
             } else {
                 typedKey(code);
             }
+            ApplyCapitals(field());
             if (!leftInactive_) {
                 DrawField(ui_, field(), true);
                 placeCursor();

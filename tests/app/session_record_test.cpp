@@ -1,14 +1,11 @@
 #include "app/session_record.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cerrno>
-#include <filesystem>
 #include <fstream>
-#include <sstream>
 
-#include "platform/fatal.h"
+#include "app/session_files.h"
 
 namespace fs = std::filesystem;
 using velmar::FatalExit;
@@ -16,15 +13,10 @@ using velmar::app::SessionRecord;
 
 namespace {
 
-std::string Slurp(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-const std::string kHeader = "Summary of Session: \r\n" + std::string(49, '=') + " \r\n";
-const std::string kSeparator = std::string(48, '=') + " \r\n";
+using velmar::app::test_files::kHeader;
+using velmar::app::test_files::kSeparator;
+using velmar::app::test_files::Slurp;
+using velmar::app::test_files::StopOf;
 
 std::string ModelBlock(const std::string& d, const std::string& result) {
     return "Program: Speed to Slide to Stop\r\n"
@@ -40,29 +32,10 @@ void AppendModel(SessionRecord& rec, const std::string& d, const std::string& re
                         "5.5 \xFB" + d + " x 0.70 x 1.00", result, "MPH");
 }
 
-// Runs f, which must stop the program, and returns the stop.
-template <typename F>
-FatalExit StopOf(F f) {
-    try {
-        f();
-    } catch (const FatalExit& e) {
-        return e;
-    }
-    ADD_FAILURE() << "no fatal stop";
-    return FatalExit(0, "");
-}
-
 class SessionRecordTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir = fs::temp_directory_path() /
-              ("velmar-session-" + std::to_string(::getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(dir);
-    }
-    void TearDown() override { fs::remove_all(dir); }
-    std::string path(const std::string& name) const { return (dir / name).string(); }
-    fs::path dir;
+    std::string path(const std::string& name) const { return (folder.path / name).string(); }
+    velmar::app::test_files::TempFolder folder;
     SessionRecord rec;
 };
 

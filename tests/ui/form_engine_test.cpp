@@ -199,6 +199,16 @@ TEST_F(FormTest, TextPicturesAcceptAnyCharacterAndCapitalise) {
     EXPECT_EQ(beeps(750), 0);
 }
 
+TEST_F(FormTest, CharactersMovedIntoCapitalPositionsBecomeCapitals) {
+    std::string cdc;
+    Create_Fields(ui, 1);
+    Add_Field(ui, 1, 0, 0, 0, 0, 10, 3);
+    DefineTextField(ui, 1, cdc, "**!!!!*");
+    ASSERT_FALSE(run("\"abc\" Home \"x\" F10"));
+    EXPECT_EQ(cdc, "xaBC");
+    EXPECT_TRUE(HasText(ui.screen, 10, 3, "xaBC\xFA\xFA\xFA"));
+}
+
 TEST_F(FormTest, EmptyTextPictureTakesNothing) {
     std::string text = "abc";
     Create_Fields(ui, 1);

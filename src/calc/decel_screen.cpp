@@ -1,0 +1,98 @@
+#include "calc/decel_screen.h"
+
+#include <cmath>
+
+#include "calc/guarded_math.h"
+#include "calc/own_results_window.h"
+#include "calc/screens.h"
+#include "ui/colours.h"
+#include "ui/screen.h"
+
+namespace velmar::calc {
+
+namespace {
+
+struct Heading {
+    int col;
+    const char* top;
+    const char* bottom;
+};
+constexpr std::array<Heading, 6> kHeadings{{
+    {5, "Initial", "MPH/fps"},
+    {25, "Final", "MPH/fps"},
+    {40, "Braking", "Time"},
+    {50, "Distance", "To Stop"},
+    {60, "Total", "Time"},
+    {70, "Total", "Distance"},
+}};
+
+void ShowDecelerateTable(CalcContext& ctx, const Values& values) {
+    OpenOwnResultsWindow(ctx, 12);
+    const DecelerateTable table = ComputeDecelerateTable(values);
+    for (std::size_t i = 0; i < kHeadings.size(); ++i) {
+        ui::WriteText(ctx.ui, kHeadings[i].col, 14, ui::kWhite, ui::kBlack, kHeadings[i].top);
+        ui::WriteText(ctx.ui, kHeadings[i].col, 15, ui::kWhite, ui::kBlack, kHeadings[i].bottom);
+        ui::WriteText(ctx.ui, kHeadings[i].col, 17, ui::kWhite, ui::kBlack, table.cells[i]);
+    }
+    if (table.finalAboveInitial)
+        ui::WriteCentred(ctx.ui, 20, ui::kBlack, ui::kWhite, "Invalid Entry - Initial Velocity > Final");
+    WaitAndCloseResultWindow(ctx);
+    if (ctx.session.active() && table.record) ctx.session.appendDecelBlock(*table.record);
+}
+
+}  // namespace
+
+const ScreenDef& DecelerateDef() {
+    static const ScreenDef def = [] {
+        ScreenDef d;
+        d.title = "Time and Distance to Decelerate";
+        d.fields = {
+            {"Vi", {"Initial Velocity [MPH]: ", 10, 3}, 44, 3, 0, 100, 0, "Use MPH", 10},
+            {"Vf", {"Final Velocity [MPH]: ", 10, 5}, 44, 5, 0, 150, 0, "Use MPH", 10},
+            {"Tr", {"Reaction Time:", 10, 7}, 44, 7, 0, 5, 1, "Default = 1 second", 10},
+            {"F", {"Drag Factor:", 10, 9}, 44, 9, -2, 2, 0, "", 10},
+        };
+        return d;
+    }();
+    return def;
+}
+
+DecelerateTable ComputeDecelerateTable(const Values& values) {
+    const Real vi = values[0], vf = values[1], reaction = values[2], drag = values[3];
+    const Real viFps = vi * 1.47;
+    const Real vfFps = vf * 1.47;
+    const Real rate = drag * 32.2;
+    std::optional<Real> brakingTime, brakingDistance, totalTime, totalDistance;
+    if (auto quotient = Divide(viFps - vfFps, rate)) {
+        const Real tb = std::fabs(*quotient);
+        brakingTime = tb;
+        brakingDistance = (tb * viFps) - ((0.5 * rate) * (tb * tb));
+        totalTime = tb + reaction;
+        totalDistance = *brakingDistance + (reaction * viFps);
+    }
+
+    DecelerateTable table;
+    table.finalAboveInitial = vf > vi;
+    const std::optional<std::string> numbers[] = {
+        CellNumber(vi, 2),           CellNumber(viFps, 2),         CellNumber(vf, 2),
+        CellNumber(vfFps, 2),        CellNumber(brakingTime, 2),   CellNumber(brakingDistance, 2),
+        CellNumber(totalTime, 2),    CellNumber(totalDistance, 2), CellNumber(drag, 2),
+        CellNumber(reaction, 2),
+    };
+    auto shown = [&](int i) { return numbers[i].value_or(kNoValueCell); };
+    table.cells = {shown(0) + "/" + shown(1), shown(2) + "/" + shown(3), shown(4),
+                   shown(5),                  shown(6),                  shown(7)};
+    std::array<std::string, 10> record;
+    for (std::size_t i = 0; i < record.size(); ++i) {
+        if (!numbers[i]) return table;
+        record[i] = *numbers[i];
+    }
+    table.record = record;
+    return table;
+}
+
+void TimeDistanceToDecelerate(CalcContext& ctx) {
+    RunCalcScreenWith(ctx, DecelerateDef(), ShowDecelerateTable);
+}
+
+}  // namespace velmar::calc

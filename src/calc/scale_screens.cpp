@@ -1,0 +1,141 @@
+#include "calc/scale_screens.h"
+
+#include <functional>
+#include <utility>
+
+#include "calc/guarded_math.h"
+#include "calc/own_results_window.h"
+#include "calc/screens.h"
+#include "ui/colours.h"
+#include "ui/form.h"
+#include "ui/number_text.h"
+#include "ui/screen.h"
+
+namespace velmar::calc {
+
+namespace {
+
+constexpr int kColumns = 10;
+
+// Where the scales of a screen stand: each ruler with its row, and the rows of the numbers.
+struct ScaleLayout {
+    std::vector<std::pair<const char*, int>> rulers;
+    std::vector<int> numberRows;  // one per cell of a column
+};
+
+const ScaleLayout kTimeLayout{{{"Seconds ", 3}, {"Feet    ", 8}}, {4, 7}};
+const ScaleLayout kAccelerationLayout{{{"MPH     ", 3}, {"Seconds ", 8}, {"Feet    ", 13}}, {4, 9, 14}};
+
+void ShowScale(CalcContext& ctx, const ScreenDef& def, const ScaleLayout& layout, const Scale& scale) {
+    OpenOwnResultsWindow(ctx, 1);
+    for (const auto& [label, row] : layout.rulers)
+        ui::WriteText(ctx.ui, 5, row, ui::kWhite, ui::kBlack, ScaleLine(label));
+    for (int row : layout.numberRows) ui::WriteText(ctx.ui, 74, row, ui::kWhite, ui::kBlack, "0");
+    for (int k = 0; k < kColumns; ++k) {
+        const ScaleColumn& column = scale[static_cast<std::size_t>(k)];
+        for (std::size_t i = 0; i < column.cells.size(); ++i)
+            ui::WriteText(ctx.ui, 13 + 6 * k, layout.numberRows[i], ui::kWhite, ui::kBlack, column.cells[i]);
+    }
+    // A pass in which any number has no value records none of its columns.
+    bool recordable = true;
+    for (const ScaleColumn& column : scale) recordable = recordable && column.record.has_value();
+    if (ctx.session.active() && recordable) {
+        for (const ScaleColumn& column : scale)
+            ctx.session.appendCalcBlock(def.title, "", "", "", *column.record, "");
+    }
+    WaitAndCloseResultWindow(ctx);
+}
+
+std::string OrNoValue(const std::optional<std::string>& number) { return number.value_or(kNoValueCell); }
+
+}  // namespace
+
+const ScreenDef& TimeAtAnySpeedDef() {
+    static const ScreenDef def = [] {
+        ScreenDef d;
+        d.title = "Time at any Speed";
+        d.fields = {
+            {"D", {"Distance Travelled [xxxx.x]: ", 10, 3}, 44, 3, 1, 10000, 0, "Range: 1 - 10000.0 ft"},
+            {"S", {"Speed in MPH [xx.x]: ", 10, 5}, 44, 5, 0, 200, 0, "Range: 0 - 200.0 MPH"},
+        };
+        return d;
+    }();
+    return def;
+}
+
+const ScreenDef& AccelerationFromStopDef() {
+    static const ScreenDef def = [] {
+        ScreenDef d;
+        d.title = "Acceleration from a Stop";
+        d.headings = {
+            {"Step 1. Calculate Accident Factor ->  f = .0455s / t  or  f = .0682d / t\xFD ", 2, 7},
+            {"        d = distance in feet, t = time in seconds, s = speed in MPH", 2, 8},
+            {"Step 2.  Calculate Accident Rate -> a = 32.2 f", 2, 9},
+            {"Examples:", 48, 3},
+            {"  3 ft/sec/sec - truck", 48, 4},
+            {"  4 ft/sec/sec - auto", 48, 5},
+            {" 10 ft/sec/sec - fast auto", 48, 6},
+        };
+        d.fields = {
+            {"A", {"Acceleration Rate [xx.x]: ", 2, 3}, 29, 3, 0, 15, 0, ""},
+            {"T", {"Time [xx.x]: ", 2, 5}, 29, 5, 0, 200, 0, ""},
+        };
+        return d;
+    }();
+    return def;
+}
+
+std::string ScaleLine(const std::string& label) {
+    const std::string dashes(5, '\xC4');
+    std::string line = label + "\xC3";
+    for (int tick = 0; tick < 9; ++tick) line += dashes + "\xC5";
+    return line + dashes + "\xB4";
+}
+
+Scale TimeAtAnySpeedScale(Values& values) {
+    Real& distance = values[0];
+    const Real fps = 1.467 * values[1];
+    const Real typed = distance;
+    Scale scale;
+    for (ScaleColumn& column : scale) {
+        const auto seconds = CellNumber(Divide(distance, fps), 1);
+        column.cells = {OrNoValue(seconds), ui::NumberText(distance, 0)};
+        if (seconds) column.record = *seconds + " seconds " + ui::NumberText(distance, 1) + " feet ";
+        distance = distance - (typed / 10);
+    }
+    return scale;
+}
+
+Scale AccelerationScale(Values& values) {
+    Real& rate = values[0];
+    Real& time = values[1];
+    const Real typedRate = rate;
+    const Real typedTime = time;
+    Scale scale;
+    for (ScaleColumn& column : scale) {
+        const auto mph = CellNumber((rate * time) * 0.682, 1);
+        const auto seconds = CellNumber(time, 1);
+        const auto feet = CellNumber((0.5 * rate) * (time * time), 1);
+        column.cells = {OrNoValue(mph), OrNoValue(seconds), OrNoValue(feet)};
+        if (mph && seconds && feet) column.record = *mph + " MPH " + *seconds + " seconds ";
+        rate = rate - (typedRate / 10);
+        time = time - (typedTime / 10);
+    }
+    return scale;
+}
+
+void TimeAtAnySpeed(CalcContext& ctx) {
+    const ScreenDef& def = TimeAtAnySpeedDef();
+    RunCalcScreenWith(ctx, def, [&](CalcContext& c, Values& values) {
+        ShowScale(c, def, kTimeLayout, TimeAtAnySpeedScale(values));
+    });
+}
+
+void AccelerationFromStop(CalcContext& ctx) {
+    const ScreenDef& def = AccelerationFromStopDef();
+    RunCalcScreenWith(ctx, def, [&](CalcContext& c, Values& values) {
+        ShowScale(c, def, kAccelerationLayout, AccelerationScale(values));
+    });
+}
+
+}  // namespace velmar::calc

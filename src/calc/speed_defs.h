@@ -1,0 +1,13 @@
+#pragma once
+// The speed screens of the speed submenu (entries 2 to 5) as data.
+
+#include "calc/screen_def.h"
+
+namespace velmar::calc {
+
+const ScreenDef& SpeedTwoSurfacesDef();
+const ScreenDef& SpeedToSideslipDef();
+const ScreenDef& FreeFallDef();
+const ScreenDef& CombinedSpeedsDef();
+
+}  // namespace velmar::calc

@@ -1,0 +1,118 @@
+// "Create an ASCII Session Record" and the record that calculations then write.
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <filesystem>
+
+#include "app/app.h"
+#include "app/session_files.h"
+#include "app/submenus.h"
+#include "support/screen_assert.h"
+#include "support/virtual_platform.h"
+
+namespace fs = std::filesystem;
+
+namespace velmar::app {
+namespace {
+
+using test::HasText;
+using test::RunUntilScriptEnds;
+using test::Shown;
+
+using test_files::kHeader;
+using test_files::kSeparator;
+using test_files::Slurp;
+using test_files::StopOf;
+
+// Names typed by the user are relative to the working directory: each test works in its own.
+struct CreateSessionRecordTest : ::testing::Test {
+    void SetUp() override { fs::current_path(dir); }
+    void TearDown() override { fs::current_path(home); }
+    bool run(void (*op)(App&), const std::string& script) {
+        vp.type(script);
+        return RunUntilScriptEnds([&] { op(app); });
+    }
+    test_files::TempFolder folder;
+    fs::path home = fs::current_path();
+    fs::path dir = folder.path;
+    test::VirtualPlatform vp;
+    App app{vp};
+};
+
+TEST_F(CreateSessionRecordTest, PromptBoxAndInputPositions) {
+    ASSERT_TRUE(run(CreateSessionRecord, ""));
+    ui::Screen s = Shown(vp);
+    EXPECT_EQ(s.at(5, 9).ch, 0xDA);
+    EXPECT_EQ(s.at(64, 11).ch, 0xD9);
+    EXPECT_TRUE(HasText(s, 6, 10, "Enter File Name:  ", 15, 0));
+    EXPECT_TRUE(HasText(s, 24, 10, std::string(40, '\xFA'), 0, 7));
+    EXPECT_TRUE(HasText(s, 64, 10, "\xB3"));
+}
+
+TEST_F(CreateSessionRecordTest, TypedNameCreatesTheFileWithItsHeader) {
+    EXPECT_FALSE(run(CreateSessionRecord, "\"rec.txt\" Enter"));
+    EXPECT_TRUE(app.session.SessionActive);
+    EXPECT_EQ(app.session.SessionFileName, "rec.txt");
+    EXPECT_EQ(Slurp(dir / "rec.txt"), kHeader);
+}
+
+TEST_F(CreateSessionRecordTest, NameTakesAtMostFortyCharacters) {
+    EXPECT_FALSE(run(CreateSessionRecord, "\"" + std::string(45, 'a') + "\" Enter"));
+    EXPECT_EQ(app.session.SessionFileName, std::string(40, 'a'));
+    EXPECT_TRUE(fs::exists(dir / std::string(40, 'a')));
+}
+
+TEST_F(CreateSessionRecordTest, EmptyNameOrEscStartsNothingAndSaysSo) {
+    for (const char* keys : {"Enter", "Esc"}) {
+        ASSERT_TRUE(run(CreateSessionRecord, keys)) << keys;
+        EXPECT_NE(test::RowText(Shown(vp), 13).find(kNoSessionRecordText), std::string::npos) << keys;
+        EXPECT_FALSE(run(CreateSessionRecord, std::string(keys) + " Space")) << keys;
+        EXPECT_FALSE(app.session.SessionActive);
+    }
+    EXPECT_TRUE(fs::is_empty(dir));
+
+    // A running record stays as it was.
+    EXPECT_FALSE(run(CreateSessionRecord, "\"one.txt\" Enter"));
+    EXPECT_FALSE(run(CreateSessionRecord, "Esc Enter"));
+    EXPECT_TRUE(app.session.SessionActive);
+    EXPECT_EQ(app.session.SessionFileName, "one.txt");
+}
+
+TEST_F(CreateSessionRecordTest, NameInAMissingDirectoryStopsTheProgram) {
+    vp.type("\"nowhere/rec.txt\" Enter");
+    FatalExit stop = StopOf([&] { CreateSessionRecord(app); });
+    EXPECT_EQ(stop.exitCode(), ENOENT);
+    EXPECT_EQ(std::string(stop.what()).rfind("Runtime error " + std::to_string(ENOENT) + " ", 0), 0u);
+    EXPECT_FALSE(app.session.SessionActive);
+}
+
+TEST_F(CreateSessionRecordTest, FromTheSubmenuToTwoPassesOfTheModelScreen) {
+    EXPECT_FALSE(run(DosOperationsSubmenu, "Down Enter \"s.txt\" Enter"));
+    EXPECT_FALSE(run(SpeedSubmenu, "Enter \"100\" Enter \"0.7\" F10 Enter F10 \"N\""));
+    const std::string block =
+        "Program: Speed to Slide to Stop\r\n"
+        "Formula Used: 5.5 \xFB" "distance x friction x braking\r\n"
+        "              ***\r\n"
+        "Substituting: 5.5 \xFB" "100.00 x 0.70 x 1.00\r\n"
+        "Results:      46.02 MPH\r\n" +
+        kSeparator;
+    EXPECT_EQ(Slurp(dir / "s.txt"), kHeader + block + block);
+
+    // A second record in the same run takes the later blocks; the first stays complete.
+    EXPECT_FALSE(run(DosOperationsSubmenu, "Down Enter \"t.txt\" Enter"));
+    EXPECT_FALSE(run(SpeedSubmenu, "Enter F10 \"N\""));
+    EXPECT_EQ(Slurp(dir / "s.txt"), kHeader + block + block);
+    EXPECT_EQ(Slurp(dir / "t.txt").substr(0, 74), kHeader);
+    EXPECT_NE(Slurp(dir / "t.txt").find("Results:      0.00 MPH\r\n"), std::string::npos);
+}
+
+TEST_F(CreateSessionRecordTest, DeletedRecordStopsTheNextCalculation) {
+    EXPECT_FALSE(run(CreateSessionRecord, "\"s.txt\" Enter"));
+    fs::remove(dir / "s.txt");
+    vp.type("Enter F10 \"N\"");
+    EXPECT_EQ(StopOf([&] { SpeedSubmenu(app); }).exitCode(), ENOENT);
+    EXPECT_FALSE(fs::exists(dir / "s.txt"));
+}
+
+}  // namespace
+}  // namespace velmar::app

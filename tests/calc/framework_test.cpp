@@ -1,0 +1,160 @@
+#include "calc/framework.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <vector>
+
+#include "support/screen_assert.h"
+#include "support/virtual_platform.h"
+#include "ui/ui.h"
+
+namespace velmar::calc {
+namespace {
+
+using test::HasText;
+using test::RunUntilScriptEnds;
+using test::Shown;
+
+// Records the blocks a screen appends, and whether the result window was still open then.
+class FakeLog : public SessionLog {
+public:
+    explicit FakeLog(ui::Ui& u) : ui_(u) {}
+    bool isActive = false;
+    struct Block {
+        std::vector<std::string> texts;
+        std::size_t openWindows;
+    };
+    std::vector<Block> blocks;
+    bool active() const override { return isActive; }
+    void appendCalcBlock(const std::string& title, const std::string& f1, const std::string& f2,
+                         const std::string& subst, const std::string& result,
+                         const std::string& unit) override {
+        blocks.push_back({{title, f1, f2, subst, result, unit}, ui_.windows.stack.size()});
+    }
+    void appendDecelBlock(const std::array<std::string, 10>&) override { ADD_FAILURE(); }
+
+private:
+    ui::Ui& ui_;
+};
+
+// A two-field quotient: no value when the divisor is 0.
+ScreenDef Quotient() {
+    ScreenDef def;
+    def.title = "Quotient";
+    def.fields = {
+        {"A", {"A: ", 10, 3}, 44, 3, 0, 0, 6, ""},
+        {"B", {"B: ", 10, 5}, 44, 5, 0, 0, 0, "divisor"},
+    };
+    def.formula1 = "a / b";
+    def.compute = [](const Values& v) -> std::optional<Real> { return v[0] / v[1]; };
+    def.substitution = [](const Values& v) { return Two(v[0]) + " / " + Two(v[1]); };
+    def.unit = "units";
+    return def;
+}
+
+struct FrameworkTest : ::testing::Test {
+    test::VirtualPlatform vp;
+    ui::Ui ui{vp};
+    FakeLog log{ui};
+    CalcContext ctx{ui, log};
+    bool run(const ScreenDef& def) {
+        return RunUntilScriptEnds([&] { RunCalcScreen(ctx, def); });
+    }
+};
+
+TEST(ResultTextOf, WritesTwoDecimalsOrNothing) {
+    const Real inf = std::numeric_limits<Real>::infinity();
+    const Real nan = std::numeric_limits<Real>::quiet_NaN();
+    EXPECT_EQ(ResultTextOf(5.5 * std::sqrt(70.0)), "46.02");
+    EXPECT_EQ(ResultTextOf(-3.0), "-3.00");
+    EXPECT_EQ(ResultTextOf(0.0), "0.00");
+    EXPECT_EQ(ResultTextOf(-123456.789), "-123456.79");
+    for (std::optional<Real> none : {std::optional<Real>{}, std::optional<Real>{inf},
+                                     std::optional<Real>{-inf}, std::optional<Real>{nan},
+                                     std::optional<Real>{1e15}, std::optional<Real>{-1e300}}) {
+        EXPECT_FALSE(ResultTextOf(none).has_value()) << (none ? *none : 0.0);
+    }
+}
+
+TEST(DefaultNeighbours, FollowTheNumberOfFields) {
+    auto same = [](const Neighbours& a, const Neighbours& b) {
+        return a.up == b.up && a.down == b.down && a.left == b.left && a.right == b.right;
+    };
+    auto one = DefaultNeighbours(1);
+    ASSERT_EQ(one.size(), 1u);
+    EXPECT_TRUE(same(one[0], {1, 1, 1, 1}));
+    auto two = DefaultNeighbours(2);
+    EXPECT_TRUE(same(two[0], {1, 2, 1, 2}));
+    EXPECT_TRUE(same(two[1], {2, 1, 2, 1}));
+    auto four = DefaultNeighbours(4);
+    EXPECT_TRUE(same(four[0], {4, 2, 4, 2}));
+    EXPECT_TRUE(same(four[2], {2, 4, 2, 4}));
+    EXPECT_TRUE(same(four[3], {3, 1, 3, 1}));
+}
+
+TEST_F(FrameworkTest, FormulaWithoutValueSaysSoWritesNoBlockAndAsksAgain) {
+    log.isActive = true;
+    vp.type("F10");  // the presets divide by zero
+    ASSERT_TRUE(run(Quotient()));
+    ui::Screen s = Shown(vp);
+    EXPECT_TRUE(HasText(s, 20, 16, "6.00 / 0.00", 15, 1));
+    EXPECT_TRUE(HasText(s, 20, 18, kNoValueText, 15, 1));
+    EXPECT_TRUE(HasText(s, 5, 18, "Result:       ", 15, 1));
+
+    EXPECT_TRUE(log.blocks.empty());
+
+    // Enter closes the window and answers "Do Another?"; the next pass has a value.
+    vp.type("F10 Enter Down \"3\" F10 \"N\"");
+    EXPECT_FALSE(run(Quotient()));
+    ASSERT_EQ(log.blocks.size(), 1u);
+    EXPECT_EQ(log.blocks[0].texts,
+              (std::vector<std::string>{"Quotient", "a / b", "", "6.00 / 3.00", "2.00", "units"}));
+}
+
+TEST_F(FrameworkTest, TwoFieldsSwapWithDownAndEnterButNotWithUp) {
+    vp.type("Up \"4\" Enter \"2\" Down \"8\" F10");
+    ASSERT_TRUE(run(Quotient()));
+    // Up keeps A (4 goes after its 6), Enter goes to B, Down back to A where it was left.
+    EXPECT_TRUE(HasText(Shown(vp), 20, 16, "648.00 / 2.00"));
+}
+
+TEST_F(FrameworkTest, OneBlockPerPassAfterTheWindowClosesAndNoneWhileInactive) {
+    vp.type("Down \"2\" F10 Enter F10 \"N\"");
+    EXPECT_FALSE(run(Quotient()));
+    EXPECT_TRUE(log.blocks.empty());
+
+    log.isActive = true;
+    vp.type("Down \"2\" F10 Enter F10 \"Y\" Down Backspace \"4\" F10 \"N\"");
+    EXPECT_FALSE(run(Quotient()));
+    ASSERT_EQ(log.blocks.size(), 3u);
+    EXPECT_EQ(log.blocks[0].texts[3], "6.00 / 2.00");
+    EXPECT_EQ(log.blocks[1].texts[3], "6.00 / 2.00");  // the values of the last pass stay
+    EXPECT_EQ(log.blocks[2].texts[3], "6.00 / 4.00");
+    EXPECT_EQ(log.blocks[2].texts[4], "1.50");
+    for (const auto& b : log.blocks) EXPECT_EQ(b.openWindows, 0u);
+}
+
+TEST_F(FrameworkTest, ManyPassesLeaveOneFormAndNoWindows) {
+    for (int i = 0; i < 300; ++i) vp.type("F10 Enter");
+    vp.type("F10 \"n\"");
+    EXPECT_FALSE(run(Quotient()));
+    EXPECT_TRUE(vp.scriptDone());
+    EXPECT_TRUE(ui.windows.stack.empty());
+    EXPECT_LE(ui.form.fields.size(), 2u);  // each pass's form replaced the last
+}
+
+TEST(FrameworkColours, MonochromeForm) {
+    test::VirtualPlatform mono("", false);
+    ui::Ui mui{mono};
+    FakeLog mlog{mui};
+    CalcContext mctx{mui, mlog};
+    ASSERT_TRUE(RunUntilScriptEnds([&] { RunCalcScreen(mctx, Quotient()); }));
+    ui::Screen s = Shown(mono);
+    EXPECT_TRUE(HasText(s, 44, 3, "6", 15, 0));
+    EXPECT_TRUE(HasText(s, 44, 5, "\xFA", 7, 0));
+}
+
+}  // namespace
+}  // namespace velmar::calc
