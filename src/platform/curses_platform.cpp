@@ -211,21 +211,26 @@ void CursesPlatform::paintTooSmall() {
     curs_set(0);
     shownVisibility_ = 0;
     shownValid_ = false;
-    const std::string message = "Velmar needs a terminal of at least 80 columns and 25 lines; this one has " +
-                                std::to_string(COLS) + " columns and " + std::to_string(LINES) +
-                                " lines. Please make it larger.";
-    // Word-wrapped to the terminal's width.
+    const std::string lines[] = {
+        "Velmar needs a terminal of at least 80 columns and 25 lines.",
+        "This one has " + std::to_string(COLS) + " columns and " + std::to_string(LINES) + " lines.",
+        "Please make it larger.",
+    };
+    // Each line word-wrapped to the terminal's width.
     const std::size_t width = static_cast<std::size_t>(std::max(COLS, 1));
-    std::size_t pos = 0;
-    for (int row = 0; row < LINES && pos < message.size(); ++row) {
-        std::size_t len = std::min(width, message.size() - pos);
-        if (pos + len < message.size()) {
-            const std::size_t space = message.rfind(' ', pos + len);
-            if (space != std::string::npos && space > pos) len = space - pos;
+    int row = 0;
+    for (const std::string& message : lines) {
+        std::size_t pos = 0;
+        for (; row < LINES && pos < message.size(); ++row) {
+            std::size_t len = std::min(width, message.size() - pos);
+            if (pos + len < message.size()) {
+                const std::size_t space = message.rfind(' ', pos + len);
+                if (space != std::string::npos && space > pos) len = space - pos;
+            }
+            mvwaddnstr(stdscr, row, 0, message.c_str() + pos, static_cast<int>(len));
+            pos += len;
+            while (pos < message.size() && message[pos] == ' ') ++pos;
         }
-        mvwaddnstr(stdscr, row, 0, message.c_str() + pos, static_cast<int>(len));
-        pos += len;
-        while (pos < message.size() && message[pos] == ' ') ++pos;
     }
     wnoutrefresh(stdscr);
     doupdate();

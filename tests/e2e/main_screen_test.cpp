@@ -1,7 +1,7 @@
 // The real velmar in a terminal: the main screen, its help window and about box, and QUIT.
 #include <gtest/gtest.h>
 
-#include "pty_terminal.h"
+#include "terminal_expect.h"
 
 namespace velmar::e2e {
 namespace {
@@ -100,11 +100,7 @@ INSTANTIATE_TEST_SUITE_P(Terminals, MainScreen, ::testing::Values("xterm-256colo
                          [](const auto& param) { return TermTestName(param.param); });
 
 void ExpectLeftAsTheExitPathLeavesIt(const PtyTerminal& t) {
-    EXPECT_FALSE(t.altScreen());
-    EXPECT_TRUE(t.cursorVisible());
-    const termios mode = t.mode();
-    EXPECT_TRUE(mode.c_lflag & ECHO);
-    EXPECT_TRUE(mode.c_lflag & ICANON);
+    ExpectTerminalGivenBack(t);
     // Cleared, the cursor at column 1, row 5.
     for (int row = 1; row <= 25; ++row) EXPECT_EQ(t.row(row), std::string(80, ' ')) << row;
     EXPECT_EQ(t.cursorCol(), 1);
