@@ -1,6 +1,8 @@
 #include "platform/curses_platform.h"
 
 #include <langinfo.h>
+#include <poll.h>
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -76,6 +78,7 @@ CursesPlatform::CursesPlatform() : screen_(std::make_unique<ScreenHandle>()) {
     SetUpLocale();
     // Installed before curses starts, so that curses keeps its own handlers for these off.
     restore_ = std::make_unique<TerminalRestore>(STDIN_FILENO, STDOUT_FILENO);
+    resize_ = std::make_unique<ResizeSignal>();
     screen_->screen = newterm(nullptr, stdout, stdin);
     if (screen_->screen == nullptr) {
         const char* term = std::getenv("TERM");
@@ -128,6 +131,7 @@ void CursesPlatform::leaveCurses(bool ended) {
         delscreen(screen_->screen);
         screen_->screen = nullptr;
     }
+    resize_.reset();
     if (restore_) {
         restore_->restoreMode();
         restore_.reset();
@@ -248,15 +252,34 @@ void CursesPlatform::onResize() {
     paint();
 }
 
+// Curses may hold input it has read already, so it is asked first; only when it has nothing
+// does the wait block, on the terminal and on resizes together.
 void CursesPlatform::readInput(int timeoutMs) {
-    wtimeout(stdscr, timeoutMs);
+    if (readCurses() || timeoutMs == 0) return;
+    pollfd fds[2] = {{STDIN_FILENO, POLLIN, 0}, {resize_->fd(), POLLIN, 0}};
+    int ready;
+    do ready = poll(fds, 2, timeoutMs);
+    while (ready < 0 && errno == EINTR && timeoutMs < 0);
+    if (ready <= 0) return;
+    if ((fds[1].revents & POLLIN) && resize_->take()) {
+        // resizeterm() queues KEY_RESIZE when the size has changed.
+        winsize size{};
+        if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0)
+            resizeterm(size.ws_row, size.ws_col);
+    }
+    if (!readCurses() && (fds[0].revents & (POLLHUP | POLLERR | POLLNVAL)) != 0)
+        throw FatalExit(1, "velmar: the terminal has gone");
+}
+
+bool CursesPlatform::readCurses() {
+    wtimeout(stdscr, 0);
     wint_t ch = 0;
     const int status = wget_wch(stdscr, &ch);
-    if (status == ERR) return;
+    if (status == ERR) return false;
     std::optional<Key> key;
     if (status == KEY_CODE_YES && ch == KEY_RESIZE) {
         onResize();
-        return;
+        return true;
     }
     if (status == KEY_CODE_YES && ch == KEY_MOUSE) {
         MEVENT event;
@@ -280,6 +303,7 @@ void CursesPlatform::readInput(int timeoutMs) {
         key = keys_.decode(status == KEY_CODE_YES, static_cast<std::uint32_t>(ch));
     }
     if (key && !tooSmall_) keysWaiting_.push_back(*key);
+    return true;
 }
 
 void CursesPlatform::dropEscapeSequence(bool csi) {

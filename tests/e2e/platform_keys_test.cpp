@@ -1,5 +1,6 @@
 // Keys as terminals send them arrive as the PC key codes, in each common terminal type.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "pty_terminal.h"
 
@@ -84,6 +85,11 @@ TEST(ProbeKeysTiming, ALoneEscTakesEffectAtOnceAndALaterLetterIsALetter) {
         t.send(bytes);
         ASSERT_TRUE(t.waitForText(1, 1, shown, 2000)) << t.screenDump();
     }
+    // A sequence whose bytes arrive a few milliseconds apart is still one key.
+    t.send("\x1b");
+    usleep(5000);
+    t.send("OA");
+    ASSERT_TRUE(t.waitForText(1, 1, "keys: 27 100 27 27 200x ", 2000)) << t.screenDump();
 }
 
 TEST(ProbeMouse, ButtonsAndWheelWhereTheTerminalReportsThem) {
