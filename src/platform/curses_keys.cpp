@@ -108,8 +108,9 @@ std::optional<Key> CursesKeys::decode(bool isKeyCode, std::uint32_t value) const
 
 std::optional<Key> CursesKeys::decodeMouse(unsigned long buttonState) {
     const auto state = static_cast<mmask_t>(buttonState);
-    if (state & BUTTON1_PRESSED) return Key{133, true};
-    if (state & BUTTON3_PRESSED) return Key{132, true};
+    // A press and its release read together arrive as one click.
+    if (state & (BUTTON1_PRESSED | BUTTON1_CLICKED)) return Key{133, true};
+    if (state & (BUTTON3_PRESSED | BUTTON3_CLICKED)) return Key{132, true};
     if (state & BUTTON4_PRESSED) return Key{128, true};
 #ifdef BUTTON5_PRESSED
     if (state & BUTTON5_PRESSED) return Key{129, true};

@@ -1,6 +1,8 @@
 #include "platform/curses_platform.h"
 
 #include <langinfo.h>
+#include <poll.h>
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -76,6 +78,7 @@ CursesPlatform::CursesPlatform() : screen_(std::make_unique<ScreenHandle>()) {
     SetUpLocale();
     // Installed before curses starts, so that curses keeps its own handlers for these off.
     restore_ = std::make_unique<TerminalRestore>(STDIN_FILENO, STDOUT_FILENO);
+    resize_ = std::make_unique<ResizeSignal>();
     screen_->screen = newterm(nullptr, stdout, stdin);
     if (screen_->screen == nullptr) {
         const char* term = std::getenv("TERM");
@@ -103,7 +106,7 @@ CursesPlatform::CursesPlatform() : screen_(std::make_unique<ScreenHandle>()) {
     colour_ = depth_ != ColourDepth::Mono;
 
     mouseinterval(0);  // report presses at once instead of waiting to see a click
-    mmask_t buttons = BUTTON1_PRESSED | BUTTON3_PRESSED | BUTTON4_PRESSED;
+    mmask_t buttons = BUTTON1_PRESSED | BUTTON1_CLICKED | BUTTON3_PRESSED | BUTTON3_CLICKED | BUTTON4_PRESSED;
 #ifdef BUTTON5_PRESSED
     buttons |= BUTTON5_PRESSED;
 #endif
@@ -120,14 +123,15 @@ CursesPlatform::CursesPlatform() : screen_(std::make_unique<ScreenHandle>()) {
     if (tooSmall_) paintTooSmall();
 }
 
-CursesPlatform::~CursesPlatform() { leaveCurses(); }
+CursesPlatform::~CursesPlatform() { leaveCurses(false); }
 
-void CursesPlatform::leaveCurses() {
+void CursesPlatform::leaveCurses(bool ended) {
     if (screen_ && screen_->screen != nullptr) {
-        endwin();
+        if (!ended) endwin();
         delscreen(screen_->screen);
         screen_->screen = nullptr;
     }
+    resize_.reset();
     if (restore_) {
         restore_->restoreMode();
         restore_.reset();
@@ -157,7 +161,7 @@ void CursesPlatform::finish() {
         if (!cup.empty()) out += tiparm(cup.c_str(), cursorRow_ - 1, cursorCol_ - 1);
         WriteAll(out);
     }
-    leaveCurses();
+    leaveCurses(true);
 }
 
 void CursesPlatform::present(const ScreenImage& image) {
@@ -211,21 +215,26 @@ void CursesPlatform::paintTooSmall() {
     curs_set(0);
     shownVisibility_ = 0;
     shownValid_ = false;
-    const std::string message = "Velmar needs a terminal of at least 80 columns and 25 lines; this one has " +
-                                std::to_string(COLS) + " columns and " + std::to_string(LINES) +
-                                " lines. Please make it larger.";
-    // Word-wrapped to the terminal's width.
+    const std::string lines[] = {
+        "Velmar needs a terminal of at least 80 columns and 25 lines.",
+        "This one has " + std::to_string(COLS) + " columns and " + std::to_string(LINES) + " lines.",
+        "Please make it larger.",
+    };
+    // Each line word-wrapped to the terminal's width.
     const std::size_t width = static_cast<std::size_t>(std::max(COLS, 1));
-    std::size_t pos = 0;
-    for (int row = 0; row < LINES && pos < message.size(); ++row) {
-        std::size_t len = std::min(width, message.size() - pos);
-        if (pos + len < message.size()) {
-            const std::size_t space = message.rfind(' ', pos + len);
-            if (space != std::string::npos && space > pos) len = space - pos;
+    int row = 0;
+    for (const std::string& message : lines) {
+        std::size_t pos = 0;
+        for (; row < LINES && pos < message.size(); ++row) {
+            std::size_t len = std::min(width, message.size() - pos);
+            if (pos + len < message.size()) {
+                const std::size_t space = message.rfind(' ', pos + len);
+                if (space != std::string::npos && space > pos) len = space - pos;
+            }
+            mvwaddnstr(stdscr, row, 0, message.c_str() + pos, static_cast<int>(len));
+            pos += len;
+            while (pos < message.size() && message[pos] == ' ') ++pos;
         }
-        mvwaddnstr(stdscr, row, 0, message.c_str() + pos, static_cast<int>(len));
-        pos += len;
-        while (pos < message.size() && message[pos] == ' ') ++pos;
     }
     wnoutrefresh(stdscr);
     doupdate();
@@ -243,15 +252,34 @@ void CursesPlatform::onResize() {
     paint();
 }
 
+// Curses may hold input it has read already, so it is asked first; only when it has nothing
+// does the wait block, on the terminal and on resizes together.
 void CursesPlatform::readInput(int timeoutMs) {
-    wtimeout(stdscr, timeoutMs);
+    if (readCurses() || timeoutMs == 0) return;
+    pollfd fds[2] = {{STDIN_FILENO, POLLIN, 0}, {resize_->fd(), POLLIN, 0}};
+    int ready;
+    do ready = poll(fds, 2, timeoutMs);
+    while (ready < 0 && errno == EINTR && timeoutMs < 0);
+    if (ready <= 0) return;
+    if ((fds[1].revents & POLLIN) && resize_->take()) {
+        // resizeterm() queues KEY_RESIZE when the size has changed.
+        winsize size{};
+        if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0)
+            resizeterm(size.ws_row, size.ws_col);
+    }
+    if (!readCurses() && (fds[0].revents & (POLLHUP | POLLERR | POLLNVAL)) != 0)
+        throw FatalExit(1, "velmar: the terminal has gone");
+}
+
+bool CursesPlatform::readCurses() {
+    wtimeout(stdscr, 0);
     wint_t ch = 0;
     const int status = wget_wch(stdscr, &ch);
-    if (status == ERR) return;
+    if (status == ERR) return false;
     std::optional<Key> key;
     if (status == KEY_CODE_YES && ch == KEY_RESIZE) {
         onResize();
-        return;
+        return true;
     }
     if (status == KEY_CODE_YES && ch == KEY_MOUSE) {
         MEVENT event;
@@ -275,6 +303,7 @@ void CursesPlatform::readInput(int timeoutMs) {
         key = keys_.decode(status == KEY_CODE_YES, static_cast<std::uint32_t>(ch));
     }
     if (key && !tooSmall_) keysWaiting_.push_back(*key);
+    return true;
 }
 
 void CursesPlatform::dropEscapeSequence(bool csi) {

@@ -11,6 +11,7 @@
 #include "platform/curses_colours.h"
 #include "platform/curses_keys.h"
 #include "platform/platform.h"
+#include "platform/resize_signal.h"
 #include "platform/terminal_restore.h"
 
 namespace velmar::platform {
@@ -44,13 +45,15 @@ public:
 
 private:
     void readInput(int timeoutMs);
+    bool readCurses();  // one event that curses has or can read at once; false when none
     void dropEscapeSequence(bool csi);
     void onResize();
     void paint();
     void paintTooSmall();
-    void leaveCurses();
+    void leaveCurses(bool ended);  // ended: endwin() has been called already
 
     std::unique_ptr<TerminalRestore> restore_;
+    std::unique_ptr<ResizeSignal> resize_;
     struct ScreenHandle;
     std::unique_ptr<ScreenHandle> screen_;
     CursesKeys keys_;

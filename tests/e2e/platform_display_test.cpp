@@ -52,11 +52,7 @@ TEST_P(ProbeCells, EveryCodeShowsItsGlyphAndEveryAttributeItsColours) {
 INSTANTIATE_TEST_SUITE_P(Terminals, ProbeCells,
                          ::testing::Values(ColourCase{"xterm-256color", true}, ColourCase{"xterm", false},
                                            ColourCase{"linux", false}, ColourCase{"screen", false}),
-                         [](const auto& param) {
-                             std::string name = param.param.term;
-                             for (char& c : name) if (c == '-') c = '_';
-                             return name;
-                         });
+                         [](const auto& param) { return TermTestName(param.param.term); });
 
 TEST(ProbeCellsMonochrome, NoColorShowsAttributesAsAMonochromeAdapterDoes) {
     PtyTerminal t(VELMAR_PROBE, {.args = {"cells"}, .env = {{"NO_COLOR", "1"}}});

@@ -4,19 +4,10 @@
 
 #include <csignal>
 
-#include "pty_terminal.h"
+#include "terminal_expect.h"
 
 namespace velmar::e2e {
 namespace {
-
-void ExpectTerminalGivenBack(const PtyTerminal& t) {
-    const termios mode = t.mode();
-    EXPECT_TRUE(mode.c_lflag & ECHO);
-    EXPECT_TRUE(mode.c_lflag & ICANON);
-    EXPECT_TRUE(mode.c_iflag & ICRNL);
-    EXPECT_FALSE(t.altScreen());
-    EXPECT_TRUE(t.cursorVisible());
-}
 
 TEST(PlatformExit, NormalEndGivesTheTerminalBack) {
     PtyTerminal t(VELMAR_PROBE, {.args = {"keys"}, .env = {}});

@@ -45,6 +45,13 @@ std::vector<std::string> ChildEnvironment(const TerminalOptions& options) {
     for (const char* name : {"NO_COLOR", "ESCDELAY", "LC_ALL", "LC_CTYPE", "LINES", "COLUMNS", "TMUX", "STY"})
         env[name] = std::nullopt;
     env["LANG"] = "C";
+    if (options.term == "linux") {
+        // On the Linux console ncurses loads libgpm for the mouse; without a gpm daemon it unloads
+        // it again, and a sanitizer build then reports the few bytes gpm kept as a leak of an
+        // unknown module, failing the run.
+        const auto asan = env["ASAN_OPTIONS"];
+        env["ASAN_OPTIONS"] = (asan && !asan->empty() ? *asan + ":" : std::string()) + "detect_leaks=0";
+    }
     for (const auto& [name, value] : options.env) env[name] = value;
     std::vector<std::string> out;
     for (const auto& [name, value] : env)
@@ -317,6 +324,12 @@ PlainRun RunWithPipes(const std::string& program, const std::vector<std::string>
     if (master >= 0) close(master);
     run.exitCode = DecodeStatus(status);
     return run;
+}
+
+std::string TermTestName(std::string term) {
+    for (char& c : term)
+        if (c == '-') c = '_';
+    return term;
 }
 
 double CpuMs(pid_t pid) {

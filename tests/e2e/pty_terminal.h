@@ -100,6 +100,9 @@ struct PlainRun {
 PlainRun RunWithPipes(const std::string& program, const std::vector<std::string>& args,
                       bool stdinIsTerminal = false);
 
+// A terminal type as a test name: "xterm-256color" becomes "xterm_256color".
+std::string TermTestName(std::string term);
+
 // Milliseconds of CPU time (user + system) the process has used so far.
 double CpuMs(pid_t pid);
 

@@ -42,6 +42,8 @@ TEST(CursesKeys, MouseButtonsAndWheel) {
     EXPECT_EQ(CursesKeys::decodeMouse(BUTTON3_PRESSED), std::optional<Key>(Key{132, true}));
     EXPECT_EQ(CursesKeys::decodeMouse(BUTTON4_PRESSED), std::optional<Key>(Key{128, true}));
     EXPECT_EQ(CursesKeys::decodeMouse(BUTTON5_PRESSED), std::optional<Key>(Key{129, true}));
+    EXPECT_EQ(CursesKeys::decodeMouse(BUTTON1_CLICKED), std::optional<Key>(Key{133, true}));
+    EXPECT_EQ(CursesKeys::decodeMouse(BUTTON3_CLICKED), std::optional<Key>(Key{132, true}));
     EXPECT_EQ(CursesKeys::decodeMouse(BUTTON1_RELEASED), std::nullopt);
     EXPECT_EQ(CursesKeys::decodeMouse(0), std::nullopt);
 }

@@ -1,0 +1,118 @@
+// Keys as terminals send them arrive as the PC key codes, in each common terminal type.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include "pty_terminal.h"
+
+namespace velmar::e2e {
+namespace {
+
+struct KeyCase {
+    std::string bytes;
+    std::string codes;  // as the probe reports them: decimal, 'x' for extended, blank after each
+};
+
+// What every terminal type below sends alike (keypad in application mode).
+const std::vector<KeyCase> kCommonKeys = {
+    {"\r", "13 "},          {"\t", "9 "},          {"\x7f", "8 "},        {"\b", "8 "},
+    {"q", "113 "},          {"Q", "81 "},          {" ", "32 "},          {"\x01", "1 "},
+    {"\xc3\xa9", "130 "},   {"\xe2\x96\x92", "177 "}, {"\xc2\xb0", "248 "},
+    {"\x1b" "d", "160x "},  {"\x1b" "e", "146x "}, {"\x1b" "D", "160x "},
+    {"\x1b[2~", "210x "},   {"\x1b[3~", "211x "},  {"\x1b[5~", "201x "},  {"\x1b[6~", "209x "},
+    {"\x1b[15~", "191x "},  {"\x1b[17~", "192x "}, {"\x1b[18~", "193x "}, {"\x1b[19~", "194x "},
+    {"\x1b[20~", "195x "},  {"\x1b[21~", "196x "},
+    // Keys without a PC code and sequences nobody knows are dropped whole.
+    {"\x1b[23~", ""},       {"\x1b[1;2P", ""},     {"\x1b[99;9z", ""},    {"\xe4\xb8\xad", ""},
+};
+
+struct TermKeys {
+    const char* term;
+    std::vector<KeyCase> keys;
+    friend void PrintTo(const TermKeys& k, std::ostream* os) { *os << k.term; }
+};
+
+const std::vector<KeyCase> kXtermKeys = {
+    {"\x1bOP", "187x "},  {"\x1bOQ", "188x "},  {"\x1bOR", "189x "},  {"\x1bOS", "190x "},
+    {"\x1bOA", "200x "},  {"\x1bOB", "208x "},  {"\x1bOD", "203x "},  {"\x1bOC", "205x "},
+    {"\x1bOH", "199x "},  {"\x1bOF", "207x "},  {"\x1b[Z", "143x "},
+    {"\x1b[1;5D", "243x "}, {"\x1b[1;5C", "244x "},
+    {"\x1b[A", "200x "},  {"\x1b[H", "199x "},  {"\x1b[F", "207x "},  // cursor keys in normal mode
+};
+
+const std::vector<KeyCase> kScreenKeys = {
+    {"\x1bOP", "187x "},  {"\x1bOS", "190x "},  {"\x1bOA", "200x "},  {"\x1bOB", "208x "},
+    {"\x1bOD", "203x "},  {"\x1bOC", "205x "},  {"\x1b[1~", "199x "}, {"\x1b[4~", "207x "},
+    {"\x1b[Z", "143x "},  {"\x1b[1;5D", "243x "}, {"\x1b[1;5C", "244x "},
+};
+
+const std::vector<KeyCase> kLinuxKeys = {
+    {"\x1b[[A", "187x "}, {"\x1b[[B", "188x "}, {"\x1b[[C", "189x "}, {"\x1b[[D", "190x "},
+    {"\x1b[[E", "191x "}, {"\x1b[A", "200x "},  {"\x1b[B", "208x "},  {"\x1b[D", "203x "},
+    {"\x1b[C", "205x "},  {"\x1b[1~", "199x "}, {"\x1b[4~", "207x "},
+};
+
+class ProbeKeys : public ::testing::TestWithParam<TermKeys> {};
+
+TEST_P(ProbeKeys, EveryKeyArrivesAsItsCode) {
+    PtyTerminal t(VELMAR_PROBE, {.term = GetParam().term, .args = {"keys"}, .env = {}});
+    ASSERT_TRUE(t.waitForText(1, 1, "keys:")) << t.screenDump();
+    std::vector<KeyCase> keys = kCommonKeys;
+    keys.insert(keys.end(), GetParam().keys.begin(), GetParam().keys.end());
+    // Each key is followed by a marker key, so that a dropped key shows as nothing between markers.
+    std::string expected = "keys: ";
+    for (const KeyCase& key : keys) {
+        t.send(key.bytes);
+        t.send("_");
+        expected += key.codes + "95 ";
+        ASSERT_TRUE(t.waitUntil([&] { return (t.row(1) + t.row(2) + t.row(3) + t.row(4) + t.row(5) + t.row(6)).rfind(expected, 0) == 0; }, 5000))
+            << "after bytes of " << key.codes << ":\n" << t.screenDump();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Terminals, ProbeKeys,
+                         ::testing::Values(TermKeys{"xterm-256color", kXtermKeys}, TermKeys{"xterm", kXtermKeys},
+                                           TermKeys{"screen", kScreenKeys}, TermKeys{"tmux-256color", kScreenKeys},
+                                           TermKeys{"linux", kLinuxKeys}),
+                         [](const auto& param) { return TermTestName(param.param.term); });
+
+TEST(ProbeKeysTiming, ALoneEscTakesEffectAtOnceAndALaterLetterIsALetter) {
+    PtyTerminal t(VELMAR_PROBE, {.args = {"keys"}, .env = {}});
+    ASSERT_TRUE(t.waitForText(1, 1, "keys:")) << t.screenDump();
+    // Each step waits for its key to show before the next is sent.
+    const std::pair<const char*, const char*> steps[] = {
+        {"\x1b", "keys: 27 "}, {"d", "keys: 27 100 "}, {"\x1b\x1b", "keys: 27 100 27 27 "}};
+    for (const auto& [bytes, shown] : steps) {
+        t.send(bytes);
+        ASSERT_TRUE(t.waitForText(1, 1, shown, 2000)) << t.screenDump();
+    }
+    // A sequence whose bytes arrive a few milliseconds apart is still one key.
+    t.send("\x1b");
+    usleep(5000);
+    t.send("OA");
+    ASSERT_TRUE(t.waitForText(1, 1, "keys: 27 100 27 27 200x ", 2000)) << t.screenDump();
+}
+
+TEST(ProbeMouse, ButtonsAndWheelWhereTheTerminalReportsThem) {
+    PtyTerminal t(VELMAR_PROBE, {.args = {"keys"}, .env = {}});
+    ASSERT_TRUE(t.waitForText(1, 1, "keys:")) << t.screenDump();
+    // xterm's SGR mouse reports, one at a time as a hand makes them.
+    const std::pair<const char*, const char*> events[] = {
+        {"\x1b[<0;10;5M", "133x "}, {"\x1b[<0;10;5m", ""},    {"\x1b[<2;10;5M", "132x "},
+        {"\x1b[<2;10;5m", ""},      {"\x1b[<64;10;5M", "128x "}, {"\x1b[<65;10;5M", "129x "}
+    };
+    std::string expected = "keys: ";
+    for (const auto& [bytes, codes] : events) {
+        t.send(bytes);
+        t.send("_");
+        expected += std::string(codes) + "95 ";
+        ASSERT_TRUE(t.waitForText(1, 1, expected, 5000)) << bytes << "\n" << t.screenDump();
+    }
+}
+
+TEST(ProbeMouse, CellsSayWhetherAMouseIsReported) {
+    PtyTerminal xterm(VELMAR_PROBE, {.args = {"cells"}, .env = {}});
+    EXPECT_TRUE(xterm.waitForText(20, 23, "mouse")) << xterm.screenDump();
+}
+
+}  // namespace
+}  // namespace velmar::e2e

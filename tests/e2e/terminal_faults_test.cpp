@@ -1,0 +1,183 @@
+// The real velmar when the terminal misbehaves or the program is stopped: a terminal too small,
+// resizes, signals, a runtime error, the command interpreter; and no CPU while it waits.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <fstream>
+
+#include "terminal_expect.h"
+
+namespace velmar::e2e {
+namespace {
+
+const std::string kTitle = "Velmar 2.4 - Main Menu";
+
+bool MainMenuWhole(const PtyTerminal& t) {
+    return t.text(29, 5, 22) == kTitle && t.glyph(1, 1) == U'\u2592' && t.glyph(80, 22) == U'\u2592' &&
+           t.glyph(15, 5) == U'\u2588' && t.text(23, 16, 6) == "  QUIT" && t.glyph(22, 9) == U'\u25BA';
+}
+
+bool ScreenHas(const PtyTerminal& t, const std::string& text) { return t.screenDump().find(text) != std::string::npos; }
+
+TEST(SmallTerminal, ShowsAMessageUntilItIsLargeEnough) {
+    PtyTerminal t(VELMAR_BINARY, {.cols = 60, .rows = 20, .args = {}, .env = {}});
+    ASSERT_TRUE(t.waitUntil([&] { return ScreenHas(t, "This one has 60 columns and 20 lines."); })) << t.screenDump();
+    EXPECT_TRUE(ScreenHas(t, "at least 80 columns and 25 lines"));
+    t.resize(80, 24);
+    ASSERT_TRUE(t.waitUntil([&] { return ScreenHas(t, "This one has 80 columns and 24 lines."); })) << t.screenDump();
+    t.send("q");  // keys typed while the screen cannot be seen do nothing
+    t.resize(80, 25);
+    ASSERT_TRUE(t.waitUntil([&] { return MainMenuWhole(t); })) << t.screenDump();
+    EXPECT_FALSE(ScreenHas(t, "columns"));
+    t.send("q");
+    EXPECT_EQ(t.waitExit(), 0);
+}
+
+TEST(SmallTerminal, ShrinkingAndGrowingAgainBringsTheScreenBackWhole) {
+    PtyTerminal t(VELMAR_BINARY);
+    ASSERT_TRUE(t.waitUntil([&] { return MainMenuWhole(t); })) << t.screenDump();
+    t.send("\x1bOB");  // highlight item 2, to see that the state survives
+    ASSERT_TRUE(t.waitUntil([&] { return t.glyph(22, 10) == U'\u25BA'; })) << t.screenDump();
+    t.resize(100, 30);
+    t.settle();
+    ASSERT_TRUE(t.waitUntil([&] { return t.text(29, 5, 22) == kTitle && t.glyph(22, 10) == U'\u25BA'; })) << t.screenDump();
+    EXPECT_EQ(t.text(81, 1, 20), std::string(20, ' '));
+    EXPECT_EQ(t.text(1, 26, 80), std::string(80, ' '));
+    t.resize(70, 25);
+    ASSERT_TRUE(t.waitUntil([&] { return ScreenHas(t, "at least 80 columns"); })) << t.screenDump();
+    t.resize(80, 25);
+    ASSERT_TRUE(t.waitUntil([&] { return t.text(29, 5, 22) == kTitle && t.glyph(22, 10) == U'\u25BA'; }))
+        << t.screenDump();
+    t.settle();
+    EXPECT_EQ(t.glyph(1, 1), U'\u2592');
+    EXPECT_EQ(t.glyph(15, 5), U'\u2588');
+    EXPECT_EQ(t.glyph(16, 4), U'\u2580');
+    t.send("q");
+    EXPECT_EQ(t.waitExit(), 0);
+}
+
+class EndingSignal : public ::testing::TestWithParam<int> {};
+
+TEST_P(EndingSignal, EndsVelmarWithTheTerminalGivenBack) {
+    PtyTerminal t(VELMAR_BINARY);
+    ASSERT_TRUE(t.waitUntil([&] { return MainMenuWhole(t); })) << t.screenDump();
+    t.signal(GetParam());
+    ASSERT_EQ(t.waitExit(), 128 + GetParam());
+    ExpectTerminalGivenBack(t);
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, EndingSignal, ::testing::Values(SIGTERM, SIGHUP, SIGINT),
+                         [](const auto& param) { return std::string(sigabbrev_np(param.param)); });
+
+class WithTempDir : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = ::testing::TempDir() + "velmar_e2e_XXXXXX";
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        dir_ = pattern;
+    }
+    void TearDown() override { std::system(("rm -rf '" + dir_ + "'").c_str()); }
+    std::string dir_;
+};
+
+using RuntimeError = WithTempDir;
+
+TEST_F(RuntimeError, ASessionRecordThatCannotBeCreatedEndsWithTheTerminalGivenBack) {
+    PtyTerminal t(VELMAR_BINARY);
+    ASSERT_TRUE(t.waitUntil([&] { return MainMenuWhole(t); })) << t.screenDump();
+    t.send("D");
+    ASSERT_TRUE(t.waitUntil([&] { return ScreenHas(t, "Create an ASCII Session Record"); })) << t.screenDump();
+    t.send("\x1bOB");
+    t.settle();
+    t.send("\r");
+    ASSERT_TRUE(t.waitUntil([&] { return ScreenHas(t, "Enter File Name:"); })) << t.screenDump();
+    t.send(dir_ + "/missing/record.txt\r");
+    const auto code = t.waitExit();
+    ASSERT_TRUE(code.has_value()) << t.screenDump();
+    EXPECT_EQ(*code, ENOENT);
+    ExpectTerminalGivenBack(t);
+    EXPECT_TRUE(ScreenHas(t, "Runtime error 2")) << t.screenDump();
+}
+
+using CommandInterpreter = WithTempDir;
+
+void ChooseExitToDos(PtyTerminal& t) {
+    ASSERT_TRUE(t.waitUntil([&] { return MainMenuWhole(t); })) << t.screenDump();
+    t.send("D");
+    ASSERT_TRUE(t.waitUntil([&] { return ScreenHas(t, "Exit to DOS"); })) << t.screenDump();
+    t.settle();
+    t.send("\r");
+}
+
+TEST_F(CommandInterpreter, RunsWithTheTerminalInNormalModeThenWaitsForEnter) {
+    const std::string shell = dir_ + "/shell";
+    std::ofstream(shell) << "#!/bin/sh\necho \"in the shell with $# arguments\"\ntouch '" << dir_ << "/ran'\n";
+    chmod(shell.c_str(), 0755);
+    PtyTerminal t(VELMAR_BINARY, {.args = {}, .env = {{"COMSPEC", shell}}});
+    ChooseExitToDos(t);
+    ASSERT_TRUE(t.waitUntil([&] { return ScreenHas(t, "in the shell with 0 arguments"); })) << t.screenDump();
+    EXPECT_TRUE(ScreenHas(t, "DOS SHELL: Type EXIT to return to program..."));
+    EXPECT_FALSE(t.altScreen());
+    t.settle();
+    EXPECT_TRUE(std::ifstream(dir_ + "/ran").good());
+    const termios mode = t.mode();  // velmar now reads the line
+    EXPECT_TRUE(mode.c_lflag & ECHO);
+    EXPECT_TRUE(mode.c_lflag & ICANON);
+    t.send("typed\r");
+    ASSERT_TRUE(t.waitUntil([&] { return MainMenuWhole(t); })) << t.screenDump();
+    EXPECT_TRUE(t.altScreen());
+    EXPECT_EQ(t.glyph(22, 9), U'\u25BA');
+    t.send("q");
+    EXPECT_EQ(t.waitExit(), 0);
+}
+
+TEST_F(CommandInterpreter, OneThatCannotStartEndsItsStepSilently) {
+    PtyTerminal t(VELMAR_BINARY, {.args = {}, .env = {{"COMSPEC", dir_ + "/missing"}}});
+    ChooseExitToDos(t);
+    ASSERT_TRUE(t.waitUntil([&] { return ScreenHas(t, "DOS SHELL: Type EXIT"); })) << t.screenDump();
+    t.settle();
+    EXPECT_TRUE(t.mode().c_lflag & ICANON);
+    t.send("\r");
+    ASSERT_TRUE(t.waitUntil([&] { return MainMenuWhole(t); })) << t.screenDump();
+    t.send("q");
+    EXPECT_EQ(t.waitExit(), 0);
+}
+
+// CPU time used over a few seconds of waiting; the bound is generous for sanitizer builds.
+double IdleCpuMs(PtyTerminal& t) {
+    t.settle();
+    const double before = CpuMs(t.pid());
+    t.waitUntil([] { return false; }, 3000);
+    return CpuMs(t.pid()) - before;
+}
+
+// Three tests, so that parallel runs wait side by side.
+TEST(Idle, WaitingInTheMainMenuUsesNoCpu) {
+    PtyTerminal t(VELMAR_BINARY);
+    ASSERT_TRUE(t.waitUntil([&] { return MainMenuWhole(t); })) << t.screenDump();
+    EXPECT_LT(IdleCpuMs(t), 200.0);
+}
+
+TEST(Idle, WaitingInTheHelpWindowUsesNoCpu) {
+    PtyTerminal t(VELMAR_BINARY);
+    ASSERT_TRUE(t.waitUntil([&] { return MainMenuWhole(t); })) << t.screenDump();
+    t.send("\x1bOP");
+    ASSERT_TRUE(t.waitForText(36, 15, " H E L P ")) << t.screenDump();
+    EXPECT_LT(IdleCpuMs(t), 200.0);
+}
+
+TEST(Idle, WaitingInAFormUsesNoCpu) {
+    PtyTerminal t(VELMAR_BINARY);
+    ASSERT_TRUE(t.waitUntil([&] { return MainMenuWhole(t); })) << t.screenDump();
+    t.send("\x1bOB\r");  // the speed submenu, then its first screen
+    ASSERT_TRUE(t.waitUntil([&] { return ScreenHas(t, "Speed to Slide to Stop"); })) << t.screenDump();
+    t.settle();
+    t.send("\r");
+    ASSERT_TRUE(t.waitUntil([&] { return ScreenHas(t, "PRESS F10 TO END INPUT"); })) << t.screenDump();
+    EXPECT_LT(IdleCpuMs(t), 200.0);
+}
+
+}  // namespace
+}  // namespace velmar::e2e
