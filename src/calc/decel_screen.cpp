@@ -63,7 +63,7 @@ DecelerateTable ComputeDecelerateTable(const Values& values) {
     const Real vfFps = vf * 1.47;
     const Real rate = drag * 32.2;
     std::optional<Real> brakingTime, brakingDistance, totalTime, totalDistance;
-    if (auto quotient = Quotient(viFps - vfFps, rate)) {
+    if (auto quotient = Divide(viFps - vfFps, rate)) {
         const Real tb = std::fabs(*quotient);
         brakingTime = tb;
         brakingDistance = (tb * viFps) - ((0.5 * rate) * (tb * tb));

@@ -5,10 +5,14 @@
 #include <cmath>
 #include <optional>
 
-#include "calc/quotient.h"
 #include "calc/screen_def.h"
 
 namespace velmar::calc {
+
+inline std::optional<Real> Divide(Real numerator, Real denominator) {
+    if (denominator == 0) return std::nullopt;
+    return numerator / denominator;
+}
 
 inline std::optional<Real> SquareRoot(Real value) {
     if (value < 0) return std::nullopt;

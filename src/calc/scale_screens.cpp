@@ -98,7 +98,7 @@ Scale TimeAtAnySpeedScale(Values& values) {
     const Real typed = distance;
     Scale scale;
     for (ScaleColumn& column : scale) {
-        const auto seconds = CellNumber(Quotient(distance, fps), 1);
+        const auto seconds = CellNumber(Divide(distance, fps), 1);
         column.cells = {OrNoValue(seconds), ui::NumberText(distance, 0)};
         if (seconds) column.record = *seconds + " seconds " + ui::NumberText(distance, 1) + " feet ";
         distance = distance - (typed / 10);

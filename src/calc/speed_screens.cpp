@@ -79,7 +79,7 @@ const ScreenDef& FreeFallDef() {
         d.compute = [](const Values& v) -> std::optional<Real> {
             auto root = SquareRoot((v[2] * v[0]) + v[1]);
             if (!root) return std::nullopt;
-            return Quotient(2.74 * v[0], *root);
+            return Divide(2.74 * v[0], *root);
         };
         d.substitution = [](const Values& v) {
             return "2.74 x " + Two(v[0]) + " / " + "\xFB" + Two(v[2]) + " x " + Two(v[0]) + " + " + Two(v[1]);

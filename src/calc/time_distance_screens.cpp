@@ -21,7 +21,7 @@ const ScreenDef& TimeDistanceVelocityDef() {
             {"V", {"Velocity: ", 10, 5}, 46, 5, 0, 200, 0, kFeetPerSecond},
         };
         d.formula1 = "distance / velocity";
-        d.compute = [](const Values& v) { return Quotient(v[0], v[1]); };
+        d.compute = [](const Values& v) { return Divide(v[0], v[1]); };
         d.substitution = [](const Values& v) { return Two(v[0]) + " / " + Two(v[1]); };
         d.unit = "seconds";
         return d;
@@ -39,7 +39,7 @@ const ScreenDef& TimeToDecelerateDef() {
             {"A", {"A/D Rate: ", 10, 7}, 46, 7, 0, 100, 0, kRateHelp},
         };
         d.formula1 = "Initial velocity - Final Velocity / AD Factor";
-        d.compute = [](const Values& v) { return Quotient(v[0] - v[1], v[2]); };
+        d.compute = [](const Values& v) { return Divide(v[0] - v[1], v[2]); };
         d.substitution = [](const Values& v) { return Two(v[0]) + " - " + Two(v[1]) + " / " + Two(v[2]); };
         d.unit = "seconds";
         return d;
@@ -57,7 +57,7 @@ const ScreenDef& TimeToAccelerateDef() {
             {"A", {"A/D Rate: ", 10, 7}, 46, 7, 0, 100, 0, kRateHelp},
         };
         d.formula1 = "Final velocity - Initial Velocity / AD Factor";
-        d.compute = [](const Values& v) { return Quotient(v[1] - v[0], v[2]); };
+        d.compute = [](const Values& v) { return Divide(v[1] - v[0], v[2]); };
         d.substitution = [](const Values& v) { return Two(v[1]) + " - " + Two(v[0]) + " / " + Two(v[2]); };
         d.unit = "seconds";
         return d;

@@ -24,7 +24,7 @@ const ScreenDef& VelocityDistanceTimeDef() {
             kTime,
         };
         d.formula1 = "distance / time";
-        d.compute = [](const Values& v) { return Quotient(v[0], v[1]); };
+        d.compute = [](const Values& v) { return Divide(v[0], v[1]); };
         d.substitution = [](const Values& v) { return Two(v[0]) + " / " + Two(v[1]); };
         d.unit = "feet-per-second";
         return d;
