@@ -1,6 +1,5 @@
 // "Speed to Slide to Stop": the speed from the length of a skid to a stop.
-#include <cmath>
-
+#include "calc/guarded_math.h"
 #include "calc/screens.h"
 
 namespace velmar::calc {
@@ -18,9 +17,9 @@ ScreenDef Definition() {
     def.formula1 = "5.5 \xFB" "distance x friction x braking";
     def.formula2 = "";
     def.compute = [](const Values& v) -> std::optional<Real> {
-        const Real product = (v[0] * v[1]) * v[2];
-        if (product < 0) return std::nullopt;
-        return 5.5 * std::sqrt(product);
+        auto root = SquareRoot((v[0] * v[1]) * v[2]);
+        if (!root) return std::nullopt;
+        return 5.5 * *root;
     };
     def.substitution = [](const Values& v) {
         return "5.5 \xFB" + Two(v[0]) + " x " + Two(v[1]) + " x " + Two(v[2]);

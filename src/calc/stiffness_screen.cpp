@@ -1,6 +1,6 @@
 // "Determine StIFfness Values" (damage submenu, "Calculate Stiffness").
 #include "calc/field_row.h"
-#include "calc/quotient.h"
+#include "calc/guarded_math.h"
 #include "calc/screens.h"
 #include "calc/stiffness_def.h"
 
@@ -29,12 +29,12 @@ std::optional<StiffnessCoefficients> ComputeStiffness(const Values& v) {
     const Real v0 = v[0], speed = v[1], crush = v[2], weight = v[3], width = v[4];
     const Real v0in = (v0 * 1.466) * 12;
     const Real vin = (speed * 1.466) * 12;
-    const std::optional<Real> b1 = Quotient(vin - v0in, crush);
+    const std::optional<Real> b1 = Divide(vin - v0in, crush);
     if (!b1) return std::nullopt;
-    const std::optional<Real> a = Quotient((weight * v0in) * *b1, kGravityInches * width);
-    const std::optional<Real> b = Quotient((*b1 * *b1) * weight, kGravityInches * width);
+    const std::optional<Real> a = Divide((weight * v0in) * *b1, kGravityInches * width);
+    const std::optional<Real> b = Divide((*b1 * *b1) * weight, kGravityInches * width);
     if (!a || !b) return std::nullopt;
-    const std::optional<Real> g = Quotient(*a * *a, 2 * *b);
+    const std::optional<Real> g = Divide(*a * *a, 2 * *b);
     if (!g) return std::nullopt;
     return StiffnessCoefficients{*a, *b, *g};
 }

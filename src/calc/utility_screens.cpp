@@ -1,7 +1,7 @@
 // The plain screens of the utilities submenu: radius of curvature, speed conversions, drag and
 // acceleration/deceleration factors, and the rate from a factor.
 #include "calc/field_row.h"
-#include "calc/quotient.h"
+#include "calc/guarded_math.h"
 #include "calc/screens.h"
 #include "calc/utility_defs.h"
 #include "ui/cp437.h"
@@ -42,7 +42,7 @@ ScreenDef RadiusOfCurvatureDef() {
                           Field("M", "Length of middle ordinate M [xx.x]: ", 5, 0, 200, "Use feet and tenths", 46)},
                          "C" + kSquared + "/8M + M/2", "ft");
     d.compute = [](const Values& v) -> std::optional<Real> {
-        const auto first = Quotient(v[0] * v[0], 8 * v[1]);
+        const auto first = Divide(v[0] * v[0], 8 * v[1]);
         if (!first) return std::nullopt;
         return *first + (v[1] / 2);
     };
@@ -72,7 +72,7 @@ ScreenDef DragFactorDef() {
     ScreenDef d = Screen("Determine Drag Factor",
                          {Field("F", "Force: ", 3, 0, 10000), Field("W", "Weight: ", 5, 0, 20000, "Use pounds")},
                          "force / weight", "");
-    d.compute = [](const Values& v) { return Quotient(v[0], v[1]); };
+    d.compute = [](const Values& v) { return Divide(v[0], v[1]); };
     d.substitution = [](const Values& v) { return Two(v[0]) + " / " + Two(v[1]); };
     return d;
 }
@@ -82,7 +82,7 @@ ScreenDef AdFactorSpeedDistanceDef() {
                          {Field("S", "Speed: ", 3, 0, 200, "Use miles per hour"),
                           Field("D", "Distance: ", 5, 0, 20000, "Use feet")},
                          "speed" + kSquared + " / 30 x distance", "");
-    d.compute = [](const Values& v) { return Quotient(v[0] * v[0], 30 * v[1]); };
+    d.compute = [](const Values& v) { return Divide(v[0] * v[0], 30 * v[1]); };
     d.substitution = [](const Values& v) { return Two(v[0]) + kSquared + " / 30 x " + Two(v[1]); };
     return d;
 }
@@ -92,7 +92,7 @@ ScreenDef AdFactorVelocityTimeDef() {
                          {Field("V", "Velocity: ", 3, 0, 20000, "Use feet per second"),
                           Field("T", "Time: ", 5, 0, 200, "Use seconds")},
                          "velocity / [32.2 x time]", "");
-    d.compute = [](const Values& v) { return Quotient(v[0], 32.2 * v[1]); };
+    d.compute = [](const Values& v) { return Divide(v[0], 32.2 * v[1]); };
     d.substitution = [](const Values& v) { return Two(v[0]) + " / 32.2 x " + Two(v[1]); };
     return d;
 }
@@ -102,7 +102,7 @@ ScreenDef AdFactorDistanceTimeDef() {
                          {Field("D", "Distance: ", 3, 0, 20000, "Use feet"),
                           Field("T", "Time: ", 5, 0, 200, "Use seconds")},
                          "distance / 16.1 x time" + kSquared, "");
-    d.compute = [](const Values& v) { return Quotient(v[0], (v[1] * v[1]) * 16.1); };
+    d.compute = [](const Values& v) { return Divide(v[0], (v[1] * v[1]) * 16.1); };
     d.substitution = [](const Values& v) { return Two(v[0]) + " / 16.1 x " + Two(v[1]) + kSquared; };
     return d;
 }
@@ -110,7 +110,7 @@ ScreenDef AdFactorDistanceTimeDef() {
 ScreenDef AccelerationFactorDef() {
     ScreenDef d = Screen("Acceleration Factor", InitialFinalTimeFields(),
                          "Initial velocity - Final velocity / 32.2 x time", "");
-    d.compute = [](const Values& v) { return Quotient(v[0] - v[1], 32.2 * v[2]); };
+    d.compute = [](const Values& v) { return Divide(v[0] - v[1], 32.2 * v[2]); };
     d.substitution = [](const Values& v) { return Two(v[0]) + " - " + Two(v[1]) + " / 32.2 x " + Two(v[2]); };
     return d;
 }
@@ -118,7 +118,7 @@ ScreenDef AccelerationFactorDef() {
 ScreenDef DecelerationFactorDef() {
     ScreenDef d = Screen("Determine Deceleration Factor", InitialFinalTimeFields(),
                          "Final velocity - Initial velocity / 32.2 x time", "");
-    d.compute = [](const Values& v) { return Quotient(v[1] - v[0], 32.2 * v[2]); };
+    d.compute = [](const Values& v) { return Divide(v[1] - v[0], 32.2 * v[2]); };
     d.substitution = [](const Values& v) { return Two(v[1]) + " - " + Two(v[0]) + " / 32.2 x " + Two(v[2]); };
     return d;
 }

@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <limits>
 #include <vector>
 
+#include "support/block_log.h"
 #include "support/screen_assert.h"
 #include "support/virtual_platform.h"
 #include "ui/ui.h"
@@ -16,28 +18,6 @@ namespace {
 using test::HasText;
 using test::RunUntilScriptEnds;
 using test::Shown;
-
-// Records the blocks a screen appends, and whether the result window was still open then.
-class FakeLog : public SessionLog {
-public:
-    explicit FakeLog(ui::Ui& u) : ui_(u) {}
-    bool isActive = false;
-    struct Block {
-        std::vector<std::string> texts;
-        std::size_t openWindows;
-    };
-    std::vector<Block> blocks;
-    bool active() const override { return isActive; }
-    void appendCalcBlock(const std::string& title, const std::string& f1, const std::string& f2,
-                         const std::string& subst, const std::string& result,
-                         const std::string& unit) override {
-        blocks.push_back({{title, f1, f2, subst, result, unit}, ui_.windows.stack.size()});
-    }
-    void appendDecelBlock(const std::array<std::string, 10>&) override { ADD_FAILURE(); }
-
-private:
-    ui::Ui& ui_;
-};
 
 // A two-field quotient: no value when the divisor is 0.
 ScreenDef Quotient() {
@@ -57,8 +37,13 @@ ScreenDef Quotient() {
 struct FrameworkTest : ::testing::Test {
     test::VirtualPlatform vp;
     ui::Ui ui{vp};
-    FakeLog log{ui};
+    test::BlockLog log;
     CalcContext ctx{ui, log};
+    // Open windows at each block: the result window must be closed before the block is written.
+    std::vector<std::size_t> windowsAtBlock;
+    void SetUp() override {
+        log.onAppend = [this] { windowsAtBlock.push_back(ui.windows.stack.size()); };
+    }
     bool run(const ScreenDef& def) {
         return RunUntilScriptEnds([&] { RunCalcScreen(ctx, def); });
     }
@@ -103,14 +88,14 @@ TEST_F(FrameworkTest, FormulaWithoutValueSaysSoWritesNoBlockAndAsksAgain) {
     EXPECT_TRUE(HasText(s, 20, 18, kNoValueText, 15, 1));
     EXPECT_TRUE(HasText(s, 5, 18, "Result:       ", 15, 1));
 
-    EXPECT_TRUE(log.blocks.empty());
+    EXPECT_TRUE(log.calcBlocks.empty());
 
     // Enter closes the window and answers "Do Another?"; the next pass has a value.
     vp.type("F10 Enter Down \"3\" F10 \"N\"");
     EXPECT_FALSE(run(Quotient()));
-    ASSERT_EQ(log.blocks.size(), 1u);
-    EXPECT_EQ(log.blocks[0].texts,
-              (std::vector<std::string>{"Quotient", "a / b", "", "6.00 / 3.00", "2.00", "units"}));
+    ASSERT_EQ(log.calcBlocks.size(), 1u);
+    EXPECT_EQ(log.calcBlocks[0],
+              (std::array<std::string, 6>{"Quotient", "a / b", "", "6.00 / 3.00", "2.00", "units"}));
 }
 
 TEST_F(FrameworkTest, TwoFieldsSwapWithDownAndEnterButNotWithUp) {
@@ -123,17 +108,17 @@ TEST_F(FrameworkTest, TwoFieldsSwapWithDownAndEnterButNotWithUp) {
 TEST_F(FrameworkTest, OneBlockPerPassAfterTheWindowClosesAndNoneWhileInactive) {
     vp.type("Down \"2\" F10 Enter F10 \"N\"");
     EXPECT_FALSE(run(Quotient()));
-    EXPECT_TRUE(log.blocks.empty());
+    EXPECT_TRUE(log.calcBlocks.empty());
 
     log.isActive = true;
     vp.type("Down \"2\" F10 Enter F10 \"Y\" Down Backspace \"4\" F10 \"N\"");
     EXPECT_FALSE(run(Quotient()));
-    ASSERT_EQ(log.blocks.size(), 3u);
-    EXPECT_EQ(log.blocks[0].texts[3], "6.00 / 2.00");
-    EXPECT_EQ(log.blocks[1].texts[3], "6.00 / 2.00");  // the values of the last pass stay
-    EXPECT_EQ(log.blocks[2].texts[3], "6.00 / 4.00");
-    EXPECT_EQ(log.blocks[2].texts[4], "1.50");
-    for (const auto& b : log.blocks) EXPECT_EQ(b.openWindows, 0u);
+    ASSERT_EQ(log.calcBlocks.size(), 3u);
+    EXPECT_EQ(log.calcBlocks[0][3], "6.00 / 2.00");
+    EXPECT_EQ(log.calcBlocks[1][3], "6.00 / 2.00");  // the values of the last pass stay
+    EXPECT_EQ(log.calcBlocks[2][3], "6.00 / 4.00");
+    EXPECT_EQ(log.calcBlocks[2][4], "1.50");
+    EXPECT_EQ(windowsAtBlock, (std::vector<std::size_t>{0, 0, 0}));
 }
 
 TEST_F(FrameworkTest, ManyPassesLeaveOneFormAndNoWindows) {
@@ -148,7 +133,7 @@ TEST_F(FrameworkTest, ManyPassesLeaveOneFormAndNoWindows) {
 TEST(FrameworkColours, MonochromeForm) {
     test::VirtualPlatform mono("", false);
     ui::Ui mui{mono};
-    FakeLog mlog{mui};
+    test::BlockLog mlog;
     CalcContext mctx{mui, mlog};
     ASSERT_TRUE(RunUntilScriptEnds([&] { RunCalcScreen(mctx, Quotient()); }));
     ui::Screen s = Shown(mono);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "calc/screens.h"
+#include "support/block_log.h"
 #include "support/screen_assert.h"
 #include "support/virtual_platform.h"
 #include "ui/ui.h"
@@ -14,24 +15,13 @@ using test::HasText;
 using test::RunUntilScriptEnds;
 using test::Shown;
 
-class CountingLog : public SessionLog {
-public:
-    bool isActive = true;
-    std::vector<std::array<std::string, 6>> blocks;
-    bool active() const override { return isActive; }
-    void appendCalcBlock(const std::string& t, const std::string& f1, const std::string& f2,
-                         const std::string& s, const std::string& r, const std::string& u) override {
-        blocks.push_back({t, f1, f2, s, r, u});
-    }
-    void appendDecelBlock(const std::array<std::string, 10>&) override { ADD_FAILURE(); }
-};
-
 const std::string kPads(12, '\xFA');
 
 struct ModelScreenTest : ::testing::Test {
     test::VirtualPlatform vp;
     ui::Ui ui{vp};
-    CountingLog log;
+    test::BlockLog log;
+    void SetUp() override { log.isActive = true; }
     CalcContext ctx{ui, log};
     // True when the script ran out while the screen was still open.
     bool run(const std::string& script) {
@@ -73,7 +63,7 @@ TEST_F(ModelScreenTest, ExampleGivesTheSpeedInTheResultWindow) {
     EXPECT_TRUE(HasText(s, 25, 21, " Press any key to continue... ", 15, 1));
     EXPECT_EQ(s.at(1, 12).ch, 0xC9);
     EXPECT_TRUE(AreaHasColour(s, 2, 13, 79, 20, 15, 1));
-    EXPECT_TRUE(log.blocks.empty());  // the block follows the window
+    EXPECT_TRUE(log.calcBlocks.empty());  // the block follows the window
 }
 
 TEST_F(ModelScreenTest, PresetsGiveZero) {
@@ -85,13 +75,13 @@ TEST_F(ModelScreenTest, PresetsGiveZero) {
 
 TEST_F(ModelScreenTest, RecordsOneBlockPerPassWithTheValuesOfThatPass) {
     EXPECT_FALSE(run("\"100\" Enter \"0.7\" F10 Enter F10 \"Y\" Up Backspace \"0.5\" F10 \"N\""));
-    ASSERT_EQ(log.blocks.size(), 3u);
-    EXPECT_EQ(log.blocks[0], (std::array<std::string, 6>{
+    ASSERT_EQ(log.calcBlocks.size(), 3u);
+    EXPECT_EQ(log.calcBlocks[0], (std::array<std::string, 6>{
                                  "Speed to Slide to Stop", "5.5 \xFB" "distance x friction x braking",
                                  "", "5.5 \xFB" "100.00 x 0.70 x 1.00", "46.02", "MPH"}));
-    EXPECT_EQ(log.blocks[1][3], "5.5 \xFB" "100.00 x 0.70 x 1.00");
-    EXPECT_EQ(log.blocks[2][3], "5.5 \xFB" "100.00 x 0.70 x 0.50");
-    EXPECT_EQ(log.blocks[2][4], "32.54");
+    EXPECT_EQ(log.calcBlocks[1][3], "5.5 \xFB" "100.00 x 0.70 x 1.00");
+    EXPECT_EQ(log.calcBlocks[2][3], "5.5 \xFB" "100.00 x 0.70 x 0.50");
+    EXPECT_EQ(log.calcBlocks[2][4], "32.54");
 }
 
 TEST_F(ModelScreenTest, AnotherPassShowsTheValuesJustUsed) {
@@ -113,12 +103,13 @@ TEST_F(ModelScreenTest, PendingKeyAfterTheResultWindow) {
                    Case{"\"N\"", false, false}, Case{"\"n\"", false, false}, Case{"\"5\"", true, false}}) {
         test::VirtualPlatform p;
         ui::Ui u{p};
-        CountingLog l;
+        test::BlockLog l;
+        l.isActive = true;
         CalcContext c2{u, l};
         p.type(std::string("F10 ") + c.key);
         bool open = RunUntilScriptEnds([&] { SpeedToSlideToStop(c2); });
         EXPECT_EQ(open, c.stillOpen) << c.key;
-        EXPECT_EQ(l.blocks.size(), 1u) << c.key;
+        EXPECT_EQ(l.calcBlocks.size(), 1u) << c.key;
         if (!open) continue;
         ui::Screen s = Shown(p);
         EXPECT_FALSE(HasText(s, 5, 14, "Formula Used: ")) << c.key;  // the window is gone
@@ -132,7 +123,7 @@ TEST_F(ModelScreenTest, DistanceAboveItsRangeIsRefusedDespiteTheHelpLine) {
     EXPECT_NE(test::RowText(Shown(vp), 24).find(
                   "Error value must be in the range 0 to 1000 - press any key & correct"),
               std::string::npos);
-    EXPECT_TRUE(log.blocks.empty());
+    EXPECT_TRUE(log.calcBlocks.empty());
 }
 
 }  // namespace

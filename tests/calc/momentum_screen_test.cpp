@@ -107,3 +107,35 @@ TEST(MomentumScreen, NothingRecordedWithoutASession) {
 
 }  // namespace
 }  // namespace velmar::test
+
+namespace velmar::test {
+namespace {
+
+// The angle ranges differ: -360 to 360 on the 90-degree screen, 1 to 360 on the oblique one.
+TEST(MomentumScreen, AngleRangesOfEachScreen) {
+    const struct {
+        void (*screen)(calc::CalcContext&);
+        const char* angle;
+        const char* refusal;  // nullptr: accepted
+    } cases[] = {
+        {calc::MomentumRightAngleScreen, "-90", nullptr},
+        {calc::MomentumRightAngleScreen, "-361", "range -360 to 360"},
+        {calc::MomentumObliqueScreen, "0", "range 1 to 360"},
+        {calc::MomentumObliqueScreen, "360", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.angle));
+        CalcRig rig(std::string(R"(Down Down ")") + c.angle + "\" Enter");
+        EXPECT_THROW(c.screen(rig.ctx), ScriptExhausted);
+        const std::string line = rig.platform.shownRow(24);
+        if (c.refusal == nullptr) {
+            EXPECT_EQ(line, std::string(80, ' '));
+            EXPECT_EQ(rig.shownAttr(34, 10), 0x1F);  // on to the next field
+        } else {
+            EXPECT_NE(line.find(c.refusal), std::string::npos) << line;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace velmar::test

@@ -1,5 +1,5 @@
 #pragma once
-// A calculation screen on the virtual platform, with a session record that keeps its blocks in
+// A calculation screen on the virtual platform, with a session log that keeps its blocks in
 // memory, or with a real session record file in a test folder.
 
 #include <gtest/gtest.h>
@@ -15,29 +15,14 @@
 
 #include "app/session_record.h"
 #include "calc/framework.h"
+#include "support/block_log.h"
 #include "support/screen_assert.h"
 #include "support/virtual_platform.h"
 #include "ui/ui.h"
 
 namespace velmar::calc::test {
 
-// Keeps the blocks a screen appends, in order.
-class BlockLog : public SessionLog {
-public:
-    bool isActive = false;
-    std::vector<std::array<std::string, 6>> calcBlocks;  // title, formula 1 and 2, subst, result, unit
-    std::vector<std::array<std::string, 10>> decelBlocks;
-
-    bool active() const override { return isActive; }
-    void appendCalcBlock(const std::string& title, const std::string& f1, const std::string& f2,
-                         const std::string& subst, const std::string& result,
-                         const std::string& unit) override {
-        calcBlocks.push_back({title, f1, f2, subst, result, unit});
-    }
-    void appendDecelBlock(const std::array<std::string, 10>& texts) override {
-        decelBlocks.push_back(texts);
-    }
-};
+using velmar::test::BlockLog;
 
 struct ScreenTest : ::testing::Test {
     velmar::test::VirtualPlatform vp;

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "calc/framework.h"
-#include "speed_time_fixture.h"
+#include "support/block_log.h"
 #include "support/virtual_platform.h"
 #include "ui/ui.h"
 
@@ -25,7 +25,7 @@ struct CalcRig {
 
     VirtualPlatform platform;
     ui::Ui ui;
-    calc::test::BlockLog log;
+    BlockLog log;
     calc::CalcContext ctx;
 };
 
