@@ -92,7 +92,15 @@ TEST_P(MainScreen, AboutBoxAppearsAndItsKeyGoesToTheMenu) {
     ASSERT_TRUE(t.waitUntil([&] { return t.row(11).find("Velmar Version 2.4") != std::string::npos; }))
         << t.screenDump();
     EXPECT_EQ(t.glyph(10, 10), U'\u2554');  // ╔
-    t.send("Q");  // leaves the box and, read by the menu, chooses QUIT
+    t.send("\x1bOA");  // leaves the box and, read by the menu, moves from item 1 to QUIT
+    ASSERT_TRUE(t.waitUntil([&] { return t.text(29, 5, 22) == "Velmar 2.4 - Main Menu" && t.glyph(22, 16) == U'\u25BA'; }))
+        << t.screenDump();
+    t.settle();
+    EXPECT_EQ(t.glyph(1, 11), U'\u2592');
+    t.send("A");
+    ASSERT_TRUE(t.waitUntil([&] { return t.row(11).find("Velmar Version 2.4") != std::string::npos; }))
+        << t.screenDump();
+    t.send("Q");  // leaves the box and chooses QUIT
     EXPECT_EQ(t.waitExit(), 0) << t.screenDump();
 }
 

@@ -84,5 +84,23 @@ TEST(ProbeCursor, HiddenCursorShapeHidesTheCursor) {
     EXPECT_TRUE(t.cursorVisible());  // given back visible
 }
 
+TEST(ProbeCursor, BlockAndHalfBlockShapesShowAsTheVeryVisibleCursor) {
+    const std::pair<std::vector<std::string>, bool> cases[] = {
+        {{"cells", "6", "7"}, false}, {{"cells", "4", "7"}, true}, {{"cells", "0", "7"}, true}, {{"cells", "12", "13"}, false}};
+    for (const auto& [args, blinking] : cases) {
+        PtyTerminal t(VELMAR_PROBE, {.args = args, .env = {}});
+        ASSERT_TRUE(t.waitForText(1, 23, "colour")) << t.screenDump();
+        t.settle();
+        EXPECT_TRUE(t.cursorVisible());
+        EXPECT_EQ(t.cursorBlinking(), blinking) << args[1] << "-" << args[2];
+    }
+}
+
+TEST(ProbeTones, BurstsOfTonesRingTheBellOncePerBurst) {
+    PtyTerminal t(VELMAR_PROBE, {.args = {"tones"}, .env = {}});
+    ASSERT_TRUE(t.waitForText(1, 2, "tones done", 15000)) << t.screenDump();
+    EXPECT_EQ(t.bells(), 2);
+}
+
 }  // namespace
 }  // namespace velmar::e2e

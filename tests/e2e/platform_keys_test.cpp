@@ -109,6 +109,32 @@ TEST(ProbeMouse, ButtonsAndWheelWhereTheTerminalReportsThem) {
     }
 }
 
+TEST(ProbeNoise, NothingATerminalSendsBreaksIt) {
+    PtyTerminal t(VELMAR_PROBE, {.args = {"keys"}, .env = {}});
+    ASSERT_TRUE(t.waitForText(1, 1, "keys:")) << t.screenDump();
+    // Random bytes, escape sequences cut short and broken UTF-8; not the bytes that the terminal
+    // turns into signals or flow control, nor the probe's own end (Ctrl-X).
+    std::uint32_t seed = 12345;
+    auto next = [&] { return (seed = seed * 1103515245u + 12345u) >> 16; };
+    const std::string pieces[] = {"\x1b", "\x1b[", "\x1bO", "\x1b[1;", "\xe2\x96", "\xc3", "\xff", "\x1b[<0;"};
+    for (int chunk = 0; chunk < 200; ++chunk) {
+        std::string bytes;
+        for (int i = 0; i < 100; ++i) {
+            if (next() % 8 == 0) {
+                bytes += pieces[next() % 8];
+                continue;
+            }
+            const char c = static_cast<char>(next() & 0xFF);
+            if (c != 3 && c != 17 && c != 19 && c != 24 && c != 26 && c != 28) bytes += c;
+        }
+        t.send(bytes);
+        t.settle(0, 50);
+    }
+    t.settle();
+    t.send("\x18");
+    EXPECT_EQ(t.waitExit(), 0) << t.screenDump();
+}
+
 TEST(ProbeMouse, CellsSayWhetherAMouseIsReported) {
     PtyTerminal xterm(VELMAR_PROBE, {.args = {"cells"}, .env = {}});
     EXPECT_TRUE(xterm.waitForText(20, 23, "mouse")) << xterm.screenDump();

@@ -107,6 +107,7 @@ int PtyTerminal::onTermProp(int prop, void* value, void* user) {
     const auto* v = static_cast<VTermValue*>(value);
     if (prop == VTERM_PROP_CURSORVISIBLE) self->cursorVisible_ = v->boolean != 0;
     if (prop == VTERM_PROP_ALTSCREEN) self->altScreen_ = v->boolean != 0;
+    if (prop == VTERM_PROP_CURSORBLINK) self->cursorBlink_ = v->boolean != 0;
     return 1;
 }
 
@@ -117,6 +118,10 @@ PtyTerminal::PtyTerminal(const std::string& program, TerminalOptions options)
     screen_ = vterm_obtain_screen(vt_);
     g_callbacks.settermprop = [](VTermProp prop, VTermValue* val, void* user) {
         return onTermProp(static_cast<int>(prop), val, user);
+    };
+    g_callbacks.bell = [](void* user) {
+        ++static_cast<PtyTerminal*>(user)->bells_;
+        return 1;
     };
     vterm_screen_set_callbacks(screen_, &g_callbacks, this);
     vterm_screen_enable_altscreen(screen_, 1);

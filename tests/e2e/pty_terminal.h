@@ -60,6 +60,8 @@ public:
     int cursorRow() const;
     bool cursorVisible() const { return cursorVisible_; }
     bool altScreen() const { return altScreen_; }
+    bool cursorBlinking() const { return cursorBlink_; }  // how xterm shows a block cursor
+    int bells() const { return bells_; }
 
     void resize(int cols, int rows);
     void signal(int sig);
@@ -87,6 +89,8 @@ private:
     VTermScreen* screen_ = nullptr;
     bool cursorVisible_ = true;
     bool altScreen_ = false;
+    bool cursorBlink_ = false;
+    int bells_ = 0;
     std::string output_;
 };
 

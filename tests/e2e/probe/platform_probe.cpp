@@ -7,8 +7,9 @@
 //                                     with scan lines start-end (default 6-7); a key ends it
 //   platform_probe keys               row 1 "keys:", then each key as its decimal code
 //                                     followed by 'x' for extended keys and a blank; Ctrl-X ends
-//   platform_probe shell PROGRAM      the command interpreter step with PROGRAM, then as keys
-//   platform_probe idle               waits for keys without end, presenting nothing new
+//   platform_probe tones              two bursts of ten tones 50 ms apart, 300 ms between the
+//                                     bursts, as SlideInText sounds them; then "tones done" on
+//                                     row 2, and as keys
 
 #include <array>
 #include <cstdio>
@@ -76,21 +77,16 @@ int main(int argc, char** argv) {
             platform.finish();
             return 0;
         }
-        if (mode == "shell" && argc > 2) {
-            screen.write(1, 1, "before the shell");
-            platform.present(screen.image());
-            platform.runCommandInterpreter("DOS SHELL: Type EXIT to return to program...", argv[2]);
-            screen.write(1, 2, "after the shell");
-            return ShowKeys(platform, screen);
-        }
-        if (mode == "idle") {
-            screen.write(1, 1, "idle");
-            platform.present(screen.image());
-            for (;;) {
-                platform.waitForKey(-1);
-                while (platform.takeKey()) {
+        if (mode == "tones") {
+            for (int burst = 0; burst < 2; ++burst) {
+                for (int i = 0; i < 10; ++i) {
+                    platform.tone(500, 20);
+                    platform.sleep(50);
                 }
+                platform.sleep(300);
             }
+            screen.write(1, 2, "tones done");
+            return ShowKeys(platform, screen);
         }
         const int code = ShowKeys(platform, screen);
         platform.finish();
