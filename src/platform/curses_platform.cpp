@@ -85,6 +85,12 @@ CursesPlatform::CursesPlatform() : screen_(std::make_unique<ScreenHandle>()) {
         throw FatalExit(1, std::string("velmar: cannot use the terminal type \"") + (term ? term : "") + "\"");
     }
     set_term(screen_->screen);
+    if (Capability("cup").empty()) {
+        leaveCurses(false);
+        const char* term = std::getenv("TERM");
+        throw FatalExit(1, std::string("velmar: the terminal type \"") + (term ? term : "") +
+                               "\" cannot place the cursor; set TERM to the terminal's type");
+    }
     cbreak();
     noecho();
     nonl();

@@ -69,6 +69,14 @@ TEST(ProbeCellsMonochrome, NoColorShowsAttributesAsAMonochromeAdapterDoes) {
     EXPECT_FALSE(AttrLook(t, 0x07).reverse || AttrLook(t, 0x07).bold);
 }
 
+TEST(ProbeCellsMonochrome, ATerminalWithoutColoursIsMonochrome) {
+    PtyTerminal t(VELMAR_PROBE, {.term = "vt100", .args = {"cells"}, .env = {}});
+    ASSERT_TRUE(t.waitForText(1, 23, "monochrome")) << t.screenDump();
+    t.settle();
+    EXPECT_EQ(t.glyph(1 + 177 % 64, 1 + 177 / 64), U'\u2592');
+    EXPECT_TRUE(AttrLook(t, 0x70).reverse);
+}
+
 TEST(ProbeCellsMonochrome, AnEmptyNoColorKeepsColours) {
     PtyTerminal t(VELMAR_PROBE, {.args = {"cells"}, .env = {{"NO_COLOR", ""}}});
     ASSERT_TRUE(t.waitForText(1, 23, "colour")) << t.screenDump();

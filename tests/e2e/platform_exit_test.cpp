@@ -40,11 +40,13 @@ TEST(PlatformExit, ControlCFromTheKeyboardEndsItCleanly) {
     ExpectTerminalGivenBack(t);
 }
 
-TEST(PlatformExit, UnknownTerminalTypeIsAOneLineError) {
-    PtyTerminal t(VELMAR_PROBE, {.term = "no-such-terminal", .args = {"keys"}, .env = {}});
-    ASSERT_EQ(t.waitExit(), 1);
-    EXPECT_NE(t.output().find("no-such-terminal"), std::string::npos) << t.output();
-    ExpectTerminalGivenBack(t);
+TEST(PlatformExit, AnUnknownOrUnfitTerminalTypeIsAOneLineError) {
+    for (const char* term : {"no-such-terminal", "dumb"}) {
+        PtyTerminal t(VELMAR_PROBE, {.term = term, .args = {"keys"}, .env = {}});
+        ASSERT_EQ(t.waitExit(), 1) << term;
+        EXPECT_NE(t.output().find(std::string("\"") + term + "\""), std::string::npos) << t.output();
+        ExpectTerminalGivenBack(t);
+    }
 }
 
 }  // namespace
