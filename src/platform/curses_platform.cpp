@@ -369,6 +369,9 @@ std::optional<std::string> CursesPlatform::environment(const std::string& name) 
 void CursesPlatform::runCommandInterpreter(const std::string& banner, const std::string& program) {
     def_prog_mode();
     endwin();
+    // The banner starts at the top left of a cleared screen, where the interpreter then writes.
+    if (const char* clear = tigetstr("clear"); clear != nullptr && clear != reinterpret_cast<char*>(-1))
+        WriteAll(clear);
     WriteAll(Cp437TextAsUtf8(banner) + "\n");
     RunProgramAndWait(program);
     // Whatever mode the program left the terminal in, the line is read with echo, as typed.

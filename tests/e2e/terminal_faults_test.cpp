@@ -115,10 +115,13 @@ TEST_F(CommandInterpreter, RunsWithTheTerminalInNormalModeThenWaitsForEnter) {
     const std::string shell = dir_ + "/shell";
     std::ofstream(shell) << "#!/bin/sh\necho \"in the shell with $# arguments\"\ntouch '" << dir_ << "/ran'\n";
     chmod(shell.c_str(), 0755);
-    PtyTerminal t(VELMAR_BINARY, {.args = {}, .env = {{"COMSPEC", shell}}});
+    // Lines on the normal screen before the start must not stand above the banner.
+    PtyTerminal t("/bin/sh", {.args = {"-c", std::string("printf 'before\\n\\n\\n'; exec ") + VELMAR_BINARY},
+                              .env = {{"COMSPEC", shell}}});
     ChooseExitToDos(t);
     ASSERT_TRUE(t.waitUntil([&] { return ScreenHas(t, "in the shell with 0 arguments"); })) << t.screenDump();
-    EXPECT_TRUE(ScreenHas(t, "DOS SHELL: Type EXIT to return to program..."));
+    EXPECT_EQ(t.text(1, 1, 44), "DOS SHELL: Type EXIT to return to program...");
+    EXPECT_EQ(t.text(1, 2, 29), "in the shell with 0 arguments");
     EXPECT_FALSE(t.altScreen());
     t.settle();
     EXPECT_TRUE(std::ifstream(dir_ + "/ran").good());
