@@ -11,6 +11,7 @@ namespace velmar::platform {
 namespace {
 
 constexpr int kBoundBase = 0x4000;  // well above KEY_MAX and terminfo's extended key codes
+constexpr int kTypedBase = kBoundBase + 256;  // bound sequences that stand for a typed character
 
 struct Sequence {
     const char* bytes;
@@ -33,6 +34,15 @@ constexpr Sequence kSequences[] = {
     {"\033[20~", 195}, {"\033[21~", 196},
     {"\033[1;5D", 243}, {"\033[1;5C", 244}, {"\033[5D", 243}, {"\033[5C", 244},
     {"\033Od", 243}, {"\033Oc", 244},
+};
+
+// The numeric keypad in application mode (tmux and screen do not name these): the characters
+// its keys are labelled with, and Enter.
+constexpr Sequence kKeypad[] = {
+    {"\033Op", '0'}, {"\033Oq", '1'}, {"\033Or", '2'}, {"\033Os", '3'}, {"\033Ot", '4'},
+    {"\033Ou", '5'}, {"\033Ov", '6'}, {"\033Ow", '7'}, {"\033Ox", '8'}, {"\033Oy", '9'},
+    {"\033On", '.'}, {"\033Ok", '+'}, {"\033Om", '-'}, {"\033Oj", '*'}, {"\033Oo", '/'},
+    {"\033OX", '='}, {"\033OM", 13},
 };
 
 // Alt+letter: ESC and the letter within the ESC delay; the PC code is 128 + the letter's scan code.
@@ -64,6 +74,14 @@ void CursesKeys::bind() {
             define_key(s, boundCode(pcCode));
     }
     for (const Sequence& seq : kSequences) BindIfFree(seq.bytes, boundCode(seq.code));
+    typed_.clear();
+    for (const Sequence& seq : kKeypad) {
+        const int code = key_defined(seq.bytes);
+        if (code == 0)
+            define_key(seq.bytes, kTypedBase + seq.code);
+        else if (code > KEY_MAX)  // terminfo's extended keypad names (xterm's kp5, kpADD, ...)
+            typed_.emplace_back(code, seq.code);
+    }
     for (char letter = 'a'; letter <= 'z'; ++letter) {
         const int code = boundCode(AltLetterCode(letter));
         BindIfFree(std::string("\033") + letter, code);
@@ -86,8 +104,11 @@ std::optional<Key> CursesKeys::decode(bool isKeyCode, std::uint32_t value) const
     const int k = static_cast<int>(value);
     if (k >= KEY_F(1) && k <= KEY_F(10)) return Key{static_cast<std::uint8_t>(187 + (k - KEY_F(1))), true};
     if (k >= kBoundBase && k < kBoundBase + 256) return Key{static_cast<std::uint8_t>(k - kBoundBase), true};
+    if (k >= kTypedBase && k < kTypedBase + 256) return Key{static_cast<std::uint8_t>(k - kTypedBase), false};
     for (const auto& [code, pcCode] : named_)
         if (code == k) return Key{pcCode, true};
+    for (const auto& [code, ch] : typed_)
+        if (code == k) return Key{ch, false};
     switch (k) {
         case KEY_ENTER: return Key{13, false};
         case KEY_BACKSPACE: return Key{8, false};

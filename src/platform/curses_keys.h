@@ -29,6 +29,7 @@ public:
 
 private:
     std::vector<std::pair<int, std::uint8_t>> named_;  // terminfo-assigned codes (kLFT5, kRIT5)
+    std::vector<std::pair<int, std::uint8_t>> typed_;  // terminfo-assigned keypad characters
 };
 
 }  // namespace velmar::platform

@@ -21,6 +21,9 @@ const std::vector<KeyCase> kCommonKeys = {
     {"\x1b[2~", "210x "},   {"\x1b[3~", "211x "},  {"\x1b[5~", "201x "},  {"\x1b[6~", "209x "},
     {"\x1b[15~", "191x "},  {"\x1b[17~", "192x "}, {"\x1b[18~", "193x "}, {"\x1b[19~", "194x "},
     {"\x1b[20~", "195x "},  {"\x1b[21~", "196x "},
+    // The numeric keypad in application mode types its characters; its Enter is Enter.
+    {"\x1bOp", "48 "},     {"\x1bOn", "46 "},    {"\x1bOm", "45 "},    {"\x1bOk", "43 "},
+    {"\x1bOM", "13 "},
     // Keys without a PC code and sequences nobody knows are dropped whole.
     {"\x1b[23~", ""},       {"\x1b[1;2P", ""},     {"\x1b[99;9z", ""},    {"\xe4\xb8\xad", ""},
 };
@@ -43,6 +46,7 @@ const std::vector<KeyCase> kScreenKeys = {
     {"\x1bOP", "187x "},  {"\x1bOS", "190x "},  {"\x1bOA", "200x "},  {"\x1bOB", "208x "},
     {"\x1bOD", "203x "},  {"\x1bOC", "205x "},  {"\x1b[1~", "199x "}, {"\x1b[4~", "207x "},
     {"\x1b[Z", "143x "},  {"\x1b[1;5D", "243x "}, {"\x1b[1;5C", "244x "},
+    {"\x1bOq", "49 "},    {"\x1bOy", "57 "},  // keypad digits, which xterm names as cursor keys
 };
 
 const std::vector<KeyCase> kLinuxKeys = {
