@@ -38,7 +38,7 @@ void SetUpLocale() {
         std::setlocale(LC_CTYPE, "en_US.UTF-8");
 }
 
-// A terminfo string without its padding specifications ($<5>), or "" when the terminal lacks it.
+// A terminfo string without its padding marks ($<5>), or "" when the terminal lacks it.
 std::string Capability(const char* name) {
     const char* value = tigetstr(const_cast<char*>(name));
     if (value == nullptr || value == reinterpret_cast<const char*>(-1)) return {};
