@@ -277,11 +277,39 @@ void CursesPlatform::readInput(int timeoutMs) {
         throw FatalExit(1, "velmar: the terminal has gone");
 }
 
+// A typed character from its first byte. The UTF-8 decoding is done here rather than by
+// wget_wch(), which throws away the byte that cuts a sequence short (the next key).
+std::optional<std::uint32_t> CursesPlatform::readCharacter(int first) {
+    if (first < 0x80) return static_cast<std::uint32_t>(first);
+    int more = first >= 0xF0 && first <= 0xF4 ? 3 : first >= 0xE0 && first <= 0xEF ? 2 : first >= 0xC2 && first <= 0xDF ? 1 : -1;
+    if (more < 0) return std::nullopt;
+    static constexpr std::uint32_t kLeast[] = {0, 0x80, 0x800, 0x10000};  // overlong below these
+    const int length = more + 1;
+    std::uint32_t cp = static_cast<std::uint32_t>(first) & (0x3Fu >> more);
+    wtimeout(stdscr, get_escdelay());
+    for (; more > 0; --more) {
+        const int next = wgetch(stdscr);
+        if (next < 0x80 || next > 0xBF) {
+            if (next != ERR) ungetch(next);
+            return std::nullopt;
+        }
+        cp = (cp << 6) | (static_cast<std::uint32_t>(next) & 0x3F);
+    }
+    if (cp < kLeast[length - 1] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return std::nullopt;
+    return cp;
+}
+
 bool CursesPlatform::readCurses() {
     wtimeout(stdscr, 0);
-    wint_t ch = 0;
-    const int status = wget_wch(stdscr, &ch);
-    if (status == ERR) return false;
+    const int got = wgetch(stdscr);
+    if (got == ERR) return false;
+    const int status = got >= KEY_MIN ? KEY_CODE_YES : OK;
+    std::uint32_t ch = static_cast<std::uint32_t>(got);
+    if (status == OK) {
+        const auto typed = readCharacter(got);
+        if (!typed) return true;
+        ch = *typed;
+    }
     std::optional<Key> key;
     if (status == KEY_CODE_YES && ch == KEY_RESIZE) {
         onResize();
@@ -295,18 +323,17 @@ bool CursesPlatform::readCurses() {
         // next key; '[' or 'O' begins a sequence of a key without a PC code, dropped whole; an
         // unknown Alt combination is dropped too.
         wtimeout(stdscr, 0);
-        wint_t next = 0;
-        const int nextStatus = wget_wch(stdscr, &next);
-        if (nextStatus == ERR) {
+        const int next = wgetch(stdscr);
+        if (next == ERR) {
             key = Key{27, false};
-        } else if (nextStatus == OK && next == 27) {
+        } else if (next == 27) {
             key = Key{27, false};
-            unget_wch(static_cast<wchar_t>(next));
-        } else if (nextStatus == OK && (next == '[' || next == 'O')) {
+            ungetch(next);
+        } else if (next == '[' || next == 'O') {
             dropEscapeSequence(next == '[');
         }
     } else {
-        key = keys_.decode(status == KEY_CODE_YES, static_cast<std::uint32_t>(ch));
+        key = keys_.decode(status == KEY_CODE_YES, ch);
     }
     if (key && !tooSmall_) keysWaiting_.push_back(*key);
     return true;

@@ -46,6 +46,7 @@ public:
 private:
     void readInput(int timeoutMs);
     bool readCurses();  // one event that curses has or can read at once; false when none
+    std::optional<std::uint32_t> readCharacter(int first);  // nothing for broken UTF-8
     void dropEscapeSequence(bool csi);
     void onResize();
     void paint();

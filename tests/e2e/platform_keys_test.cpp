@@ -26,6 +26,9 @@ const std::vector<KeyCase> kCommonKeys = {
     {"\x1bOM", "13 "},
     // Keys without a PC code and sequences nobody knows are dropped whole.
     {"\x1b[23~", ""},       {"\x1b[1;2P", ""},     {"\x1b[99;9z", ""},    {"\xe4\xb8\xad", ""},
+    // Broken UTF-8 is dropped, and the byte that cuts it short is the next key.
+    {"\xc3(", "40 "},       {"\xe2\x96" "a", "97 "}, {"\xff" "b", "98 "},    {"\xc0\xaf", ""},
+    {"\xed\xa0\x80", ""},
 };
 
 struct TermKeys {

@@ -28,6 +28,10 @@ TEST(SmallTerminal, ShowsAMessageUntilItIsLargeEnough) {
     t.resize(80, 24);
     ASSERT_TRUE(t.waitUntil([&] { return ScreenHas(t, "This one has 80 columns and 24 lines."); })) << t.screenDump();
     t.send("q");  // keys typed while the screen cannot be seen do nothing
+    // Still too small: once this shows, the "q" has been read (a resize and the key that came
+    // before it can be read in either order).
+    t.resize(81, 24);
+    ASSERT_TRUE(t.waitUntil([&] { return ScreenHas(t, "This one has 81 columns and 24 lines."); })) << t.screenDump();
     t.resize(80, 25);
     ASSERT_TRUE(t.waitUntil([&] { return MainMenuWhole(t); })) << t.screenDump();
     EXPECT_FALSE(ScreenHas(t, "columns"));
