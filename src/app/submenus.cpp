@@ -6,6 +6,7 @@
 
 #include "app/app.h"
 #include "calc/screens.h"
+#include "damage/damage_module.h"
 #include "ui/cp437.h"
 #include "ui/picklist.h"
 #include "ui/screen.h"
@@ -24,6 +25,8 @@ template <void (*Screen)(calc::CalcContext&)>
 void Calc(App& app) {
     Screen(app.calc);
 }
+
+void Dravik(App& app) { damage::DamageModule(app.ui); }
 
 constexpr int kEntryLength = 60;
 
@@ -87,7 +90,7 @@ void SpeedSubmenu(App& app) {
 void DamageSubmenu(App& app) {
     RunSubmenu(app,
                {
-                   {"Dravik", Calc<calc::DamageModule>},
+                   {"Dravik", Dravik},
                    {"Speed from Damage", Calc<calc::DamageSpeedMenu>},
                    {"Calculate Stiffness", Calc<calc::StiffnessScreen>},
                    {"EXIT", nullptr},

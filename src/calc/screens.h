@@ -44,7 +44,6 @@ void MomentumRightAngleScreen(CalcContext& ctx);
 void MomentumObliqueScreen(CalcContext& ctx);
 
 // Damage submenu.
-void DamageModule(CalcContext& ctx);
 void DamageSpeedMenu(CalcContext& ctx);
 void StiffnessScreen(CalcContext& ctx);
 

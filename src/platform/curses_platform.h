@@ -42,6 +42,8 @@ public:
     void tone(int hz, int ms) override;
     std::optional<std::string> environment(const std::string& name) override;
     void runCommandInterpreter(const std::string& banner, const std::string& program) override;
+    void showPicture(const graphics::Raster& picture) override;
+    std::optional<std::string> printJob(std::string_view job) override;
 
 private:
     void readInput(int timeoutMs);

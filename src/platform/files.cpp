@@ -1,6 +1,8 @@
 #include "platform/files.h"
 
 #include <cerrno>
+#include <cstdio>
+#include <string>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -74,6 +76,21 @@ int AppendToFile(const std::string& path, std::string_view bytes, std::string* w
         return err;
     }
     if (::close(fd) != 0) return Fail(where, "close");
+    return 0;
+}
+
+int ReplaceFile(const std::string& path, std::string_view bytes, std::string* where) {
+    const std::string temporary = path + ".tmp" + std::to_string(::getpid());
+    if (int err = WriteNewFile(temporary, bytes, where); err != 0) {
+        ::unlink(temporary.c_str());
+        return err;
+    }
+    errno = 0;
+    if (::rename(temporary.c_str(), path.c_str()) != 0) {
+        int err = Fail(where, "rename");
+        ::unlink(temporary.c_str());
+        return err;
+    }
     return 0;
 }
 

@@ -14,4 +14,8 @@ int WriteNewFile(const std::string& path, std::string_view bytes, std::string* w
 // part-way cuts the file back to its length before the call, so no partial block is left.
 int AppendToFile(const std::string& path, std::string_view bytes, std::string* where);
 
+// Writes the bytes to a temporary file beside the path, syncs it and renames it into place, so
+// that the path holds either its old content or all of the new, never a part.
+int ReplaceFile(const std::string& path, std::string_view bytes, std::string* where);
+
 }  // namespace velmar::platform

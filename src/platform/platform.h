@@ -6,7 +6,10 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "graphics/raster.h"
 
 namespace velmar::platform {
 
@@ -79,6 +82,16 @@ public:
     // ends this step silently), then reads one line from the keyboard and takes the terminal over
     // again. The next present() repaints everything.
     virtual void runCommandInterpreter(const std::string& banner, const std::string& program) = 0;
+
+    // The damage picture: leaves the text screen as for the command interpreter, shows the
+    // picture in the terminal's best graphics until a key is waiting, and comes back. The key is
+    // not taken: takeKey() returns it next. The next present() repaints everything.
+    virtual void showPicture(const graphics::Raster& picture) = 0;
+
+    // Sends one print job, unchanged, to the printer channel (VELMAR_PRINTER: a path, or
+    // "|command"). Nothing on success; otherwise a message saying what failed and how to set
+    // the printer.
+    virtual std::optional<std::string> printJob(std::string_view job) = 0;
 };
 
 }  // namespace velmar::platform

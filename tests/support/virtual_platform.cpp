@@ -166,4 +166,17 @@ std::string VirtualPlatform::dump() const {
     return out.str();
 }
 
+void VirtualPlatform::showPicture(const graphics::Raster& picture) {
+    pictures.push_back(picture);
+    // The picture stays until a key is waiting; like the real terminal it does not take the key.
+    waitForKey(-1);  // throws when the script has no key left
+    ++invalidations;
+}
+
+std::optional<std::string> VirtualPlatform::printJob(std::string_view job) {
+    if (printFailure) return printFailure;
+    printJobs.emplace_back(job);
+    return std::nullopt;
+}
+
 }  // namespace velmar::test

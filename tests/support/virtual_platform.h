@@ -59,6 +59,8 @@ public:
     void tone(int hz, int ms) override { tones.push_back({hz, ms}); }
     std::optional<std::string> environment(const std::string& name) override;
     void runCommandInterpreter(const std::string& banner, const std::string& program) override;
+    void showPicture(const graphics::Raster& picture) override;
+    std::optional<std::string> printJob(std::string_view job) override;
 
     // What the display last showed.
     const std::array<platform::Cell, 80 * 25>& shown() const { return shown_; }
@@ -73,6 +75,9 @@ public:
     std::map<std::string, std::string> env;
     std::vector<ToneCall> tones;
     std::vector<ShellCall> shellCalls;
+    std::vector<graphics::Raster> pictures;  // every picture shown
+    std::vector<std::string> printJobs;      // every job the printer received
+    std::optional<std::string> printFailure;  // when set, printJob() fails with this message
     int presents = 0;
     int invalidations = 0;
 

@@ -1,0 +1,35 @@
+#pragma once
+// The case of the damage module: a case number and two vehicles, as the case form edits them.
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace velmar::damage {
+
+using Real = double;
+
+// Vehicle 2 with this stiffness class is a fixed barrier; with this size class it is shown as one.
+constexpr int BarrierClass = 11;
+
+struct CaseVehicle {
+    std::uint8_t SizeClass = 1;
+    std::uint16_t Weight = 1;  // pounds
+    std::string Cdc;           // collision deformation classification as typed
+    Real Pdof = 0;             // degrees: 0 front, positive to the right side
+    std::uint8_t StiffnessClass = 1;
+    Real CrushWidth = 0;             // L, inches
+    std::array<Real, 6> Crush{};     // C1..C6, inches
+    Real DamageOffset = 0;           // D, inches
+};
+
+struct DamageCase {
+    std::string CaseNumber;
+    std::array<CaseVehicle, 2> vehicle{};  // vehicle[0] is vehicle 1
+};
+
+// The third character of a CDC (F, B, R or L for the areas the module knows), or 0 when the
+// CDC is shorter than three characters.
+inline char DamageArea(const std::string& cdc) { return cdc.size() >= 3 ? cdc[2] : '\0'; }
+
+}  // namespace velmar::damage

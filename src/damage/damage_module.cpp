@@ -1,0 +1,7 @@
+#include "damage/damage_module.h"
+
+namespace velmar::damage {
+
+void DamageModule(ui::Ui&) {}
+
+}  // namespace velmar::damage
