@@ -1,0 +1,38 @@
+#pragma once
+// Everything the damage module keeps while it is open. DamageModule creates one and drops it
+// when the user chooses Quit.
+
+#include <array>
+#include <string>
+
+#include "damage/damage_case.h"
+#include "ui/menu.h"
+
+namespace velmar::damage {
+
+// A, B and G of the vehicle being computed: lb/in, lb/in^2 and lb.
+struct StiffnessCoefficients {
+    Real A = 0;
+    Real B = 0;
+    Real G = 0;
+    friend bool operator==(const StiffnessCoefficients&, const StiffnessCoefficients&) = default;
+};
+
+struct DamageState {
+    int GraphicsMode = 0;
+    bool CaseRecordActive = false;
+    DamageCase Case;
+    StiffnessCoefficients Stiffness;
+    ui::MenuDef ModuleMenu;
+    int MenuChoice = 1;
+    bool Quit = false;
+    bool CaseEntered = false;
+    bool RecordAnswer = false;
+    std::string CaseRecordFileName;  // CP437, as typed
+    bool PrintPicture = false;
+    std::array<std::string, 8> ResultTexts;
+    // Pictures saved as PNG beside the case record since it was created ("case-1.png", ...).
+    int PicturesSaved = 0;
+};
+
+}  // namespace velmar::damage
