@@ -13,6 +13,7 @@
 #include "platform/platform.h"
 #include "platform/resize_signal.h"
 #include "platform/terminal_restore.h"
+#include "platform/terminal_writer.h"
 
 namespace velmar::platform {
 
@@ -51,8 +52,9 @@ private:
     std::optional<std::uint32_t> readCharacter(int first);  // nothing for broken UTF-8
     void dropEscapeSequence(bool csi);
     void onResize();
-    void paint();
+    void paint();  // sends what changed since the last paint, in one write
     void paintTooSmall();
+    void handBack();  // normal attributes and cursor before curses gives the terminal up
     void leaveCurses(bool ended);  // ended: endwin() has been called already
 
     std::unique_ptr<TerminalRestore> restore_;
@@ -65,9 +67,11 @@ private:
     bool mouse_ = false;
     bool tooSmall_ = false;
 
+    std::unique_ptr<TerminalWriter> writer_;
     std::array<Cell, kScreenCols * kScreenRows> wanted_{};
     std::array<Cell, kScreenCols * kScreenRows> shown_{};
     bool shownValid_ = false;
+    bool painted_ = true;  // wanted_ and the cursor have reached the terminal
     int cursorCol_ = 1;
     int cursorRow_ = 1;
     int cursorVisibility_ = 1;  // curs_set: 0 hidden, 1 underline, 2 block
