@@ -50,12 +50,11 @@ std::string PclRasterJob(const Raster& raster, int xAspect, int yAspect) {
         AppendCommand(job, "*b");
         job += rowCount;
         job += 'W';
+        const std::uint8_t* pixel =
+            raster.pixels.data() + static_cast<std::size_t>(row) * static_cast<std::size_t>(raster.width);
         for (int byte = 0; byte < bytesPerRow; ++byte) {
             unsigned bits = 0;
-            for (int bit = 0; bit < 8; ++bit) {
-                bits <<= 1;
-                if (raster.at(byte * 8 + bit, row) != 0) bits |= 1U;
-            }
+            for (int bit = 0; bit < 8; ++bit) bits = (bits << 1) | (*pixel++ != 0 ? 1U : 0U);
             job += static_cast<char>(bits);
         }
         AppendCommand(job, "*rB");

@@ -63,7 +63,8 @@ std::string EncodePng(const Raster& raster) {
         for (int x = 0; x < raster.width; ++x) image->pixels[y][x] = raster.at(x, y) & 0x0F;
     }
     int size = 0;
-    std::unique_ptr<void, GdFreeDeleter> data(gdImagePngPtrEx(image.get(), &size, 9));
+    // zlib level 6: a third of the time of level 9 for a few hundred bytes more.
+    std::unique_ptr<void, GdFreeDeleter> data(gdImagePngPtrEx(image.get(), &size, 6));
     if (!data || size <= 0) return {};
     return std::string(static_cast<const char*>(data.get()), static_cast<std::size_t>(size));
 }

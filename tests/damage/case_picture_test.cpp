@@ -9,12 +9,14 @@
 #include <vector>
 
 #include "damage/world_mapping.h"
+#include "support/picture_cases.h"
 
 namespace velmar::damage {
 namespace {
 
 using graphics::Point;
 using graphics::Raster;
+using test::ExampleVehicle;
 
 struct Box {
     int x1, y1, x2, y2;  // inclusive
@@ -55,17 +57,6 @@ void ExpectCentreSymbol(const Raster& r, Point c, int radius, const std::string&
     EXPECT_GT(LitIn(r, {c.x - radius, c.y - radius, c.x - 1, c.y - 1}), 0) << what;
     EXPECT_GT(LitIn(r, {c.x + 1, c.y + 1, c.x + radius, c.y + radius}), 0) << what;
     EXPECT_EQ(LitIn(r, {c.x - radius - 2, c.y - radius - 2, c.x - radius - 2, c.y - 1}), 0) << what;
-}
-
-CaseVehicle ExampleVehicle() {
-    CaseVehicle v;
-    v.SizeClass = 3;
-    v.Cdc = "12FDEW2";
-    v.Pdof = 0;
-    v.CrushWidth = 60;
-    v.Crush = {10, 12, 14, 12, 10, 8};
-    v.DamageOffset = 0;
-    return v;
 }
 
 CaseVehicle Barrier() {
