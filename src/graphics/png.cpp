@@ -41,15 +41,24 @@ std::uint32_t BigEndian32(std::string_view bytes, std::size_t at) {
     return value;
 }
 
-// The signature and the header's size, checked before libgd sees the bytes, so that what is
-// plainly no PNG of a picture is refused quietly.
+// The signature, the header's size and whole chunks up to the end chunk, checked before libgd
+// sees the bytes: libgd reports what it cannot read on standard error, which a full-screen
+// program must not have written over its screen.
 bool LooksLikePictureRaster(std::string_view bytes) {
     constexpr std::string_view kSignature("\x89PNG\r\n\x1A\n", 8);
-    if (bytes.size() < 33 || bytes.substr(0, 8) != kSignature || bytes.substr(12, 4) != "IHDR") {
+    if (bytes.size() < 33 || bytes.substr(0, 8) != kSignature || bytes.substr(12, 4) != "IHDR" ||
+        BigEndian32(bytes, 16) != static_cast<std::uint32_t>(kRasterWidth) ||
+        BigEndian32(bytes, 20) != static_cast<std::uint32_t>(kRasterHeight)) {
         return false;
     }
-    return BigEndian32(bytes, 16) == static_cast<std::uint32_t>(kRasterWidth) &&
-           BigEndian32(bytes, 20) == static_cast<std::uint32_t>(kRasterHeight);
+    std::size_t at = 8;
+    while (at + 12 <= bytes.size()) {
+        const std::size_t length = BigEndian32(bytes, at);
+        if (length > bytes.size() - at - 12) return false;
+        if (bytes.substr(at + 4, 4) == "IEND") return true;
+        at += 12 + length;
+    }
+    return false;
 }
 
 }  // namespace

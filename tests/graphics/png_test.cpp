@@ -72,7 +72,7 @@ TEST(Png, RefusesWhatIsNoPngOfAPicture) {
     const std::string wrongSize(static_cast<const char*>(data), static_cast<std::size_t>(size));
     gdFree(data);
     for (const std::string& bytes : {std::string(), std::string("not a picture"),
-                                     good.substr(0, 40), wrongSize}) {
+                                     good.substr(0, 40), good.substr(0, good.size() - 1), wrongSize}) {
         EXPECT_FALSE(DecodePng(bytes)) << bytes.size() << " bytes";
     }
 }
