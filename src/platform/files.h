@@ -1,6 +1,11 @@
 #pragma once
 // Record files: byte strings written whole. Every function returns 0 on success or the
 // operating system's error number, and names the failing step in *where.
+//
+// A path here is a name as the user typed it: CP437 text, like every text inside Velmar. It is
+// handed to the operating system as UTF-8, so that "M\x81ller.txt" is the file other programs
+// know as Müller.txt. Each byte maps to a printable character, so no control byte reaches a
+// file name.
 
 #include <string>
 #include <string_view>
