@@ -4,8 +4,9 @@
 //
 // A path here is a name as the user typed it: CP437 text, like every text inside Velmar. It is
 // handed to the operating system as UTF-8, so that "M\x81ller.txt" is the file other programs
-// know as Müller.txt. Each byte maps to a printable character, so no control byte reaches a
-// file name.
+// know as M\xC3\xBCller.txt. Each byte maps to a printable character, so no control byte reaches a
+// file name. Paths from the environment or the command line are already the system's own and do
+// not belong here.
 
 #include <string>
 #include <string_view>
