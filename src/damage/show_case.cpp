@@ -19,7 +19,15 @@ namespace {
 // picture still reaches the menu.
 constexpr int kFirstNoteRow = 16;
 
-std::string Clipped(const std::string& text) { return text.size() > 78 ? text.substr(0, 78) : text; }
+constexpr int kNoteWidth = 78;
+
+std::string Clipped(const std::string& text) { return text.substr(0, kNoteWidth); }
+
+// The end of a long path is the part that tells which file it was.
+std::string Tail(const std::string& path, int width) {
+    if (static_cast<int>(path.size()) <= width || width < 4) return path;
+    return "..." + path.substr(path.size() - static_cast<std::size_t>(width - 3));
+}
 
 // Saves the picture beside the case record; a note when it cannot be written.
 std::optional<std::string> SavePicture(DamageState& state, const graphics::Raster& picture) {
@@ -27,7 +35,8 @@ std::optional<std::string> SavePicture(DamageState& state, const graphics::Raste
     std::string where;
     const int error = platform::ReplaceFile(path, graphics::EncodePng(picture), &where);
     if (error == 0) return std::nullopt;
-    return "Picture not saved (" + std::generic_category().message(error) + "): " + path;
+    const std::string lead = "Picture not saved (" + std::generic_category().message(error) + "): ";
+    return lead + Tail(path, kNoteWidth - static_cast<int>(lead.size()));
 }
 
 }  // namespace
