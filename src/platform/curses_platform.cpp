@@ -234,6 +234,7 @@ void CursesPlatform::invalidate() {
     shownValid_ = false;
     shownVisibility_ = -1;
     painted_ = false;
+    writer_->forget();  // whatever wrote to the terminal meanwhile left its pen and cursor
 }
 
 void CursesPlatform::paint() {
@@ -457,7 +458,7 @@ void CursesPlatform::runCommandInterpreter(const std::string& banner, const std:
     reset_prog_mode();
     invalidate();
     refresh();  // curses takes the terminal over again (alternate screen, keypad mode)
-    writer_->forget();
+    writer_->forget();  // and leaves its own pen and cursor
 }
 
 }  // namespace velmar::platform
