@@ -26,16 +26,23 @@ constexpr std::array<Heading, 6> kHeadings{{
     {70, "Total", "Distance"},
 }};
 
+const char* const kInvalidEntry = "Invalid Entry - Initial Velocity > Final";
+
+std::vector<PlacedText> TableLayout(const DecelerateTable& table) {
+    std::vector<PlacedText> texts;
+    for (std::size_t i = 0; i < kHeadings.size(); ++i) {
+        texts.push_back({kHeadings[i].col, 14, kHeadings[i].top});
+        texts.push_back({kHeadings[i].col, 15, kHeadings[i].bottom});
+        texts.push_back({kHeadings[i].col, 17, table.cells[i]});
+    }
+    return texts;
+}
+
 void ShowDecelerateTable(CalcContext& ctx, const Values& values) {
     OpenOwnResultsWindow(ctx, 12);
     const DecelerateTable table = ComputeDecelerateTable(values);
-    for (std::size_t i = 0; i < kHeadings.size(); ++i) {
-        ui::WriteText(ctx.ui, kHeadings[i].col, 14, ui::kWhite, ui::kBlack, kHeadings[i].top);
-        ui::WriteText(ctx.ui, kHeadings[i].col, 15, ui::kWhite, ui::kBlack, kHeadings[i].bottom);
-        ui::WriteText(ctx.ui, kHeadings[i].col, 17, ui::kWhite, ui::kBlack, table.cells[i]);
-    }
-    if (table.finalAboveInitial)
-        ui::WriteCentred(ctx.ui, 20, ui::kBlack, ui::kWhite, "Invalid Entry - Initial Velocity > Final");
+    for (const PlacedText& t : TableLayout(table)) ui::WriteText(ctx.ui, t.col, t.row, ui::kWhite, ui::kBlack, t.text);
+    if (table.finalAboveInitial) ui::WriteCentred(ctx.ui, 20, ui::kBlack, ui::kWhite, kInvalidEntry);
     WaitAndCloseResultWindow(ctx);
     if (ctx.session.active() && table.record) ctx.session.appendDecelBlock(*table.record);
 }
@@ -73,6 +80,12 @@ DecelerateTable ComputeDecelerateTable(const Values& values) {
 
     DecelerateTable table;
     table.finalAboveInitial = vf > vi;
+    auto number = [](const char* name, std::optional<Real> value, const char* unit) {
+        return ResultNumber{name, ResultTextOf(value) ? value : std::nullopt, unit};
+    };
+    table.numbers = {number("Initial fps", viFps, "fps"),         number("Final fps", vfFps, "fps"),
+                     number("Braking Time", brakingTime, "seconds"), number("Distance To Stop", brakingDistance, "feet"),
+                     number("Total Time", totalTime, "seconds"),     number("Total Distance", totalDistance, "feet")};
     const std::optional<std::string> numbers[] = {
         CellNumber(vi, 2),           CellNumber(viFps, 2),         CellNumber(vf, 2),
         CellNumber(vfFps, 2),        CellNumber(brakingTime, 2),   CellNumber(brakingDistance, 2),
@@ -89,6 +102,17 @@ DecelerateTable ComputeDecelerateTable(const Values& values) {
     }
     table.record = record;
     return table;
+}
+
+Outcome DecelerateOutcome(const Values& values) {
+    const DecelerateTable table = ComputeDecelerateTable(values);
+    Outcome o;
+    o.shown = AsLines(TableLayout(table));
+    if (table.finalAboveInitial) o.shown.emplace_back(kInvalidEntry);
+    o.numbers = table.numbers;
+    o.hasValue = table.record.has_value();
+    if (table.record) o.record.push_back({"", "", "", "", "", "", table.record});
+    return o;
 }
 
 void TimeDistanceToDecelerate(CalcContext& ctx) {

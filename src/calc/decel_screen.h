@@ -5,7 +5,9 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "calc/outcome.h"
 #include "calc/screen_def.h"
 
 namespace velmar::calc {
@@ -21,8 +23,13 @@ struct DecelerateTable {
     // The ten texts of the DecelBlock; nothing when a number has no value.
     std::optional<std::array<std::string, 10>> record;
     bool finalAboveInitial = false;
+    // The computed numbers of the value row, named by their headings.
+    std::vector<ResultNumber> numbers;
 };
 
 DecelerateTable ComputeDecelerateTable(const Values& values);
+
+// One pass: the table as the window shows it, its numbers and its DecelBlock.
+Outcome DecelerateOutcome(const Values& values);
 
 }  // namespace velmar::calc

@@ -16,6 +16,8 @@ struct Ui;
 
 namespace velmar::calc {
 
+struct Outcome;
+
 struct CalcContext {
     ui::Ui& ui;
     SessionLog& session;
@@ -62,6 +64,9 @@ void WaitAndCloseResultWindow(CalcContext& ctx);
 void ShowAndRecord(CalcContext& ctx, const std::string& title, const std::string& formula1,
                    const std::string& formula2, const std::string& substitution,
                    std::optional<Real> value, const std::string& unit);
+// A result window's outcome: ShowResult with its texts, then its blocks while a session record
+// is active.
+void ShowOutcome(CalcContext& ctx, const Outcome& outcome);
 void AskAnother(CalcContext& ctx, bool& repeat);
 
 }  // namespace velmar::calc

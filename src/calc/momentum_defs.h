@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "calc/outcome.h"
 #include "calc/screen_def.h"
 
 namespace velmar::calc {
@@ -23,6 +24,9 @@ struct MomentumDef {
     // The record's ResultText from the two speeds written with two decimals, the upper first.
     std::function<std::string(const std::string& upper, const std::string& lower)> resultText;
 };
+
+// One pass: the headings with the two impact speeds, the speeds as numbers and the block.
+Outcome MomentumOutcome(const MomentumDef& def, const Values& values);
 
 MomentumDef MomentumRightAngleDef();
 MomentumDef MomentumObliqueDef();

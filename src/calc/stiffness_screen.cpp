@@ -47,18 +47,21 @@ std::optional<std::string> StiffnessResultText(const Values& values) {
     return "a = " + *a + ", b = " + *b + ", g = " + *g;
 }
 
-void StiffnessScreen(CalcContext& ctx) {
+Outcome StiffnessOutcome(const Values& values) {
     const ScreenDef def = StiffnessDef();
-    RunCalcScreenWith(ctx, def, [&def](CalcContext& c, const Values& values) {
-        const std::optional<std::string> result = StiffnessResultText(values);
-        if (!result) {
-            ShowResult(c, def.formula1, def.formula2, def.substitution(values), kNoValueText, "");
-            return;
-        }
-        ShowResult(c, def.formula1, def.formula2, def.substitution(values), *result, def.unit);
-        if (c.session.active())
-            c.session.appendCalcBlock(def.title, def.formula1, def.formula2, def.substitution(values), *result,
-                                      def.unit);
+    const std::optional<std::string> text = StiffnessResultText(values);
+    const std::optional<StiffnessCoefficients> c = text ? ComputeStiffness(values) : std::nullopt;
+    auto number = [&](const char* name, Real StiffnessCoefficients::*member) {
+        return ResultNumber{name, c ? std::optional<Real>((*c).*member) : std::nullopt, ""};
+    };
+    return WindowOutcome(def.title, def.formula1, def.formula2, def.substitution(values), text, def.unit,
+                         {number("a", &StiffnessCoefficients::A), number("b", &StiffnessCoefficients::B),
+                          number("g", &StiffnessCoefficients::G)});
+}
+
+void StiffnessScreen(CalcContext& ctx) {
+    RunCalcScreenWith(ctx, StiffnessDef(), [](CalcContext& c, const Values& values) {
+        ShowOutcome(c, StiffnessOutcome(values));
     });
 }
 
