@@ -64,28 +64,50 @@ const ScreenDef& DecelerateDef() {
     return def;
 }
 
+namespace {
+
+struct Braking {
+    Real viFps = 0, vfFps = 0;
+    std::optional<Real> time, distance, totalTime, totalDistance;
+};
+
+Braking ComputeBraking(const Values& values) {
+    const Real vi = values[0], vf = values[1], reaction = values[2], drag = values[3];
+    Braking b;
+    b.viFps = vi * 1.47;
+    b.vfFps = vf * 1.47;
+    const Real rate = drag * 32.2;
+    if (auto quotient = Divide(b.viFps - b.vfFps, rate)) {
+        const Real tb = std::fabs(*quotient);
+        b.time = tb;
+        b.distance = (tb * b.viFps) - ((0.5 * rate) * (tb * tb));
+        b.totalTime = tb + reaction;
+        b.totalDistance = *b.distance + (reaction * b.viFps);
+    }
+    return b;
+}
+
+}  // namespace
+
+std::optional<std::vector<ResultNumber>> DecelerateNumbers(const Values& values) {
+    const Braking b = ComputeBraking(values);
+    if (!IsWritable(b.time) || !IsWritable(b.distance) || !IsWritable(b.totalTime) || !IsWritable(b.totalDistance))
+        return std::nullopt;
+    return std::vector<ResultNumber>{{"Braking Time", b.time, "seconds"},
+                                     {"Distance To Stop", b.distance, "feet"},
+                                     {"Total Time", b.totalTime, "seconds"},
+                                     {"Total Distance", b.totalDistance, "feet"}};
+}
+
 DecelerateTable ComputeDecelerateTable(const Values& values) {
     const Real vi = values[0], vf = values[1], reaction = values[2], drag = values[3];
-    const Real viFps = vi * 1.47;
-    const Real vfFps = vf * 1.47;
-    const Real rate = drag * 32.2;
-    std::optional<Real> brakingTime, brakingDistance, totalTime, totalDistance;
-    if (auto quotient = Divide(viFps - vfFps, rate)) {
-        const Real tb = std::fabs(*quotient);
-        brakingTime = tb;
-        brakingDistance = (tb * viFps) - ((0.5 * rate) * (tb * tb));
-        totalTime = tb + reaction;
-        totalDistance = *brakingDistance + (reaction * viFps);
-    }
+    const Braking b = ComputeBraking(values);
+    const Real viFps = b.viFps, vfFps = b.vfFps;
+    const std::optional<Real> brakingTime = b.time, brakingDistance = b.distance, totalTime = b.totalTime,
+                              totalDistance = b.totalDistance;
 
     DecelerateTable table;
     table.finalAboveInitial = vf > vi;
-    auto number = [](const char* name, std::optional<Real> value, const char* unit) {
-        return ResultNumber{name, ResultTextOf(value) ? value : std::nullopt, unit};
-    };
-    table.numbers = {number("Initial fps", viFps, "fps"),         number("Final fps", vfFps, "fps"),
-                     number("Braking Time", brakingTime, "seconds"), number("Distance To Stop", brakingDistance, "feet"),
-                     number("Total Time", totalTime, "seconds"),     number("Total Distance", totalDistance, "feet")};
     const std::optional<std::string> numbers[] = {
         CellNumber(vi, 2),           CellNumber(viFps, 2),         CellNumber(vf, 2),
         CellNumber(vfFps, 2),        CellNumber(brakingTime, 2),   CellNumber(brakingDistance, 2),
@@ -109,7 +131,7 @@ Outcome DecelerateOutcome(const Values& values) {
     Outcome o;
     o.shown = AsLines(TableLayout(table));
     if (table.finalAboveInitial) o.shown.emplace_back(kInvalidEntry);
-    o.numbers = table.numbers;
+    o.numbers = DecelerateNumbers(values).value_or(std::vector<ResultNumber>{});
     o.hasValue = table.record.has_value();
     if (table.record) o.record.push_back({"", "", "", "", "", "", table.record});
     return o;

@@ -23,11 +23,13 @@ struct DecelerateTable {
     // The ten texts of the DecelBlock; nothing when a number has no value.
     std::optional<std::array<std::string, 10>> record;
     bool finalAboveInitial = false;
-    // The computed numbers of the value row, named by their headings.
-    std::vector<ResultNumber> numbers;
 };
 
 DecelerateTable ComputeDecelerateTable(const Values& values);
+
+// The four computed numbers of the value row, named by their headings; nothing when any of
+// them has no value.
+std::optional<std::vector<ResultNumber>> DecelerateNumbers(const Values& values);
 
 // One pass: the table as the window shows it, its numbers and its DecelBlock.
 Outcome DecelerateOutcome(const Values& values);

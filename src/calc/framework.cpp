@@ -20,10 +20,12 @@ constexpr Real kLargestWritable = 1e15;
 
 const char* const kNoValueText = "No value - the formula has none for these inputs";
 
+bool IsWritable(std::optional<Real> value) {
+    return value && std::isfinite(*value) && std::fabs(*value) < kLargestWritable;
+}
+
 std::optional<std::string> ResultTextOf(std::optional<Real> value) {
-    if (!value || !std::isfinite(*value) || std::fabs(*value) >= kLargestWritable) {
-        return std::nullopt;
-    }
+    if (!IsWritable(value)) return std::nullopt;
     return Two(*value);
 }
 

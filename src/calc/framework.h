@@ -41,6 +41,8 @@ Values PresetValues(const ScreenDef& def);
 // The result of a computation as the screen shows it: the value with two decimals when the
 // formula has one that can be written, nothing otherwise.
 std::optional<std::string> ResultTextOf(std::optional<Real> value);
+// Whether ResultTextOf writes the value, without writing it.
+bool IsWritable(std::optional<Real> value);
 // The short text shown in place of a result that has no value.
 extern const char* const kNoValueText;
 

@@ -32,6 +32,18 @@ std::vector<ScreenInput> InputsOf(const std::vector<FieldDef>& fields, const Uni
     return inputs;
 }
 
+std::optional<std::vector<ResultNumber>> PlainNumbers(const ScreenDef& def, const Values& values) {
+    const std::optional<Real> value = def.compute(values);
+    if (!IsWritable(value)) return std::nullopt;
+    return std::vector<ResultNumber>{{"Result", value, def.unit}};
+}
+
+// The numbers of a screen's outcome, for screens without a quicker way to them.
+std::optional<std::vector<ResultNumber>> NumbersOf(const Outcome& o) {
+    if (!o.hasValue) return std::nullopt;
+    return o.numbers;
+}
+
 RegisteredScreen Named(const std::string& title, std::vector<ScreenInput> inputs, const std::string& name = "") {
     RegisteredScreen s;
     s.title = title;
@@ -46,15 +58,17 @@ RegisteredScreen Plain(const ScreenDef& definition, const Units& units, const st
     RegisteredScreen s = Named(def->title, InputsOf(def->fields, units), name);
     s.run = [def](CalcContext& ctx) { RunCalcScreen(ctx, *def); };
     s.evaluate = [def](const Values& v) { return PlainOutcome(*def, v); };
+    s.numbers = [def](const Values& v) { return PlainNumbers(*def, v); };
     return s;
 }
 
 // A screen with its own pass: its fields, its full-screen entry and its outcome.
 RegisteredScreen Own(const ScreenDef& def, const Units& units, void (*run)(CalcContext&),
-                     std::function<Outcome(const Values&)> evaluate) {
+                     std::function<Outcome(const Values&)> evaluate, decltype(RegisteredScreen::numbers) numbers = {}) {
     RegisteredScreen s = Named(def.title, InputsOf(def.fields, units));
     s.run = run;
     s.evaluate = std::move(evaluate);
+    s.numbers = numbers ? std::move(numbers) : [e = s.evaluate](const Values& v) { return NumbersOf(e(v)); };
     return s;
 }
 
@@ -76,6 +90,7 @@ RegisteredScreen Crush(ScreenDef (*make)()) {
     s.countInput = 0;
     s.run = [def](CalcContext& ctx) { RunCrushSpeedScreen(ctx, *def); };
     s.evaluate = [def](const Values& v) { return PlainOutcome(*def, Values{AverageCrush(v)}); };
+    s.numbers = [def](const Values& v) { return PlainNumbers(*def, Values{AverageCrush(v)}); };
     return s;
 }
 
@@ -124,7 +139,8 @@ std::vector<RegisteredScreen> BuildScreens() {
     s.push_back(Plain(VelocityAtAnyDistanceDef(), {"ft/s/s", "ft", "ft/s"}));
     s.push_back(Table("Drag Factor Chart", "drag-factors", DragFactorChart, DragFactorLines()));
     // The time and distance submenu.
-    s.push_back(Own(DecelerateDef(), {"MPH", "MPH", "s", ""}, TimeDistanceToDecelerate, DecelerateOutcome));
+    s.push_back(Own(DecelerateDef(), {"MPH", "MPH", "s", ""}, TimeDistanceToDecelerate, DecelerateOutcome,
+                  DecelerateNumbers));
     s.push_back(Plain(TimeDistanceVelocityDef(), {"ft", "ft/s"}));
     s.push_back(Plain(TimeToDecelerateDef(), vivft));
     s.push_back(Plain(TimeToAccelerateDef(), vivft));

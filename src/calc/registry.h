@@ -4,6 +4,7 @@
 // computes them from here, so that each screen is defined once.
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,6 +32,9 @@ struct RegisteredScreen {
     std::function<void(CalcContext&)> run;
     // One pass for values in the order of the inputs. Screens without inputs give their table.
     std::function<Outcome(const Values&)> evaluate;
+    // The numbers of a pass alone, as evaluate gives them but without writing any text, for the
+    // many passes of a range; nothing where the formula has no value.
+    std::function<std::optional<std::vector<ResultNumber>>(const Values&)> numbers;
 };
 
 // In the order of the submenus.

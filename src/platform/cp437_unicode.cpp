@@ -71,4 +71,10 @@ std::string Utf8(char32_t cp) {
     return out;
 }
 
+std::string Cp437TextAsUtf8(std::string_view text) {
+    std::string out;
+    for (char c : text) out += Utf8(Cp437ToUnicode(static_cast<std::uint8_t>(c)));
+    return out;
+}
+
 }  // namespace velmar::platform

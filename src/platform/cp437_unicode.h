@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace velmar::platform {
 
@@ -17,5 +18,8 @@ std::optional<std::uint8_t> UnicodeToCp437(char32_t cp);
 
 // The UTF-8 bytes of a code point.
 std::string Utf8(char32_t cp);
+
+// A CP437 text as the UTF-8 of its glyphs.
+std::string Cp437TextAsUtf8(std::string_view text);
 
 }  // namespace velmar::platform

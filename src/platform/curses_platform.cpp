@@ -56,12 +56,6 @@ std::string Capability(const char* name) {
     return out;
 }
 
-std::string Cp437TextAsUtf8(const std::string& text) {
-    std::string out;
-    for (char c : text) out += Utf8(Cp437ToUnicode(static_cast<std::uint8_t>(c)));
-    return out;
-}
-
 void WriteAll(const std::string& bytes) {
     std::fwrite(bytes.data(), 1, bytes.size(), stdout);
     std::fflush(stdout);

@@ -94,4 +94,9 @@ int ReplaceFile(const std::string& path, std::string_view bytes, std::string* wh
     return 0;
 }
 
+bool FileExists(const std::string& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0;
+}
+
 }  // namespace velmar::platform

@@ -34,6 +34,39 @@ TEST(CommandLine, AnyOtherArgumentIsAOneLineUsageError) {
     }
 }
 
+TEST(CommandLine, CalcComputesWithoutATerminal) {
+    const PlainRun run = RunWithPipes(VELMAR_BINARY, {"calc", "speed-to-slide-to-stop", "D=120", "F=0.65..0.75"});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.err, "");
+    EXPECT_NE(run.out.find("Substituting:  5.5 \xE2\x88\x9A" "120.00 x 0.70 x 1.00\n"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("Result:        50.41 MPH\n"), std::string::npos);
+    EXPECT_NE(run.out.find("Range:         48.57 MPH to 52.18 MPH\n"), std::string::npos);
+}
+
+TEST(CommandLine, CalcExitCodesSayWhatWentWrong) {
+    const struct {
+        std::vector<std::string> args;
+        int code;
+    } cases[] = {
+        {{"calc", "speed-to-slide-to-stop", "D=5000"}, 2},
+        {{"calc", "no-such-screen"}, 2},
+        {{"calc", "free-fall"}, 1},
+    };
+    for (const auto& c : cases) {
+        const PlainRun run = RunWithPipes(VELMAR_BINARY, c.args);
+        EXPECT_EQ(run.exitCode, c.code) << c.args[1];
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(Lines(run.err), 1) << run.err;
+    }
+}
+
+TEST(CommandLine, HelpDescribesTheCommandLine) {
+    const PlainRun run = RunWithPipes(VELMAR_BINARY, {"--help"});
+    for (const char* word : {"velmar calc --list", "velmar calc NAME SYMBOL=VALUE", "SYMBOL=LOW..HIGH", "--json",
+                             "--record FILE"})
+        EXPECT_NE(run.out.find(word), std::string::npos) << word;
+}
+
 TEST(CommandLine, WithoutATerminalOneLineOnStderrAndFailure) {
     for (bool stdinIsTerminal : {false, true}) {
         const PlainRun run = RunWithPipes(VELMAR_BINARY, {}, stdinIsTerminal);

@@ -1,0 +1,42 @@
+#include "app/command_line.h"
+
+#include <ostream>
+
+#include "app/cli_calc.h"
+#include "app/cli_support.h"
+#include "platform/fatal.h"
+
+namespace velmar::app {
+
+bool IsCommandLineCommand(std::string_view arg) { return arg == "calc"; }
+
+int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    try {
+        const std::vector<std::string> rest(args.begin() + 1, args.end());
+        if (!args.empty() && args.front() == "calc") return cli::RunCalcCommand(rest, out);
+        throw cli::CommandError(cli::kBadArgument, "unknown command");
+    } catch (const cli::CommandError& e) {
+        out.flush();
+        err << "velmar " << (args.empty() ? "" : args.front()) << ": " << e.what() << "\n";
+        return e.exitCode();
+    } catch (const FatalExit& stop) {
+        out.flush();
+        err << stop.what() << "\n";
+        return stop.exitCode();
+    }
+}
+
+const char* CommandLineHelp() {
+    return "\n"
+           "Command line (no screen; UTF-8 output):\n"
+           "  velmar calc --list                 every calculation: name, title, inputs\n"
+           "  velmar calc NAME SYMBOL=VALUE ...  compute one, the defaults for inputs not given\n"
+           "  velmar calc NAME SYMBOL=LOW..HIGH  also the lowest and highest result over the range\n"
+           "  Options: --json (one JSON object), --record FILE (append the session record's block)\n"
+           "  Exit codes: 0 done, 1 the formula has no value, 2 a bad name, symbol or value\n"
+           "  Examples:\n"
+           "    velmar calc speed-to-slide-to-stop D=120 F=0.70\n"
+           "    velmar calc speed-to-slide-to-stop D=120 F=0.65..0.75 --record session.txt\n";
+}
+
+}  // namespace velmar::app
