@@ -157,7 +157,7 @@ int RunCalcCommand(const std::vector<std::string>& args, std::ostream& out) {
         range = ComputeRange(request.values, request.ranged, outcome.numbers,
                              screen->numbers);
     }
-    if (parsed.record) AppendToRecord(*parsed.record, outcome.record);
+    if (parsed.record) AppendToRecord(RecordFileName(*parsed.record), outcome.record);
 
     if (!parsed.json) {
         for (const std::string& line : outcome.shown) out << Utf8(line) << "\n";

@@ -9,7 +9,11 @@
 
 namespace velmar::app::cli {
 
-// A failure stops with the session record's own "Runtime error" (FatalExit).
+// The name of a file given as an argument (the system's UTF-8) as the CP437 name that record
+// files take; refuses a name that CP437 cannot write.
+std::string RecordFileName(const std::string& systemName);
+
+// fileName as RecordFileName gives it. A failure stops with the session record's own "Runtime error" (FatalExit).
 void AppendToRecord(const std::string& fileName, const std::vector<calc::RecordBlock>& blocks);
 
 }  // namespace velmar::app::cli

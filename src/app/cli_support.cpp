@@ -50,7 +50,7 @@ std::string RangeText(Real min, Real max) {
     return "any value";
 }
 
-std::string Utf8(std::string_view cp437) { return platform::Cp437TextAsUtf8(cp437); }
+std::string Utf8(std::string_view cp437) { return platform::Cp437ToUtf8(cp437); }
 
 }  // namespace velmar::app::cli
 

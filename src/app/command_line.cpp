@@ -21,7 +21,7 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
         return e.exitCode();
     } catch (const FatalExit& stop) {
         out.flush();
-        err << stop.what() << "\n";
+        err << cli::Utf8(stop.what()) << "\n";
         return stop.exitCode();
     }
 }

@@ -19,7 +19,12 @@ std::optional<std::uint8_t> UnicodeToCp437(char32_t cp);
 // The UTF-8 bytes of a code point.
 std::string Utf8(char32_t cp);
 
-// A CP437 text as the UTF-8 of its glyphs.
-std::string Cp437TextAsUtf8(std::string_view text);
+// A CP437 text as UTF-8, each byte by its glyph. Every byte maps to a printable character, so the
+// result holds no control character: bytes 1-31 and 127 become their PC glyphs, 0 a blank.
+std::string Cp437ToUtf8(std::string_view text);
+
+// The way back for a UTF-8 text from outside (an argument, a file): nothing where it is not UTF-8
+// or holds a character that CP437 lacks.
+std::optional<std::string> Utf8ToCp437(std::string_view text);
 
 }  // namespace velmar::platform

@@ -380,6 +380,14 @@ TEST(CalcCommand, NothingIsRecordedWithoutAValueAndAFailedRecordIsARuntimeError)
     EXPECT_EQ(run.code, 2);  // ENOENT
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(run.err.rfind("Runtime error 2 at create of session record", 0), 0u) << run.err;
+
+    // A name from the command line is the system's own: it reaches the disk as it was given.
+    const std::string umlaut = (folder.path / "M\xC3\xBCller.txt").string();
+    EXPECT_EQ(Calc({"rear-impact", "--record", umlaut}).code, 0);
+    EXPECT_EQ(Slurp(umlaut).rfind(kHeader, 0), 0u);
+    const CommandRun euro = Calc({"rear-impact", "--record", (folder.path / "\xE2\x82\xAC.txt").string()});
+    EXPECT_EQ(euro.code, 2);
+    EXPECT_NE(euro.err.find("has a character that a record's name cannot hold"), std::string::npos) << euro.err;
 }
 
 }  // namespace
