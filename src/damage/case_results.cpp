@@ -35,9 +35,8 @@ void NoteUncorrected(ui::Ui& ui, const CaseResults& results) {
     const bool v1 = results.uncorrected[0], v2 = results.uncorrected[1];
     if (!v1 && !v2) return;
     const std::string text =
-        v1 && v2 ? "Vehicles 1 and 2: CDC has no damage area F, B, R or L - energies not corrected"
-                 : std::string("Vehicle ") + (v1 ? "1" : "2") +
-                       ": CDC has no damage area F, B, R or L - energy not corrected";
+        v1 && v2 ? "Vehicle 1 and 2 CDCs: no damage area F, B, R or L - energies not corrected"
+                 : std::string("Vehicle ") + (v1 ? "1" : "2") + " CDC: no damage area F, B, R or L - energy not corrected";
     ui::WriteText(ui, 3, 3, kLightRed, kBlue, text);
 }
 

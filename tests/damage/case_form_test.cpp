@@ -173,10 +173,16 @@ TEST_F(DamageScenario, UnknownDamageAreaIsNotedOnTheCaseForm) {
     // Then Rerun with the area mended: the form is drawn anew, without the note.
     ASSERT_TRUE(run(kNewWithoutRecord + CaseKeys(fields) + "F10 " + kTableCoefficients + kChooseRerun +
                     "Up Up Up Up Up Up Up Up Up Up Up " + FieldKeys("03rpew2") + "F10 " + kTableCoefficients));
-    EXPECT_TRUE(showed(3, 3, "Vehicle 2: CDC has no damage area F, B, R or L - energy not corrected",
+    EXPECT_TRUE(showed(3, 3, "Vehicle 2 CDC: no damage area F, B, R or L - energy not corrected",
                        ui::kLightRed, ui::kBlue));
     EXPECT_TRUE(HasText(shown(), 3, 3, std::string(70, ' ')));
     EXPECT_TRUE(HasText(shown(), 40, 20, "15.9 "));
+}
+
+TEST_F(DamageScenario, BothCdcsEmptyAreNotedInsideTheFrame) {
+    ASSERT_TRUE(run(kNewWithoutRecord + "F10 " + kTableCoefficients));
+    EXPECT_TRUE(HasText(shown(), 3, 3, "Vehicle 1 and 2 CDCs: no damage area F, B, R or L - energies not corrected"));
+    EXPECT_EQ(shown().at(80, 3).ch, 0xBA);
 }
 
 TEST_F(DamageScenario, RerunKeepsTheCaseAndNewForgetsIt) {
