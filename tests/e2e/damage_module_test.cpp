@@ -15,11 +15,9 @@ namespace {
 
 const std::string kDown = "\x1bOB", kUp = "\x1bOA", kHome = "\x1bOH", kDel = "\x1b[3~", kF10 = "\x1b[21~";
 
-bool ScreenHas(const PtyTerminal& t, const std::string& text) { return t.screenDump().find(text) != std::string::npos; }
-
 // Main menu, "- Speeds from Damage -", "Dravik": the module's menu with "New" highlighted.
 void OpenDravik(PtyTerminal& t) {
-    ASSERT_TRUE(t.waitUntil([&] { return ScreenHas(t, "Velmar 2.4 - Main Menu"); })) << t.screenDump();
+    ASSERT_TRUE(t.waitUntil([&] { return MainMenuWhole(t); })) << t.screenDump();
     t.send(kDown + kDown + "\r");
     ASSERT_TRUE(t.waitUntil([&] { return ScreenHas(t, "Calculate Stiffness"); })) << t.screenDump();
     t.settle();
@@ -68,22 +66,13 @@ TEST(DamageModule, FromTheMainMenuToTheResultsWindow) {
 
     t.send(kUp + "\r");  // Quit: back through the damage submenu to the main menu
     // The main menu's screen covers everything the module left.
-    ASSERT_TRUE(t.waitUntil([&] { return ScreenHas(t, "Velmar 2.4 - Main Menu") && !ScreenHas(t, "by valder"); }))
+    ASSERT_TRUE(t.waitUntil([&] { return MainMenuWhole(t) && !ScreenHas(t, "by valder"); }))
         << t.screenDump();
     t.send("q");
     EXPECT_EQ(t.waitExit(), 0);
 }
 
-class DamageRecord : public ::testing::Test {
-protected:
-    void SetUp() override {
-        std::string pattern = ::testing::TempDir() + "velmar_e2e_XXXXXX";
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern;
-    }
-    void TearDown() override { std::system(("rm -rf '" + dir_ + "'").c_str()); }
-    std::string dir_;
-};
+using DamageRecord = WithTempDir;
 
 TEST_F(DamageRecord, ADeletedCaseRecordEndsTheProgramWithTheTerminalGivenBack) {
     PtyTerminal t(VELMAR_BINARY);
