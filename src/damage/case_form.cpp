@@ -156,7 +156,11 @@ void CloseModuleWindows(ui::Ui& ui, const DamageState& state) {
 }
 
 void EditCase(ui::Ui& ui, DamageState& state) {
+    // The new windows go over what the screen shows now, the last results included; the previous
+    // ones are closed underneath, so that their number never grows from pass to pass.
+    const auto onScreen = ui.screen.cells;
     CloseModuleWindows(ui, state);
+    ui.screen.cells = onScreen;
     ui::OpenPopup(ui, 1, 1, 80, 16, 15, 1, 2);
     ui::WriteCentredBetween(ui, 1, 80, 1, 14, 1, " Press F10 to Process Input ");
     WriteLabels(ui);

@@ -195,6 +195,13 @@ TEST_F(DamageScenario, RerunKeepsTheCaseAndNewForgetsIt) {
     EXPECT_TRUE(HasText(shown(), 57, 7, "1\xFA\xFA\xFA"));
 }
 
+TEST_F(DamageScenario, RerunShowsTheFormOverTheLastResults) {
+    ASSERT_TRUE(run(kNewWithoutRecord + CaseKeys(kTwoVehicleFields) + "F10 " + kTableCoefficients + kChooseRerun));
+    EXPECT_TRUE(HasText(shown(), 16, 2, "A-17", ui::kYellow, ui::kRed));  // the case number is current
+    EXPECT_TRUE(HasText(shown(), 19, 20, "18.6", ui::kWhite, ui::kBlack));
+    EXPECT_EQ(ui.windows.stack.size(), 1u);  // only the new form's window
+}
+
 TEST_F(DamageScenario, AHundredRerunsDoNotGrowThePopupStack) {
     std::string keys = kNewWithoutRecord + "F10 " + kTableCoefficients;
     for (int i = 0; i < 100; ++i) keys += kChooseRerun + "F10 " + kTableCoefficients;
