@@ -92,7 +92,8 @@ TEST_F(DamageRecord, ADeletedCaseRecordEndsTheProgramWithTheTerminalGivenBack) {
     std::remove(record.c_str());
 
     t.send(kDown + "\r");  // Rerun
-    ASSERT_TRUE(t.waitUntil([&] { return ScreenHas(t, "Press F10 to Process Input") && !ScreenHas(t, "FT/LBS"); }))
+    // The new form is drawn without the file's name.
+    ASSERT_TRUE(t.waitUntil([&] { return ScreenHas(t, "Press F10 to Process Input") && !ScreenHas(t, "File saved"); }))
         << t.screenDump();
     t.send(kF10 + "\r\r");
     const auto code = t.waitExit();
