@@ -88,13 +88,6 @@ struct Request {
     std::vector<RangedInput> ranged;
 };
 
-void CheckInRange(const ScreenInput& in, Real value, const std::string& text) {
-    if (!ui::RealFieldBounds(in.min, in.max).holds(value))
-        Refuse(in.symbol + ": " + text + " is outside its range " + RangeText(in.min, in.max));
-    if (in.whole && value != std::floor(value))
-        Refuse(in.symbol + ": " + text + " is not a whole number (" + RangeText(in.min, in.max) + ")");
-}
-
 Request BuildRequest(const RegisteredScreen& s, const std::vector<std::string>& assignments) {
     Request r;
     for (const ScreenInput& in : s.inputs) r.values.push_back(in.preset);
@@ -110,8 +103,7 @@ Request BuildRequest(const RegisteredScreen& s, const std::vector<std::string>& 
         const std::string text = a.substr(eq + 1);
         const Span span = ParseSpan(in.symbol, text);
         if (span.isRange() && in.whole) Refuse(in.symbol + ": a count takes one whole number, not a range");
-        CheckInRange(in, span.low, ArgumentNumber(span.low));
-        CheckInRange(in, span.high, ArgumentNumber(span.high));
+        for (const Real end : {span.low, span.high}) CheckValue(in.symbol, end, in.min, in.max, in.whole);
         r.values[i] = span.middle();
         if (span.isRange()) r.ranged.push_back({i, in.symbol, span});
     }
@@ -157,7 +149,7 @@ int RunCalcCommand(const std::vector<std::string>& args, std::ostream& out) {
         range = ComputeRange(request.values, request.ranged, outcome.numbers,
                              screen->numbers);
     }
-    if (parsed.record) AppendToRecord(RecordFileName(*parsed.record), outcome.record);
+    if (parsed.record) AppendToRecord(Cp437FileName("--record", *parsed.record), outcome.record);
 
     if (!parsed.json) {
         for (const std::string& line : outcome.shown) out << Utf8(line) << "\n";

@@ -8,13 +8,13 @@
 namespace velmar::app::cli {
 namespace {
 
-Json JsonExtreme(const std::optional<Extreme>& extreme, const std::vector<std::string>& symbols) {
+Json JsonExtreme(const std::optional<Extreme>& extreme, const std::vector<std::string>& symbols, int decimals) {
     if (!extreme) return nullptr;
     Json inputs = Json::object();
     for (std::size_t i = 0; i < symbols.size() && i < extreme->inputs.size(); ++i)
         inputs[symbols[i]] = extreme->inputs[i];
     return Json{{"value", extreme->value},
-                {"text", JsonText(calc::ResultTextOf(extreme->value).value_or(""))},
+                {"text", JsonText(RangeNumberText(extreme->value, decimals))},
                 {"inputs", inputs}};
 }
 
@@ -28,8 +28,9 @@ Json JsonLines(const std::vector<std::string>& cp437Lines) {
     return lines;
 }
 
-Json JsonNumber(const calc::ResultNumber& number) {
-    const std::optional<std::string> text = number.value ? calc::ResultTextOf(*number.value) : std::nullopt;
+Json JsonNumber(const calc::ResultNumber& number, int decimals) {
+    std::optional<std::string> text;
+    if (calc::IsWritable(number.value)) text = RangeNumberText(*number.value, decimals);
     Json value = nullptr;
     if (text) value = *number.value;
     return Json{{"name", JsonText(number.name)},
@@ -45,8 +46,8 @@ Json JsonRange(const RangeReport& report, const std::vector<std::string>& symbol
     for (const NumberRange& n : report.numbers)
         numbers.push_back(Json{{"name", JsonText(n.name)},
                                {"unit", JsonText(n.unit)},
-                               {"lowest", JsonExtreme(n.lowest, symbols)},
-                               {"highest", JsonExtreme(n.highest, symbols)}});
+                               {"lowest", JsonExtreme(n.lowest, symbols, report.decimals)},
+                               {"highest", JsonExtreme(n.highest, symbols, report.decimals)}});
     return Json{{"inputs", inputs}, {"points", report.points}, {"withoutValue", report.withoutValue}, {"numbers", numbers}};
 }
 

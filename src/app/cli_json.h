@@ -17,7 +17,7 @@ using Json = nlohmann::ordered_json;
 Json JsonText(std::string_view cp437);
 Json JsonLines(const std::vector<std::string>& cp437Lines);
 // {"name", "value", "text", "unit"}: the value with the text the screen writes; null without value.
-Json JsonNumber(const calc::ResultNumber& number);
+Json JsonNumber(const calc::ResultNumber& number, int decimals = 2);
 // {"inputs": {symbol: [low, high]}, "points", "withoutValue", "numbers": [{"name", "unit",
 // "lowest": {"value", "text", "inputs": {symbol: value}}, "highest": {...}}]}; inputs names
 // every input by its symbol, in the order of the values.

@@ -4,6 +4,7 @@
 #include <ostream>
 
 #include "calc/framework.h"
+#include "ui/number_text.h"
 
 namespace velmar::app::cli {
 namespace {
@@ -16,13 +17,15 @@ long StepsFor(std::size_t rangedCount) {
     return std::max(2L, static_cast<long>(std::floor(perInput + 1e-9)) - 1);
 }
 
-Real GridValue(const Span& span, long step, long steps) {
+Real GridValue(const RangedInput& input, long step, long steps) {
+    const Span& span = input.span;
     if (step == steps) return span.high;
-    return span.low + (span.high - span.low) * static_cast<Real>(step) / static_cast<Real>(steps);
+    const Real value = span.low + (span.high - span.low) * static_cast<Real>(step) / static_cast<Real>(steps);
+    return input.whole ? std::round(value) : value;
 }
 
-std::string WithUnit(Real value, const std::string& unit) {
-    const std::string text = calc::ResultTextOf(value).value_or("?");
+std::string WithUnit(Real value, const std::string& unit, int decimals) {
+    const std::string text = RangeNumberText(value, decimals);
     return unit.empty() ? text : text + " " + unit;
 }
 
@@ -40,16 +43,21 @@ std::string Padded(std::string label) {
 
 }  // namespace
 
+std::string RangeNumberText(Real value, int decimals) {
+    return calc::IsWritable(value) ? ui::NumberText(value, decimals) : "?";
+}
+
 RangeReport ComputeRange(const Values& values, const std::vector<RangedInput>& ranged,
-                         const std::vector<calc::ResultNumber>& names, const NumbersAt& numbersAt) {
+                         const std::vector<calc::ResultNumber>& names, const NumbersAt& numbersAt, int decimals) {
     RangeReport report;
+    report.decimals = decimals;
     report.ranged = ranged;
     for (const calc::ResultNumber& n : names) report.numbers.push_back({n.name, n.unit, std::nullopt, std::nullopt});
     const long steps = StepsFor(ranged.size());
     std::vector<long> step(ranged.size(), 0);
     Values point = values;
     while (true) {
-        for (std::size_t i = 0; i < ranged.size(); ++i) point[ranged[i].index] = GridValue(ranged[i].span, step[i], steps);
+        for (std::size_t i = 0; i < ranged.size(); ++i) point[ranged[i].index] = GridValue(ranged[i], step[i], steps);
         ++report.points;
         const std::optional<std::vector<calc::ResultNumber>> numbers = numbersAt(point);
         if (!numbers) {
@@ -73,17 +81,18 @@ RangeReport ComputeRange(const Values& values, const std::vector<RangedInput>& r
 
 void PrintRange(std::ostream& out, const RangeReport& report) {
     const bool one = report.numbers.size() == 1;
+    const int d = report.decimals;
     for (const NumberRange& n : report.numbers) {
         const std::string label = one ? "Range:" : "Range of " + n.name + ":";
         if (!n.lowest || !n.highest) {
             out << Utf8(Padded(label)) << "no value anywhere in the ranges\n";
             continue;
         }
-        out << Utf8(Padded(label) + WithUnit(n.lowest->value, n.unit) + " to " + WithUnit(n.highest->value, n.unit))
+        out << Utf8(Padded(label) + WithUnit(n.lowest->value, n.unit, d) + " to " + WithUnit(n.highest->value, n.unit, d))
             << "\n";
-        out << Utf8(Padded("  lowest:") + WithUnit(n.lowest->value, n.unit) + " at " + Where(report, n.lowest->inputs))
+        out << Utf8(Padded("  lowest:") + WithUnit(n.lowest->value, n.unit, d) + " at " + Where(report, n.lowest->inputs))
             << "\n";
-        out << Utf8(Padded("  highest:") + WithUnit(n.highest->value, n.unit) + " at " +
+        out << Utf8(Padded("  highest:") + WithUnit(n.highest->value, n.unit, d) + " at " +
                     Where(report, n.highest->inputs))
             << "\n";
     }

@@ -21,6 +21,7 @@ struct RangedInput {
     std::size_t index;  // into the values
     std::string symbol;
     Span span;
+    bool whole = false;  // takes whole numbers only: the grid's points are rounded
 };
 
 struct Extreme {
@@ -38,7 +39,11 @@ struct RangeReport {
     std::vector<NumberRange> numbers;
     long points = 0;        // combinations computed
     long withoutValue = 0;  // of those, where the formula has none
+    int decimals = 2;       // as the numbers are written
 };
+
+// A number as a range writes it: with the report's decimals; "?" where it cannot be written.
+std::string RangeNumberText(Real value, int decimals);
 
 // The numbers of a result at the given values; nothing where the formula has no value.
 using NumbersAt = std::function<std::optional<std::vector<calc::ResultNumber>>(const Values&)>;
@@ -49,7 +54,8 @@ constexpr long kMaxPoints = 5000;
 // values holds the inputs' values (the ranged ones are varied); the numbers' names and units come
 // from names.
 RangeReport ComputeRange(const Values& values, const std::vector<RangedInput>& ranged,
-                         const std::vector<calc::ResultNumber>& names, const NumbersAt& numbersAt);
+                         const std::vector<calc::ResultNumber>& names, const NumbersAt& numbersAt,
+                         int decimals = 2);
 
 // "Range:         48.57 MPH to 52.18 MPH" and where each end lies, one block per number.
 void PrintRange(std::ostream& out, const RangeReport& report);

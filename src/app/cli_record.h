@@ -9,11 +9,7 @@
 
 namespace velmar::app::cli {
 
-// The name of a file given as an argument (the system's UTF-8) as the CP437 name that record
-// files take; refuses a name that CP437 cannot write.
-std::string RecordFileName(const std::string& systemName);
-
-// fileName as RecordFileName gives it. A failure stops with the session record's own "Runtime error" (FatalExit).
+// fileName is CP437, as Cp437FileName gives it. A failure stops with the session record's own "Runtime error" (FatalExit).
 void AppendToRecord(const std::string& fileName, const std::vector<calc::RecordBlock>& blocks);
 
 }  // namespace velmar::app::cli

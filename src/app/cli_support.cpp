@@ -52,6 +52,19 @@ std::string RangeText(Real min, Real max) {
 
 std::string Utf8(std::string_view cp437) { return platform::Cp437ToUtf8(cp437); }
 
+void CheckValue(const std::string& what, Real value, Real min, Real max, bool whole) {
+    if (!ui::RealFieldBounds(min, max).holds(value))
+        Refuse(what + ": " + ArgumentNumber(value) + " is outside its range " + RangeText(min, max));
+    if (whole && value != std::floor(value))
+        Refuse(what + ": " + ArgumentNumber(value) + " is not a whole number (" + RangeText(min, max) + ")");
+}
+
+std::string Cp437FileName(const std::string& what, const std::string& systemName) {
+    const std::optional<std::string> name = platform::Utf8ToCp437(systemName);
+    if (!name) Refuse(what + ": the file name '" + systemName + "' has a character that Velmar's file names cannot hold");
+    return *name;
+}
+
 }  // namespace velmar::app::cli
 
 namespace velmar::app::cli {

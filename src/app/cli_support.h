@@ -42,6 +42,14 @@ std::string RangeText(Real min, Real max);
 
 std::string Utf8(std::string_view cp437);
 
+// Refuses a value outside the field's range (min, max as the field is defined) and, for whole
+// fields, one with a fraction; what names the value in the message.
+void CheckValue(const std::string& what, Real value, Real min, Real max, bool whole);
+
+// A file name given as an argument (the system's UTF-8) as the CP437 name that Velmar's files
+// take; refuses a name with a character that CP437 lacks. what names the file in the message.
+std::string Cp437FileName(const std::string& what, const std::string& systemName);
+
 }  // namespace velmar::app::cli
 
 namespace velmar::app::cli {

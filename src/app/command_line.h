@@ -10,7 +10,7 @@
 
 namespace velmar::app {
 
-// True for the first arguments that name a command of the command line.
+// True for the first arguments that name a command of the command line (calc, damage).
 bool IsCommandLineCommand(std::string_view arg);
 
 // Runs the command; args start with its name ("calc", "damage"). Returns the exit code: 0 done,

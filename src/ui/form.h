@@ -75,6 +75,8 @@ struct RealBounds {
 };
 RealBounds RealFieldBounds(Real min, Real max);
 void DefineTextField(Ui& ui, int id, std::string& var, const std::string& picture);
+// The text with small letters turned into capitals wherever the picture has a "!".
+std::string WithPictureCapitals(std::string text, const std::string& picture);
 void DefineByteField(Ui& ui, int id, std::uint8_t& var, const std::string& picture, std::uint8_t min, std::uint8_t max);
 void DefineWordField(Ui& ui, int id, std::uint16_t& var, const std::string& picture, std::uint16_t min, std::uint16_t max);
 void RunForm(Ui& ui, int first);

@@ -387,7 +387,7 @@ TEST(CalcCommand, NothingIsRecordedWithoutAValueAndAFailedRecordIsARuntimeError)
     EXPECT_EQ(Slurp(umlaut).rfind(kHeader, 0), 0u);
     const CommandRun euro = Calc({"rear-impact", "--record", (folder.path / "\xE2\x82\xAC.txt").string()});
     EXPECT_EQ(euro.code, 2);
-    EXPECT_NE(euro.err.find("has a character that a record's name cannot hold"), std::string::npos) << euro.err;
+    EXPECT_NE(euro.err.find("has a character that Velmar's file names cannot hold"), std::string::npos) << euro.err;
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 
 #include "pty_terminal.h"
 
@@ -60,10 +61,27 @@ TEST(CommandLine, CalcExitCodesSayWhatWentWrong) {
     }
 }
 
+TEST(CommandLine, DamageComputesACaseFile) {
+    const std::string file = testing::TempDir() + "velmar-e2e-case.txt";
+    {
+        std::FILE* f = std::fopen(file.c_str(), "w");
+        ASSERT_NE(f, nullptr);
+        std::fputs("vehicle1.weight = 3000\nvehicle1.cdc = 12FDEW2\nvehicle1.stiffness = 3\nvehicle1.crash-l = 60\n"
+                   "vehicle1.c1 = 10\nvehicle1.c2 = 12\nvehicle1.c3 = 14\nvehicle1.c4 = 12\nvehicle1.c5 = 10\n"
+                   "vehicle1.c6 = 8\nvehicle2.stiffness = 11\n",
+                   f);
+        std::fclose(f);
+    }
+    const PlainRun run = RunWithPipes(VELMAR_BINARY, {"damage", file});
+    std::remove(file.c_str());
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.out.find("     Total Delta V:        20.2 (mph) 32.5 km/h\n"), std::string::npos) << run.out;
+}
+
 TEST(CommandLine, HelpDescribesTheCommandLine) {
     const PlainRun run = RunWithPipes(VELMAR_BINARY, {"--help"});
     for (const char* word : {"velmar calc --list", "velmar calc NAME SYMBOL=VALUE", "SYMBOL=LOW..HIGH", "--json",
-                             "--record FILE"})
+                             "--record FILE", "velmar damage CASEFILE", "--png FILE"})
         EXPECT_NE(run.out.find(word), std::string::npos) << word;
 }
 
