@@ -128,7 +128,7 @@ Request BuildRequest(const RegisteredScreen& s, const std::vector<std::string>& 
 int RunCalcCommand(const std::vector<std::string>& args, std::ostream& out) {
     const CommandArgs parsed = ParseCommandArgs(args, true, false);
     if (parsed.list) {
-        if (!parsed.words.empty()) Refuse("--list takes no calculation name");
+        if (!parsed.words.empty() || parsed.record) Refuse("--list takes no calculation name and no --record");
         PrintList(out, parsed.json);
         return 0;
     }

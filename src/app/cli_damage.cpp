@@ -1,6 +1,7 @@
 #include "app/cli_damage.h"
 
 #include <array>
+#include <cerrno>
 #include <cmath>
 #include <map>
 #include <optional>
@@ -26,6 +27,9 @@ namespace velmar::app::cli {
 namespace {
 
 using damage::CaseSlot;
+
+// A case is a few dozen short lines; anything much longer is not a case file.
+constexpr std::size_t kMaxCaseFile = 64 * 1024;
 
 // The numbers of a vehicle that a case file gives, in the order of their values.
 enum Number : std::size_t { kSize, kWeight, kPdof, kStiffness, kCrushWidth, kC1, kC6 = kC1 + 5, kOffset, kA, kB, kG, kCount };
@@ -255,8 +259,11 @@ int RunDamageCommand(const std::vector<std::string>& args, std::ostream& out) {
     if (parsed.words.size() != 1) Refuse("damage takes one case file (key = value lines); velmar --help shows its keys");
     const std::string& fileName = parsed.words.front();
     std::string bytes, where;
-    if (const int err = platform::ReadWholeFile(Cp437FileName("the case file", fileName), &bytes, &where); err != 0)
+    if (const int err = platform::ReadWholeFile(Cp437FileName("the case file", fileName), &bytes, &where, kMaxCaseFile);
+        err != 0) {
+        if (err == EFBIG) Refuse("the case file '" + fileName + "' is longer than a case file can be (64 KiB)");
         Refuse("the case file '" + fileName + "' cannot be read: error " + std::to_string(err) + " at " + where);
+    }
     const CaseFile c = ReadCaseFile(fileName, bytes);
 
     const damage::CaseResults results = ResultsAt(c, c.values);

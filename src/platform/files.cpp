@@ -107,7 +107,7 @@ bool FileExists(const std::string& path) {
     return ::stat(Cp437ToUtf8(path).c_str(), &st) == 0;
 }
 
-int ReadWholeFile(const std::string& path, std::string* bytes, std::string* where) {
+int ReadWholeFile(const std::string& path, std::string* bytes, std::string* where, std::size_t maxBytes) {
     errno = 0;
     const int fd = ::open(Cp437ToUtf8(path).c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return Fail(where, "open");
@@ -123,6 +123,11 @@ int ReadWholeFile(const std::string& path, std::string* bytes, std::string* wher
         }
         if (n == 0) break;
         bytes->append(buffer, static_cast<std::size_t>(n));
+        if (bytes->size() > maxBytes) {
+            ::close(fd);
+            if (where != nullptr) *where = "read";
+            return EFBIG;
+        }
     }
     ::close(fd);
     return 0;

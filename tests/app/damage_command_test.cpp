@@ -144,6 +144,8 @@ TEST_F(DamageCommand, AMalformedLineNamesItsNumberAndKey) {
     EXPECT_EQ(RunCommandLine({"damage", path("none.txt")}, out, err), 2);
     EXPECT_NE(err.str().find("cannot be read: error 2 at open"), std::string::npos) << err.str();
     EXPECT_EQ(RunCommandLine({"damage"}, out, err), 2);
+    EXPECT_EQ(RunCommandLine({"damage", write("big.txt", std::string(70000, '#'))}, out, err), 2);
+    EXPECT_NE(err.str().find("is longer than a case file can be"), std::string::npos) << err.str();
 }
 
 TEST_F(DamageCommand, RangesOfTheCasesNumbers) {
