@@ -49,7 +49,7 @@ std::string RangeNumberText(Real value, int decimals);
 using NumbersAt = std::function<std::optional<std::vector<calc::ResultNumber>>(const Values&)>;
 
 // At most about this many combinations are computed, however many inputs are ranges.
-constexpr long kMaxPoints = 5000;
+constexpr long kMaxPoints = 50000;
 
 // values holds the inputs' values (the ranged ones are varied); the numbers' names and units come
 // from names.

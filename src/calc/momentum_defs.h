@@ -5,6 +5,7 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "calc/outcome.h"
 #include "calc/screen_def.h"
@@ -25,6 +26,8 @@ struct MomentumDef {
     std::function<std::string(const std::string& upper, const std::string& lower)> resultText;
 };
 
+// The two impact speeds as numbers, named by the headings above them; without writing texts.
+std::vector<ResultNumber> MomentumNumbers(const MomentumDef& def, const Values& values);
 // One pass: the headings with the two impact speeds, the speeds as numbers and the block.
 Outcome MomentumOutcome(const MomentumDef& def, const Values& values);
 

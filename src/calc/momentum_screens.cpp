@@ -74,6 +74,20 @@ void RunMomentumScreen(CalcContext& ctx, const MomentumDef& def) {
 
 }  // namespace
 
+std::vector<ResultNumber> MomentumNumbers(const MomentumDef& def, const Values& values) {
+    const std::array<Real, 2> speeds = def.compute(values);
+    std::vector<ResultNumber> numbers;
+    // Each speed is named by the heading above its row.
+    for (std::size_t i = 0; i < 2; ++i) {
+        std::string name;
+        for (const Label& l : def.screen.headings)
+            if (l.row < def.resultRows[i] && l.text.back() == ':' && l.text.front() != ' ') name = l.text;
+        const std::optional<Real> value = IsWritable(speeds[i]) ? std::optional<Real>(speeds[i]) : std::nullopt;
+        numbers.push_back({name.substr(0, name.size() - 1), value, "MPH"});
+    }
+    return numbers;
+}
+
 Outcome MomentumOutcome(const MomentumDef& def, const Values& values) {
     Outcome o;
     const std::array<Real, 2> speeds = def.compute(values);
@@ -84,14 +98,7 @@ Outcome MomentumOutcome(const MomentumDef& def, const Values& values) {
     for (const Label& l : def.screen.headings) placed.push_back({l.col, l.row, l.text});
     for (std::size_t i = 0; i < 2; ++i) placed.push_back({34, def.resultRows[i], texts[i]});
     o.shown = AsLines(placed);
-    // Each speed is named by the heading above its row.
-    for (std::size_t i = 0; i < 2; ++i) {
-        std::string name;
-        for (const Label& l : def.screen.headings)
-            if (l.row < def.resultRows[i] && l.text.back() == ':' && l.text.front() != ' ') name = l.text;
-        const std::optional<Real> value = (i == 0 ? upper : lower) ? std::optional<Real>(speeds[i]) : std::nullopt;
-        o.numbers.push_back({name.substr(0, name.size() - 1), value, "MPH"});
-    }
+    o.numbers = MomentumNumbers(def, values);
     o.hasValue = upper && lower;
     if (o.hasValue)
         o.record.push_back({def.screen.title, def.screen.formula1, def.screen.formula2, "***",

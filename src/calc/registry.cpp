@@ -79,7 +79,13 @@ RegisteredScreen Momentum(MomentumDef (*make)(), void (*run)(CalcContext&)) {
         const char kind = static_cast<char>(std::tolower(static_cast<unsigned char>(f.symbol[0])));
         units.emplace_back(kind == 's' ? "MPH" : kind == 'w' ? "lb" : "degrees");
     }
-    return Own(def->screen, units, run, [def](const Values& v) { return MomentumOutcome(*def, v); });
+    return Own(def->screen, units, run, [def](const Values& v) { return MomentumOutcome(*def, v); },
+               [def](const Values& v) -> std::optional<std::vector<ResultNumber>> {
+                   std::vector<ResultNumber> numbers = MomentumNumbers(*def, v);
+                   for (const ResultNumber& n : numbers)
+                       if (!n.value) return std::nullopt;
+                   return numbers;
+               });
 }
 
 RegisteredScreen Crush(ScreenDef (*make)()) {
@@ -167,7 +173,8 @@ std::vector<RegisteredScreen> BuildScreens() {
                                 RearEngineForeignDef, RearImpactDef})
         s.push_back(Crush(make));
     s.push_back(Plain(ImpactWithPoleDef(), {"ft"}));
-    s.push_back(Own(StiffnessDef(), {"MPH", "MPH", "in", "lb", "in"}, StiffnessScreen, StiffnessOutcome));
+    s.push_back(Own(StiffnessDef(), {"MPH", "MPH", "in", "lb", "in"}, StiffnessScreen, StiffnessOutcome,
+                  StiffnessNumbers));
     return s;
 }
 

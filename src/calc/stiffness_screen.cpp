@@ -47,16 +47,16 @@ std::optional<std::string> StiffnessResultText(const Values& values) {
     return "a = " + *a + ", b = " + *b + ", g = " + *g;
 }
 
+std::optional<std::vector<ResultNumber>> StiffnessNumbers(const Values& values) {
+    const std::optional<StiffnessCoefficients> c = ComputeStiffness(values);
+    if (!c || !IsWritable(c->A) || !IsWritable(c->B) || !IsWritable(c->G)) return std::nullopt;
+    return std::vector<ResultNumber>{{"a", c->A, ""}, {"b", c->B, ""}, {"g", c->G, ""}};
+}
+
 Outcome StiffnessOutcome(const Values& values) {
     const ScreenDef def = StiffnessDef();
-    const std::optional<std::string> text = StiffnessResultText(values);
-    const std::optional<StiffnessCoefficients> c = text ? ComputeStiffness(values) : std::nullopt;
-    auto number = [&](const char* name, Real StiffnessCoefficients::*member) {
-        return ResultNumber{name, c ? std::optional<Real>((*c).*member) : std::nullopt, ""};
-    };
-    return WindowOutcome(def.title, def.formula1, def.formula2, def.substitution(values), text, def.unit,
-                         {number("a", &StiffnessCoefficients::A), number("b", &StiffnessCoefficients::B),
-                          number("g", &StiffnessCoefficients::G)});
+    return WindowOutcome(def.title, def.formula1, def.formula2, def.substitution(values), StiffnessResultText(values),
+                         def.unit, StiffnessNumbers(values).value_or(std::vector<ResultNumber>{}));
 }
 
 void StiffnessScreen(CalcContext& ctx) {
