@@ -19,13 +19,6 @@ namespace {
 using calc::RegisteredScreen;
 using calc::ScreenInput;
 
-// A label as the list shows it: without the blanks around it.
-std::string Trimmed(const std::string& text) {
-    const std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string::npos) return "";
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
 std::string Padded(std::string text, std::size_t width) {
     if (text.size() < width) text.resize(width, ' ');
     return text;

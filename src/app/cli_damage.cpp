@@ -36,43 +36,44 @@ enum Number : std::size_t { kSize, kWeight, kPdof, kStiffness, kCrushWidth, kC1,
 
 struct KeyDef {
     const char* name;
-    CaseSlot slot;
     Number number;
+    std::optional<CaseSlot> slot;  // the case form's field; none for the coefficients
     bool whole = false;
     bool ranges = true;
 };
 
-// The keys after "vehicle1." and "vehicle2.", as the case form names its fields.
-const std::array<KeyDef, 14> kNumberKeys{{
-    {"size", CaseSlot::Size, kSize, true, false},
-    {"weight", CaseSlot::Weight, kWeight, true},
-    {"pdof", CaseSlot::Pdof, kPdof},
-    {"stiffness", CaseSlot::Stiffness, kStiffness, true, false},
-    {"crash-l", CaseSlot::CrushWidth, kCrushWidth},
-    {"c1", CaseSlot::C1, Number(kC1)},
-    {"c2", CaseSlot::C2, Number(kC1 + 1)},
-    {"c3", CaseSlot::C3, Number(kC1 + 2)},
-    {"c4", CaseSlot::C4, Number(kC1 + 3)},
-    {"c5", CaseSlot::C5, Number(kC1 + 4)},
-    {"c6", CaseSlot::C6, kC6},
-    {"d", CaseSlot::Offset, kOffset},
-    {"a", CaseSlot::CaseNumber, kA},  // the coefficients have no field: their prompts' range
-    {"b", CaseSlot::CaseNumber, kB},
+// The keys after "vehicle1." and "vehicle2.", as the case form names its fields, in the order
+// of their numbers.
+constexpr std::array<KeyDef, kCount> kNumberKeys{{
+    {"size", kSize, CaseSlot::Size, true, false},
+    {"weight", kWeight, CaseSlot::Weight, true},
+    {"pdof", kPdof, CaseSlot::Pdof},
+    {"stiffness", kStiffness, CaseSlot::Stiffness, true, false},
+    {"crash-l", kCrushWidth, CaseSlot::CrushWidth},
+    {"c1", Number(kC1), CaseSlot::C1},
+    {"c2", Number(kC1 + 1), CaseSlot::C2},
+    {"c3", Number(kC1 + 2), CaseSlot::C3},
+    {"c4", Number(kC1 + 3), CaseSlot::C4},
+    {"c5", Number(kC1 + 4), CaseSlot::C5},
+    {"c6", kC6, CaseSlot::C6},
+    {"d", kOffset, CaseSlot::Offset},
+    {"a", kA, std::nullopt},
+    {"b", kB, std::nullopt},
+    {"g", kG, std::nullopt},
 }};
-const KeyDef kGKey{"g", CaseSlot::CaseNumber, kG};
-
-std::vector<const KeyDef*> NumberKeys() {
-    std::vector<const KeyDef*> keys;
-    for (const KeyDef& k : kNumberKeys) keys.push_back(&k);
-    keys.push_back(&kGKey);
-    return keys;
+constexpr bool KeysInOrder() {
+    for (std::size_t i = 0; i < kNumberKeys.size(); ++i)
+        if (kNumberKeys[i].number != i) return false;
+    return true;
 }
+static_assert(KeysInOrder());
+const KeyDef& kWeightKey = kNumberKeys[kWeight];
+const KeyDef& kCrushWidthKey = kNumberKeys[kCrushWidth];
 
-bool IsCoefficient(Number n) { return n == kA || n == kB || n == kG; }
-
+// The coefficients take what their prompts accept.
 std::pair<Real, Real> RangeOf(const KeyDef& k) {
-    if (IsCoefficient(k.number)) return {0, damage::kMaxTypedCoefficient};
-    const damage::CaseFieldRule rule = damage::FieldRule(k.slot);
+    if (!k.slot) return {0, damage::kMaxTypedCoefficient};
+    const damage::CaseFieldRule rule = damage::FieldRule(*k.slot);
     return {rule.min, rule.max};
 }
 
@@ -93,18 +94,12 @@ struct CaseFile {
 std::string AllKeys() {
     std::string keys = "case";
     for (std::size_t v = 0; v < 2; ++v) {
-        keys += ", " + Symbol(v, kNumberKeys[0]) + ", " + Symbol(v, kNumberKeys[1]) + ", vehicle" +
+        keys += ", " + Symbol(v, kNumberKeys[kSize]) + ", " + Symbol(v, kWeightKey) + ", vehicle" +
                 std::to_string(v + 1) + ".cdc";
-        for (const KeyDef* k : NumberKeys())
-            if (k->number != kSize && k->number != kWeight) keys += ", " + Symbol(v, *k);
+        for (const KeyDef& k : kNumberKeys)
+            if (k.number != kSize && k.number != kWeight) keys += ", " + Symbol(v, k);
     }
     return keys;
-}
-
-std::string Trimmed(std::string_view text) {
-    const std::size_t first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos) return "";
-    return std::string(text.substr(first, text.find_last_not_of(" \t") - first + 1));
 }
 
 // A text of the case as CP437, at most `width` characters as its field takes.
@@ -124,7 +119,7 @@ void SetNumber(CaseFile& c, const std::string& where, std::size_t vehicle, const
     const std::size_t i = Index(vehicle, k.number);
     c.values[i] = k.whole ? std::round(span.middle()) : span.middle();
     if (span.isRange()) c.ranged.push_back({i, c.symbols[i], span, k.whole});
-    if (IsCoefficient(k.number)) c.coefficientsGiven[vehicle] = true;
+    if (!k.slot) c.coefficientsGiven[vehicle] = true;
 }
 
 CaseFile ReadCaseFile(const std::string& fileName, const std::string& bytes) {
@@ -136,7 +131,7 @@ CaseFile ReadCaseFile(const std::string& fileName, const std::string& bytes) {
     }
     c.symbols.resize(2 * kCount);
     for (std::size_t v = 0; v < 2; ++v)
-        for (const KeyDef* k : NumberKeys()) c.symbols[Index(v, k->number)] = Symbol(v, *k);
+        for (const KeyDef& k : kNumberKeys) c.symbols[Index(v, k.number)] = Symbol(v, k);
 
     std::map<std::string, int> seen;  // key -> line
     int lineNumber = 0;
@@ -172,8 +167,8 @@ CaseFile ReadCaseFile(const std::string& fileName, const std::string& bytes) {
             continue;
         }
         const KeyDef* def = nullptr;
-        for (const KeyDef* k : NumberKeys())
-            if (field == k->name) def = k;
+        for (const KeyDef& k : kNumberKeys)
+            if (field == k.name) def = &k;
         if (def == nullptr) Refuse(place + ": unknown key '" + key + "'; the keys are " + AllKeys());
         SetNumber(c, where, vehicle, *def, value);
         c.given[Index(vehicle, def->number)] = true;
@@ -182,7 +177,7 @@ CaseFile ReadCaseFile(const std::string& fileName, const std::string& bytes) {
     // figures without meaning; a fixed barrier needs neither.
     const bool barrier = c.values[Index(1, kStiffness)] == damage::BarrierClass;
     for (std::size_t v = 0; v < (barrier ? 1u : 2u); ++v) {
-        for (const KeyDef* k : {&kNumberKeys[1], &kNumberKeys[4]}) {
+        for (const KeyDef* k : {&kWeightKey, &kCrushWidthKey}) {
             if (c.given[Index(v, k->number)]) continue;
             const auto [min, max] = RangeOf(*k);
             Refuse(fileName + ": " + Symbol(v, *k) + " is missing (" + RangeText(min, max) + ")");
@@ -290,9 +285,9 @@ int RunDamageCommand(const std::vector<std::string>& args, std::ostream& out) {
     }
     Json inputs = Json::object();
     for (std::size_t v = 0; v < 2; ++v) {
-        for (const KeyDef* k : NumberKeys()) {
-            if (IsCoefficient(k->number) && !c.coefficientsGiven[v]) continue;
-            inputs[Symbol(v, *k)] = c.values[Index(v, k->number)];
+        for (const KeyDef& k : kNumberKeys) {
+            if (!k.slot && !c.coefficientsGiven[v]) continue;
+            inputs[Symbol(v, k)] = c.values[Index(v, k.number)];
         }
         inputs["vehicle" + std::to_string(v + 1) + ".cdc"] = JsonText(c.cdc[v]);
     }

@@ -52,6 +52,12 @@ std::string RangeText(Real min, Real max) {
 
 std::string Utf8(std::string_view cp437) { return platform::Cp437ToUtf8(cp437); }
 
+std::string Trimmed(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(" \t");
+    if (first == std::string_view::npos) return "";
+    return std::string(text.substr(first, text.find_last_not_of(" \t") - first + 1));
+}
+
 void CheckValue(const std::string& what, Real value, Real min, Real max, bool whole) {
     if (!ui::RealFieldBounds(min, max).holds(value))
         Refuse(what + ": " + ArgumentNumber(value) + " is outside its range " + RangeText(min, max));

@@ -42,6 +42,9 @@ std::string RangeText(Real min, Real max);
 
 std::string Utf8(std::string_view cp437);
 
+// The text without the blanks and tabs around it.
+std::string Trimmed(std::string_view text);
+
 // Refuses a value outside the field's range (min, max as the field is defined) and, for whole
 // fields, one with a fraction; what names the value in the message.
 void CheckValue(const std::string& what, Real value, Real min, Real max, bool whole);
