@@ -24,8 +24,19 @@ const std::vector<KeyCase> kCommonKeys = {
     // The numeric keypad in application mode types its characters; its Enter is Enter.
     {"\x1bOp", "48 "},     {"\x1bOn", "46 "},    {"\x1bOm", "45 "},    {"\x1bOk", "43 "},
     {"\x1bOM", "13 "},
+    // F11, F12, the function keys with Shift, Ctrl and Alt in xterm's forms, the Linux console's
+    // and rxvt's, Ctrl-Home/End/PgUp/PgDn and Alt with the top row.
+    {"\x1b[23~", "139x "},  {"\x1b[24~", "140x "},
+    {"\x1b[1;2P", "212x "}, {"\x1b[1;2S", "215x "}, {"\x1b[15;2~", "216x "}, {"\x1b[21;2~", "221x "},
+    {"\x1b[23;2~", "141x "}, {"\x1b[24;2~", "142x "}, {"\x1b[25~", "214x "},  {"\x1b[34~", "221x "},
+    {"\x1b[1;5P", "222x "}, {"\x1b[21;5~", "231x "}, {"\x1b[23;5~", "143x "}, {"\x1b[24;5~", "144x "},
+    {"\x1b[1;3P", "232x "}, {"\x1b[21;3~", "241x "}, {"\x1b[23;3~", "145x "}, {"\x1b[24;3~", "146x "},
+    {"\x1b[1;5H", "247x "}, {"\x1b[1;5F", "245x "}, {"\x1b[5;5~", "138x "}, {"\x1b[6;5~", "246x "},
+    {"\x1b[7^", "247x "},   {"\x1b[23^", "143x "},
+    {"\x1b" "1", "248x "},  {"\x1b" "8", "255x "},  {"\x1b" "9", "134x "},  {"\x1b" "0", "135x "},
+    {"\x1b-", "136x "},     {"\x1b=", "137x "},
     // Keys without a PC code and sequences nobody knows are dropped whole.
-    {"\x1b[23~", ""},       {"\x1b[1;2P", ""},     {"\x1b[99;9z", ""},    {"\xe4\xb8\xad", ""},
+    {"\x1b[1;6P", ""},      {"\x1b[1;2A", ""},     {"\x1b[99;9z", ""},    {"\xe4\xb8\xad", ""},
     // Broken UTF-8 is dropped, and the byte that cuts it short is the next key.
     {"\xc3(", "40 "},       {"\xe2\x96" "a", "97 "}, {"\xff" "b", "98 "},    {"\xc0\xaf", ""},
     {"\xed\xa0\x80", ""},
@@ -58,6 +69,13 @@ const std::vector<KeyCase> kLinuxKeys = {
     {"\x1b[C", "205x "},  {"\x1b[1~", "199x "}, {"\x1b[4~", "207x "},
 };
 
+// The probe's line of keys, which runs on over the rows.
+std::string KeyLine(const PtyTerminal& t) {
+    std::string line;
+    for (int row = 1; row <= 25; ++row) line += t.row(row);
+    return line;
+}
+
 class ProbeKeys : public ::testing::TestWithParam<TermKeys> {};
 
 TEST_P(ProbeKeys, EveryKeyArrivesAsItsCode) {
@@ -71,7 +89,7 @@ TEST_P(ProbeKeys, EveryKeyArrivesAsItsCode) {
         t.send(key.bytes);
         t.send("_");
         expected += key.codes + "95 ";
-        ASSERT_TRUE(t.waitUntil([&] { return (t.row(1) + t.row(2) + t.row(3) + t.row(4) + t.row(5) + t.row(6)).rfind(expected, 0) == 0; }, 5000))
+        ASSERT_TRUE(t.waitUntil([&] { return KeyLine(t).rfind(expected, 0) == 0; }, 5000))
             << "after bytes of " << key.codes << ":\n" << t.screenDump();
     }
 }

@@ -20,8 +20,19 @@ TEST(CursesKeys, KeypadCodesBecomePcCodes) {
     };
     for (const auto& [curses, key] : cases)
         EXPECT_EQ(keys.decode(true, static_cast<std::uint32_t>(curses)), std::optional<Key>(key)) << curses;
-    for (int dropped : {KEY_F(11), KEY_F(12), KEY_SLEFT, KEY_SUSPEND, 0})
+    for (int dropped : {KEY_SLEFT, KEY_SUSPEND, KEY_F(37), KEY_F(48), KEY_F(61), 0})
         EXPECT_EQ(keys.decode(true, static_cast<std::uint32_t>(dropped)), std::nullopt) << dropped;
+}
+
+TEST(CursesKeys, FunctionKeysBeyondF10FollowXtermsNumberingUntilTheTerminalIsRead) {
+    const CursesKeys keys;
+    // kf11-kf12, then kf13-kf24 with Shift, kf25-kf36 with Ctrl, kf49-kf60 with Alt.
+    const std::pair<int, std::uint8_t> cases[] = {
+        {11, 139}, {12, 140}, {13, 212}, {22, 221}, {23, 141}, {24, 142}, {25, 222},
+        {34, 231}, {35, 143}, {36, 144}, {49, 232}, {58, 241}, {59, 145}, {60, 146},
+    };
+    for (const auto& [n, code] : cases)
+        EXPECT_EQ(keys.decode(true, static_cast<std::uint32_t>(KEY_F(n))), std::optional<Key>(Key{code, true})) << n;
 }
 
 TEST(CursesKeys, TypedCharactersBecomeTheirCp437Codes) {
