@@ -219,6 +219,14 @@ std::optional<Key> CursesKeys::decode(bool isKeyCode, std::uint32_t value) const
     }
 }
 
+std::optional<Key> CursesKeys::alt(std::uint32_t ch) {
+    if (ch < 128 && std::isalpha(static_cast<int>(ch)))
+        return Key{AltLetterCode(static_cast<char>(std::tolower(static_cast<int>(ch)))), true};
+    if (const std::size_t at = kTopRow.find(static_cast<char>(ch)); ch < 128 && at != std::string_view::npos)
+        return Key{AltTopRowCode(at), true};
+    return std::nullopt;
+}
+
 std::optional<Key> CursesKeys::decodeMouse(unsigned long buttonState) {
     const auto state = static_cast<mmask_t>(buttonState);
     // A press and its release read together arrive as one click.

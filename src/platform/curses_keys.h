@@ -26,6 +26,9 @@ public:
     // PC code (they are dropped). KEY_MOUSE and KEY_RESIZE are not handled here.
     std::optional<Key> decode(bool isKeyCode, std::uint32_t value) const;
 
+    // Alt and a typed character: letters and the top row's keys have PC codes, others none.
+    static std::optional<Key> alt(std::uint32_t ch);
+
     // A mouse event's button state: left press 133, right press 132, wheel up 128, down 129.
     static std::optional<Key> decodeMouse(unsigned long buttonState);
 

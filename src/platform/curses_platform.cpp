@@ -303,48 +303,87 @@ bool CursesPlatform::readCurses() {
     wtimeout(stdscr, 0);
     const int got = wgetch(stdscr);
     if (got == ERR) return false;
-    const int status = got >= KEY_MIN ? KEY_CODE_YES : OK;
-    std::uint32_t ch = static_cast<std::uint32_t>(got);
-    if (status == OK) {
-        const auto typed = readCharacter(got);
-        if (!typed) return true;
-        ch = *typed;
-    }
-    std::optional<Key> key;
-    if (status == KEY_CODE_YES && ch == KEY_RESIZE) {
-        onResize();
-        return true;
-    }
-    if (status == KEY_CODE_YES && ch == KEY_MOUSE) {
-        MEVENT event;
-        if (getmouse(&event) == OK) key = CursesKeys::decodeMouse(static_cast<unsigned long>(event.bstate));
-    } else if (status == OK && ch == 27) {
-        // curses gives a lone ESC when what followed it was no key it knows. Another ESC is the
-        // next key; '[' or 'O' begins a sequence of a key without a PC code, dropped whole; an
-        // unknown Alt combination is dropped too.
-        wtimeout(stdscr, 0);
-        const int next = wgetch(stdscr);
-        if (next == ERR) {
-            key = Key{27, false};
-        } else if (next == 27) {
-            key = Key{27, false};
-            ungetch(next);
-        } else if (next == '[' || next == 'O') {
-            dropEscapeSequence(next == '[');
-        }
-    } else {
-        key = keys_.decode(status == KEY_CODE_YES, ch);
-    }
-    if (key && !tooSmall_) keysWaiting_.push_back(*key);
+    if (got == 27)
+        readAfterLoneEsc();
+    else
+        takeInput(got);
     return true;
 }
 
+// One result of wgetch other than ERR and a lone ESC.
+void CursesPlatform::takeInput(int got) {
+    if (got == KEY_RESIZE) {
+        onResize();
+        return;
+    }
+    std::optional<Key> key;
+    if (got == KEY_MOUSE) {
+        // Reports read together (a press and its release over a slow line) wait in curses'
+        // queue behind one KEY_MOUSE: each is taken.
+        MEVENT event;
+        while (getmouse(&event) == OK)
+            if (const auto button = CursesKeys::decodeMouse(static_cast<unsigned long>(event.bstate))) pushKey(*button);
+        return;
+    } else if (got >= KEY_MIN) {
+        key = keys_.decode(true, static_cast<std::uint32_t>(got));
+    } else if (const auto typed = readCharacter(got)) {
+        key = keys_.decode(false, *typed);
+    }
+    if (key) pushKey(*key);
+}
+
+void CursesPlatform::pushKey(const Key& key) {
+    if (!tooSmall_) keysWaiting_.push_back(key);
+}
+
+// Curses gives a lone ESC when what followed it within the delay was no key it knows, and keeps
+// what followed. A printable character makes it Alt plus that character. Another ESC, a key that
+// curses has decoded already or a control character is a key of its own: the ESC is Esc, and
+// that key follows it. "[" or "O" with more after them begin a sequence of a key that has no PC
+// code, dropped whole.
+void CursesPlatform::readAfterLoneEsc() {
+    wtimeout(stdscr, 0);
+    const int next = wgetch(stdscr);
+    if (next == ERR) {
+        pushKey(Key{27, false});
+    } else if (next == 27) {
+        pushKey(Key{27, false});
+        ungetch(next);  // read again, so that curses can match it with what follows
+    } else if (next >= KEY_MIN || next < 32 || next == 127) {
+        pushKey(Key{27, false});
+        takeInput(next);
+    } else if (next == '[' || next == 'O') {
+        const int after = wgetch(stdscr);
+        if (after == ERR || after == 27 || after >= KEY_MIN) {
+            if (const auto alt = CursesKeys::alt(static_cast<std::uint32_t>(next))) pushKey(*alt);
+            if (after == 27)
+                ungetch(after);
+            else if (after != ERR)
+                takeInput(after);
+        } else {
+            ungetch(after);
+            dropEscapeSequence(next == '[');
+        }
+    } else if (const auto typed = readCharacter(next)) {
+        if (const auto alt = CursesKeys::alt(*typed)) pushKey(*alt);
+    }
+}
+
+// The rest of an unknown sequence, up to its final character. An ESC or a decoded key within it
+// means that it was cut short: that key is not part of it.
 void CursesPlatform::dropEscapeSequence(bool csi) {
     wtimeout(stdscr, get_escdelay());
     for (int count = 0; count < 32; ++count) {
-        wint_t ch = 0;
-        const int status = wget_wch(stdscr, &ch);
-        if (status != OK) return;
+        const int ch = wgetch(stdscr);
+        if (ch == ERR) return;
+        if (ch == 27) {
+            ungetch(ch);
+            return;
+        }
+        if (ch >= KEY_MIN) {
+            takeInput(ch);
+            return;
+        }
         if (!csi || (ch >= 0x40 && ch <= 0x7E)) return;  // SS3 takes one character; CSI ends at its final byte
     }
 }

@@ -48,6 +48,9 @@ public:
 private:
     void readInput(int timeoutMs);
     bool readCurses();  // one event that curses has or can read at once; false when none
+    void takeInput(int got);
+    void readAfterLoneEsc();
+    void pushKey(const Key& key);
     std::optional<std::uint32_t> readCharacter(int first);  // nothing for broken UTF-8
     void dropEscapeSequence(bool csi);
     void onResize();

@@ -152,6 +152,16 @@ TEST(Quit, EscMovesToQuit) {
     ExpectLeftAsTheExitPathLeavesIt(t);
 }
 
+TEST(Quit, EscAndUpInOneBurstMoveToQuitAndThenToAbout) {
+    PtyTerminal t(VELMAR_BINARY);
+    StartAtMainMenu(t);
+    t.send("\x1b\x1bOA");
+    ASSERT_TRUE(t.waitUntil([&] { return t.glyph(22, 15) == U'\u25BA'; }, 3000)) << t.screenDump();
+    EXPECT_EQ(t.glyph(22, 16), U' ');
+    t.send("q");
+    EXPECT_EQ(t.waitExit(), 0) << t.screenDump();
+}
+
 TEST(MonochromeMainScreen, NoColorShowsNoColours) {
     PtyTerminal t(VELMAR_BINARY, {.term = "xterm-256color", .args = {}, .env = {{"NO_COLOR", "1"}}});
     StartAtMainMenu(t);

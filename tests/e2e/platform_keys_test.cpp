@@ -54,6 +54,8 @@ const std::vector<KeyCase> kXtermKeys = {
     {"\x1bOH", "199x "},  {"\x1bOF", "207x "},  {"\x1b[Z", "143x "},
     {"\x1b[1;5D", "243x "}, {"\x1b[1;5C", "244x "},
     {"\x1b[A", "200x "},  {"\x1b[H", "199x "},  {"\x1b[F", "207x "},  // cursor keys in normal mode
+    // SGR mouse reports: wheel up, a left press with its release.
+    {"\x1b[<64;10;5M", "128x "}, {"\x1b[<0;10;5M\x1b[<0;10;5m", "133x "},
 };
 
 const std::vector<KeyCase> kScreenKeys = {
@@ -61,6 +63,8 @@ const std::vector<KeyCase> kScreenKeys = {
     {"\x1bOD", "203x "},  {"\x1bOC", "205x "},  {"\x1b[1~", "199x "}, {"\x1b[4~", "207x "},
     {"\x1b[Z", "143x "},  {"\x1b[1;5D", "243x "}, {"\x1b[1;5C", "244x "},
     {"\x1bOq", "49 "},    {"\x1bOy", "57 "},  // keypad digits, which xterm names as cursor keys
+    // X10 mouse reports: wheel up, a left press with its release.
+    {"\x1b[M`*%", "128x "}, {"\x1b[M *%\x1b[M#*%", "133x "},
 };
 
 const std::vector<KeyCase> kLinuxKeys = {
@@ -116,6 +120,73 @@ TEST(ProbeKeysTiming, ALoneEscTakesEffectAtOnceAndALaterLetterIsALetter) {
     t.send("OA");
     ASSERT_TRUE(t.waitForText(1, 1, "keys: 27 100 27 27 200x ", 2000)) << t.screenDump();
 }
+
+TEST(ProbeKeysAfterEsc, AnEscBeforeAnotherKeyIsAnEscAndBeforeAPrintableCharacterAlt) {
+    PtyTerminal t(VELMAR_PROBE, {.args = {"keys"}, .env = {}});
+    ASSERT_TRUE(t.waitForText(1, 1, "keys:")) << t.screenDump();
+    // Each case in one burst; the marker follows once the ESC delay is over.
+    const KeyCase cases[] = {
+        {"\x1b\x1b[A", "27 200x "},          {"\x1b\x1bOP", "27 187x "},         {"\x1b\x1b[<0;10;5M", "27 133x "},
+        {"\x1b\x1b[23~", "27 139x "},        {"\x1b\x1b\x1b[B", "27 27 208x "},   {"\x1b\x1b" "d", "27 160x "},
+        {"\x1b\r", "27 13 "},               {"\x1b\x7f", "27 8 "},              {"\x1b\x1bOA\x1b", "27 200x 27 "},
+        {"\x1b" "d\x1b", "160x 27 "},       {"\x1bO", "152x "},                {"\x1b[", ""},
+        {"\x1b[\x1b[B", "208x "},           {"\x1bO\x1b\x1b[A", "152x 27 200x "},
+        // An unknown sequence is dropped, also one cut short by the next key.
+        {"\x1b[99;9z\x1b[A", "200x "},      {"\x1b[1;\x1b[A", "200x "},
+    };
+    for (const KeyCase& c : cases) {
+        t.send("\x0c");
+        ASSERT_TRUE(t.waitUntil([&] { return KeyLine(t).rfind("keys: ", 0) == 0 && KeyLine(t).find("95") == std::string::npos; }, 5000));
+        t.send(c.bytes);
+        usleep(100000);
+        t.send("_");
+        const std::string expected = "keys: " + c.codes + "95 ";
+        EXPECT_TRUE(t.waitUntil([&] { return KeyLine(t).rfind(expected, 0) == 0; }, 3000))
+            << "bytes for " << c.codes << ":\n" << t.screenDump();
+    }
+}
+
+// Random runs of keys, each run written in one burst: with no Esc directly before a printable
+// character, every key arrives, in order.
+class ProbeKeyBursts : public ::testing::TestWithParam<TermKeys> {};
+
+TEST_P(ProbeKeyBursts, EveryKeyOfABurstArrivesInOrder) {
+    PtyTerminal t(VELMAR_PROBE, {.term = GetParam().term, .args = {"keys"}, .env = {}});
+    ASSERT_TRUE(t.waitForText(1, 1, "keys:")) << t.screenDump();
+    std::vector<KeyCase> pool = {{"\x1b", "27 "}};
+    for (const auto* list : {&kCommonKeys, &GetParam().keys})
+        for (const KeyCase& key : *list)
+            if (!key.codes.empty()) pool.push_back(key);
+    auto printableFirst = [](const KeyCase& key) {
+        const auto first = static_cast<unsigned char>(key.bytes[0]);
+        return first >= 32 && first != 127;
+    };
+    std::uint32_t seed = 20261222;
+    auto next = [&] { return (seed = seed * 1103515245u + 12345u) >> 16; };
+    for (int run = 0; run < 40; ++run) {
+        std::string bytes, expected = "keys: ";
+        bool afterEsc = false;
+        for (int n = 1 + static_cast<int>(next() % 12); n > 0; --n) {
+            const KeyCase* key = &pool[next() % pool.size()];
+            while (afterEsc && printableFirst(*key)) key = &pool[next() % pool.size()];
+            bytes += key->bytes;
+            expected += key->codes;
+            afterEsc = key->bytes == "\x1b";
+        }
+        t.send(bytes + "\x02");  // Ctrl-B marks the end of the run
+        expected += "2 ";
+        ASSERT_TRUE(t.waitUntil([&] { return KeyLine(t).rfind(expected, 0) == 0; }, 3000))
+            << "run " << run << ", expected\n" << expected << "\n" << t.screenDump();
+        t.send("\x0c");
+        ASSERT_TRUE(t.waitUntil([&] { return KeyLine(t).rfind("keys:  ", 0) == 0; }, 3000)) << t.screenDump();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Terminals, ProbeKeyBursts,
+                         ::testing::Values(TermKeys{"xterm-256color", kXtermKeys}, TermKeys{"xterm", kXtermKeys},
+                                           TermKeys{"screen", kScreenKeys}, TermKeys{"tmux-256color", kScreenKeys},
+                                           TermKeys{"linux", kLinuxKeys}),
+                         [](const auto& param) { return TermTestName(param.param.term); });
 
 TEST(ProbeMouse, ButtonsAndWheelWhereTheTerminalReportsThem) {
     PtyTerminal t(VELMAR_PROBE, {.args = {"keys"}, .env = {}});

@@ -48,6 +48,17 @@ TEST(CursesKeys, TypedCharactersBecomeTheirCp437Codes) {
     for (const auto& [ch, key] : cases) EXPECT_EQ(keys.decode(false, ch), key) << ch;
 }
 
+TEST(CursesKeys, AltWithLettersAndTheTopRowHasCodesAndWithOtherCharactersNone) {
+    const std::pair<std::uint32_t, std::optional<Key>> cases[] = {
+        {'d', Key{160, true}}, {'D', Key{160, true}}, {'e', Key{146, true}}, {'q', Key{144, true}},
+        {'m', Key{178, true}}, {'O', Key{152, true}}, {'1', Key{248, true}}, {'8', Key{255, true}},
+        {'9', Key{134, true}}, {'0', Key{135, true}}, {'-', Key{136, true}}, {'=', Key{137, true}},
+        {'[', std::nullopt},   {';', std::nullopt},   {' ', std::nullopt},   {0xE9, std::nullopt},
+        {0x2D + 0x100, std::nullopt},
+    };
+    for (const auto& [ch, key] : cases) EXPECT_EQ(CursesKeys::alt(ch), key) << ch;
+}
+
 TEST(CursesKeys, MouseButtonsAndWheel) {
     EXPECT_EQ(CursesKeys::decodeMouse(BUTTON1_PRESSED), std::optional<Key>(Key{133, true}));
     EXPECT_EQ(CursesKeys::decodeMouse(BUTTON3_PRESSED), std::optional<Key>(Key{132, true}));
