@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <clocale>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -78,7 +79,12 @@ CursesPlatform::CursesPlatform() : screen_(std::make_unique<ScreenHandle>()) {
     SetUpLocale();
     // Installed before curses starts, so that curses keeps its own handlers for these off.
     restore_ = std::make_unique<TerminalRestore>(STDIN_FILENO, STDOUT_FILENO);
-    resize_ = std::make_unique<ResizeSignal>();
+    resize_ = std::make_unique<SignalPipe>(SIGWINCH);
+    // The keyboard's stop is answered between keys, with the terminal given back first; where it
+    // was ignored at start, it stays ignored.
+    struct sigaction stop {};
+    if (sigaction(SIGTSTP, nullptr, &stop) == 0 && stop.sa_handler == SIG_DFL)
+        suspend_ = std::make_unique<SignalPipe>(SIGTSTP);
     screen_->screen = newterm(nullptr, stdout, stdin);
     if (screen_->screen == nullptr) {
         const char* term = std::getenv("TERM");
@@ -138,6 +144,7 @@ void CursesPlatform::leaveCurses(bool ended) {
         screen_->screen = nullptr;
     }
     resize_.reset();
+    suspend_.reset();
     if (restore_) {
         restore_->restoreMode();
         restore_.reset();
@@ -262,11 +269,15 @@ void CursesPlatform::onResize() {
 // does the wait block, on the terminal and on resizes together.
 void CursesPlatform::readInput(int timeoutMs) {
     if (readCurses() || timeoutMs == 0) return;
-    pollfd fds[2] = {{STDIN_FILENO, POLLIN, 0}, {resize_->fd(), POLLIN, 0}};
+    pollfd fds[3] = {{STDIN_FILENO, POLLIN, 0}, {resize_->fd(), POLLIN, 0}, {suspend_ ? suspend_->fd() : -1, POLLIN, 0}};
     int ready;
-    do ready = poll(fds, 2, timeoutMs);
+    do ready = poll(fds, 3, timeoutMs);
     while (ready < 0 && errno == EINTR && timeoutMs < 0);
     if (ready <= 0) return;
+    if ((fds[2].revents & POLLIN) && suspend_->take()) {
+        suspend();
+        return;
+    }
     if ((fds[1].revents & POLLIN) && resize_->take()) {
         // resizeterm() queues KEY_RESIZE when the size has changed.
         winsize size{};
@@ -432,25 +443,62 @@ std::optional<std::string> CursesPlatform::environment(const std::string& name) 
     return std::string(value);
 }
 
-void CursesPlatform::runCommandInterpreter(const std::string& banner, const std::string& program) {
+void CursesPlatform::leaveScreen() {
     def_prog_mode();
     endwin();
+}
+
+// Curses takes the terminal over again as it was and shows the screen again; a size changed
+// meanwhile is then handled as any resize.
+void CursesPlatform::resumeScreen() {
+    reset_prog_mode();
+    invalidate();
+    refresh();
+    winsize size{};
+    if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0 &&
+        (size.ws_row != LINES || size.ws_col != COLS))
+        resizeterm(size.ws_row, size.ws_col);
+}
+
+void CursesPlatform::suspend() {
+    leaveScreen();
+    StopAsTheKeyboardAsks();
+    resumeScreen();
+}
+
+void CursesPlatform::runCommandInterpreter(const std::string& banner, const std::string& program) {
+    leaveScreen();
     // The banner starts at the top left of a cleared screen, where the interpreter then writes.
     if (const char* clear = tigetstr("clear"); clear != nullptr && clear != reinterpret_cast<char*>(-1))
         WriteAll(clear);
     WriteAll(Cp437TextAsUtf8(banner) + "\n");
     RunProgramAndWait(program);
-    // Whatever mode the program left the terminal in, the line is read with echo, as typed.
+    waitForEnter();
+    resumeScreen();
+}
+
+// The line after the interpreter is read with echo, as typed, whatever mode the program left the
+// terminal in. A stop meanwhile stops Velmar as it is, on the normal screen; after it the wait
+// goes on in the same mode.
+void CursesPlatform::waitForEnter() {
     restore_->restoreMode();
     for (;;) {
+        pollfd fds[2] = {{STDIN_FILENO, POLLIN, 0}, {suspend_ ? suspend_->fd() : -1, POLLIN, 0}};
+        if (poll(fds, 2, -1) < 0) {
+            if (errno == EINTR) continue;
+            return;
+        }
+        if ((fds[1].revents & POLLIN) && suspend_->take()) {
+            StopAsTheKeyboardAsks();
+            restore_->restoreMode();
+            continue;
+        }
+        if (fds[0].revents == 0) continue;
         char c = 0;
         const ssize_t n = read(STDIN_FILENO, &c, 1);
         if (n < 0 && errno == EINTR) continue;
-        if (n <= 0 || c == '\n') break;
+        if (n <= 0 || c == '\n') return;
     }
-    reset_prog_mode();
-    invalidate();
-    refresh();
 }
 
 }  // namespace velmar::platform

@@ -11,7 +11,7 @@
 #include "platform/curses_colours.h"
 #include "platform/curses_keys.h"
 #include "platform/platform.h"
-#include "platform/resize_signal.h"
+#include "platform/signal_pipe.h"
 #include "platform/terminal_restore.h"
 
 namespace velmar::platform {
@@ -57,9 +57,15 @@ private:
     void paint();
     void paintTooSmall();
     void leaveCurses(bool ended);  // ended: endwin() has been called already
+    // For the command interpreter and a stop: the terminal in its normal mode, and back.
+    void leaveScreen();
+    void resumeScreen();
+    void suspend();
+    void waitForEnter();
 
     std::unique_ptr<TerminalRestore> restore_;
-    std::unique_ptr<ResizeSignal> resize_;
+    std::unique_ptr<SignalPipe> resize_;
+    std::unique_ptr<SignalPipe> suspend_;  // none where the keyboard's stop was ignored at start
     struct ScreenHandle;
     std::unique_ptr<ScreenHandle> screen_;
     CursesKeys keys_;
