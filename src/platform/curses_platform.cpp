@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <string_view>
 
 #include "platform/cp437_unicode.h"
 #include "platform/curses_include.h"
@@ -68,11 +69,6 @@ void WriteAll(const std::string& bytes) {
     std::fflush(stdout);
 }
 
-int CursorVisibility(const CursorShape& shape) {
-    if (shape.hidden()) return 0;
-    return shape.end - shape.start + 1 > 2 ? 2 : 1;  // a half or full block, else an underline
-}
-
 }  // namespace
 
 CursesPlatform::CursesPlatform() : screen_(std::make_unique<ScreenHandle>()) {
@@ -125,10 +121,12 @@ CursesPlatform::CursesPlatform() : screen_(std::make_unique<ScreenHandle>()) {
     mouse_ = mousemask(buttons, nullptr) != 0 && has_mouse();
     keys_.bind();
 
-    std::string reset;
-    if (mouse_ && !Capability("kmous").empty()) reset += "\033[?1000l\033[?1002l\033[?1006l";
-    reset += Capability("sgr0") + Capability("cnorm") + Capability("rmkx") + Capability("rmcup");
-    restore_->setResetSequence(reset);
+    const char* term = std::getenv("TERM");
+    cursorStyle_ = CursorStyle(Capability("Ss"), Capability("Se"), term != nullptr && std::string_view(term).starts_with("linux"));
+
+    if (mouse_ && !Capability("kmous").empty()) resetSequence_ += "\033[?1000l\033[?1002l\033[?1006l";
+    resetSequence_ += Capability("sgr0") + Capability("cnorm") + Capability("rmkx") + Capability("rmcup");
+    restore_->setResetSequence(resetSequence_);
 
     wanted_.fill(Cell{});
     tooSmall_ = LINES < kScreenRows || COLS < kScreenCols;
@@ -139,7 +137,10 @@ CursesPlatform::~CursesPlatform() { leaveCurses(false); }
 
 void CursesPlatform::leaveCurses(bool ended) {
     if (screen_ && screen_->screen != nullptr) {
-        if (!ended) endwin();
+        if (!ended) {
+            giveCursorStyleBack();
+            endwin();
+        }
         delscreen(screen_->screen);
         screen_->screen = nullptr;
     }
@@ -154,6 +155,7 @@ void CursesPlatform::leaveCurses(bool ended) {
 void CursesPlatform::finish() {
     if (!screen_ || screen_->screen == nullptr) return;
     const bool showLast = shownValid_ && !tooSmall_;
+    giveCursorStyleBack();
     endwin();
     if (showLast) {
         // The alternate screen is gone with endwin; the normal screen shows what the program left.
@@ -185,13 +187,14 @@ void CursesPlatform::present(const ScreenImage& image) {
             std::copy_n(image.cells + r * image.cols, cols, wanted_.begin() + r * kScreenCols);
     cursorCol_ = std::clamp(image.cursorCol, 1, kScreenCols);
     cursorRow_ = std::clamp(image.cursorRow, 1, kScreenRows);
-    cursorVisibility_ = CursorVisibility(image.cursor);
+    cursorLook_ = LookOf(image.cursor);
     if (!tooSmall_) paint();
 }
 
 void CursesPlatform::invalidate() {
     shownValid_ = false;
     shownVisibility_ = -1;
+    shownLook_.reset();
     if (screen_->screen != nullptr) clearok(curscr, TRUE);
 }
 
@@ -214,13 +217,39 @@ void CursesPlatform::paint() {
             shown_[i] = wanted_[i];
         }
     shownValid_ = true;
-    if (cursorVisibility_ != shownVisibility_) {
-        if (curs_set(cursorVisibility_) == ERR && cursorVisibility_ == 2) curs_set(1);
-        shownVisibility_ = cursorVisibility_;
-    }
     wmove(stdscr, cursorRow_ - 1, cursorCol_ - 1);
     wnoutrefresh(stdscr);
     doupdate();
+    showCursor();
+}
+
+// After the cells (curses has written out what it holds): visibility first, since showing the
+// cursor may set the terminal's normal style again (the Linux console's cnorm does), then the
+// style.
+void CursesPlatform::showCursor() {
+    const int visibility = cursorLook_ == CursorLook::Hidden ? 0 : 1;
+    if (visibility != shownVisibility_) {
+        curs_set(visibility);
+        shownVisibility_ = visibility;
+        shownLook_.reset();
+    }
+    if (visibility == 0 || shownLook_ == cursorLook_) return;
+    const std::string style = cursorStyle_.set(cursorLook_);
+    if (!style.empty()) {
+        if (!styleSet_) {
+            styleSet_ = true;
+            restore_->setResetSequence(resetSequence_ + cursorStyle_.reset());
+        }
+        WriteAll(style);
+    }
+    shownLook_ = cursorLook_;
+}
+
+// Before every endwin(): the terminal's own cursor style, when one of ours was set.
+void CursesPlatform::giveCursorStyleBack() {
+    if (!styleSet_) return;
+    WriteAll(cursorStyle_.reset());
+    shownLook_.reset();
 }
 
 void CursesPlatform::paintTooSmall() {
@@ -444,6 +473,7 @@ std::optional<std::string> CursesPlatform::environment(const std::string& name) 
 }
 
 void CursesPlatform::leaveScreen() {
+    giveCursorStyleBack();
     def_prog_mode();
     endwin();
 }
@@ -453,7 +483,10 @@ void CursesPlatform::leaveScreen() {
 void CursesPlatform::resumeScreen() {
     reset_prog_mode();
     invalidate();
-    refresh();
+    if (tooSmall_)
+        paintTooSmall();
+    else
+        paint();
     winsize size{};
     if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0 &&
         (size.ws_row != LINES || size.ws_col != COLS))

@@ -8,6 +8,7 @@
 #include <deque>
 #include <memory>
 
+#include "platform/cursor_style.h"
 #include "platform/curses_colours.h"
 #include "platform/curses_keys.h"
 #include "platform/platform.h"
@@ -59,6 +60,8 @@ private:
     void leaveCurses(bool ended);  // ended: endwin() has been called already
     // For the command interpreter and a stop: the terminal in its normal mode, and back.
     void leaveScreen();
+    void showCursor();
+    void giveCursorStyleBack();
     void resumeScreen();
     void suspend();
     void waitForEnter();
@@ -79,8 +82,12 @@ private:
     bool shownValid_ = false;
     int cursorCol_ = 1;
     int cursorRow_ = 1;
-    int cursorVisibility_ = 1;  // curs_set: 0 hidden, 1 underline, 2 block
-    int shownVisibility_ = -1;
+    CursorLook cursorLook_ = CursorLook::Underline;
+    int shownVisibility_ = -1;   // curs_set: 0 hidden, 1 visible; -1 not known
+    std::optional<CursorLook> shownLook_;  // the style last set, where the terminal has styles
+    CursorStyle cursorStyle_;
+    bool styleSet_ = false;      // a style was set, so the terminal's own must be given back
+    std::string resetSequence_;  // what an ending signal sends, without the cursor style
 
     std::deque<Key> keysWaiting_;
     std::int64_t lastToneAt_ = -1000000;

@@ -2,6 +2,9 @@
 // Checks shared by the end-to-end tests.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "pty_terminal.h"
 
 namespace velmar::e2e {
@@ -15,6 +18,20 @@ inline void ExpectTerminalGivenBack(const PtyTerminal& t) {
     EXPECT_TRUE(mode.c_iflag & ICRNL);
     EXPECT_FALSE(t.altScreen());
     EXPECT_TRUE(t.cursorVisible());
+}
+
+// The last of the given sequences in the output, or "" when none occurs.
+inline std::string LastOf(const std::string& output, const std::vector<std::string>& sequences) {
+    std::string last;
+    std::size_t lastAt = 0;
+    for (const std::string& seq : sequences) {
+        const std::size_t at = output.rfind(seq);
+        if (at != std::string::npos && (last.empty() || at > lastAt)) {
+            last = seq;
+            lastAt = at;
+        }
+    }
+    return last;
 }
 
 }  // namespace velmar::e2e

@@ -229,6 +229,41 @@ TEST(JobControl, StopAndFgInTheMainMenuGiveTheTerminalBackAndTakeItAgain) {
     EXPECT_TRUE(t.waitUntil([&] { return !t.altScreen() && ScreenHas(t, "$ "); })) << t.screenDump();
 }
 
+TEST(JobControl, TheTerminalsCursorStyleComesBackForAStopAndForTheInterpreter) {
+    ShellSession s({{"COMSPEC", "/bin/true"}, {"PS1", "$ "}});
+    PtyTerminal& t = s.t;
+    const std::string underline = "\x1b[4 q", terminalsOwn = "\x1b[2 q";  // xterm's DECSCUSR and Se
+    auto lastStyle = [&] { return LastOf(t.output(), {underline, "\x1b[6 q", terminalsOwn}); };
+    ASSERT_TRUE(t.waitUntil([&] { return MainMenuWhole(t); })) << t.screenDump();
+    t.send("\x1bOB\r");
+    ASSERT_TRUE(t.waitUntil([&] { return ScreenHas(t, "Speed to Slide to Stop"); })) << t.screenDump();
+    t.settle();
+    t.send("\r");
+    ASSERT_TRUE(t.waitUntil([&] { return ScreenHas(t, "PRESS F10 TO END INPUT"); })) << t.screenDump();
+    t.settle();
+    EXPECT_EQ(lastStyle(), underline);  // a form in insert mode
+
+    t.send("\x1a");
+    ASSERT_TRUE(t.waitUntil([&] { return ScreenHas(t, "Stopped"); })) << t.screenDump();
+    EXPECT_EQ(lastStyle(), terminalsOwn);
+    t.send("fg\r");
+    ASSERT_TRUE(t.waitUntil([&] { return t.altScreen() && ScreenHas(t, "PRESS F10 TO END INPUT"); })) << t.screenDump();
+    t.settle();
+    EXPECT_EQ(lastStyle(), underline);
+
+    t.send("\x1b");
+    t.settle();
+    t.send("n");
+    ChooseExitToDos(t);
+    ASSERT_TRUE(t.waitUntil([&] { return ScreenHas(t, "DOS SHELL: Type EXIT"); })) << t.screenDump();
+    EXPECT_EQ(lastStyle(), terminalsOwn);
+    t.send("\r");
+    ASSERT_TRUE(t.waitUntil([&] { return MainMenuWhole(t); })) << t.screenDump();
+    t.send("q");
+    EXPECT_TRUE(t.waitUntil([&] { return !t.altScreen() && ScreenHas(t, "$ "); })) << t.screenDump();
+    EXPECT_EQ(lastStyle(), terminalsOwn);
+}
+
 // CPU time used over a few seconds of waiting; the bound is generous for sanitizer builds.
 double IdleCpuMs(PtyTerminal& t) {
     t.settle();
