@@ -156,8 +156,9 @@ TEST(Quit, EscAndUpInOneBurstMoveToQuitAndThenToAbout) {
     PtyTerminal t(VELMAR_BINARY);
     StartAtMainMenu(t);
     t.send("\x1b\x1bOA");
-    ASSERT_TRUE(t.waitUntil([&] { return t.glyph(22, 15) == U'\u25BA'; }, 3000)) << t.screenDump();
-    EXPECT_EQ(t.glyph(22, 16), U' ');
+    // The highlight passed QUIT on its way: it ends on About, and QUIT's mark is gone.
+    EXPECT_TRUE(t.waitUntil([&] { return t.glyph(22, 15) == U'\u25BA' && t.glyph(22, 16) == U' '; }, 3000))
+        << t.screenDump();
     t.send("q");
     EXPECT_EQ(t.waitExit(), 0) << t.screenDump();
 }
