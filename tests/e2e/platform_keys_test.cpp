@@ -188,6 +188,29 @@ INSTANTIATE_TEST_SUITE_P(Terminals, ProbeKeyBursts,
                                            TermKeys{"linux", kLinuxKeys}),
                          [](const auto& param) { return TermTestName(param.param.term); });
 
+// In a form of the real program: the keys beyond F10 do what their codes do. F11 and Ctrl-F12
+// have no meaning there and beep; Alt-F12 is Alt-E's code and asks to erase all entries.
+TEST(ExtendedKeysInAForm, AreRejectedOrActAsTheKeyOfTheirCode) {
+    PtyTerminal t(VELMAR_BINARY);
+    ASSERT_TRUE(t.waitForText(29, 5, "Velmar 2.4 - Main Menu")) << t.screenDump();
+    t.settle();
+    t.send("\x1bOB\r");
+    ASSERT_TRUE(t.waitUntil([&] { return t.screenDump().find("Speed to Slide to Stop") != std::string::npos; })) << t.screenDump();
+    t.settle();
+    t.send("\r");
+    ASSERT_TRUE(t.waitUntil([&] { return t.screenDump().find("PRESS F10 TO END INPUT") != std::string::npos; })) << t.screenDump();
+    t.settle();
+    const int bells = t.bells();
+    t.send("\x1b[23~");
+    ASSERT_TRUE(t.waitUntil([&] { return t.bells() == bells + 1; }, 3000)) << t.screenDump();
+    t.settle(300);  // tones closer together ring the bell once
+    t.send("\x1b[24;5~");
+    ASSERT_TRUE(t.waitUntil([&] { return t.bells() == bells + 2; }, 3000)) << t.screenDump();
+    t.send("\x1b[24;3~");
+    EXPECT_TRUE(t.waitUntil([&] { return t.row(24).find("Erase all entries!  Are you sure? (Y/N)") != std::string::npos; }, 3000))
+        << t.screenDump();
+}
+
 TEST(ProbeMouse, ButtonsAndWheelWhereTheTerminalReportsThem) {
     PtyTerminal t(VELMAR_PROBE, {.args = {"keys"}, .env = {}});
     ASSERT_TRUE(t.waitForText(1, 1, "keys:")) << t.screenDump();
