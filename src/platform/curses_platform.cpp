@@ -58,6 +58,9 @@ std::string Capability(const char* name) {
     return out;
 }
 
+// A byte or curses key that cannot continue an escape sequence: the next key begins with it.
+bool EndsASequence(int ch) { return ch >= KEY_MIN || ch < 32 || ch == 127; }
+
 void WriteAll(const std::string& bytes) {
     std::fwrite(bytes.data(), 1, bytes.size(), stdout);
     std::fflush(stdout);
@@ -350,7 +353,6 @@ void CursesPlatform::takeInput(int got) {
         onResize();
         return;
     }
-    std::optional<Key> key;
     if (got == KEY_MOUSE) {
         // Reports read together (a press and its release over a slow line) wait in curses'
         // queue behind one KEY_MOUSE: each is taken.
@@ -358,13 +360,15 @@ void CursesPlatform::takeInput(int got) {
         while (getmouse(&event) == OK)
             if (const auto button = CursesKeys::decodeMouse(static_cast<unsigned long>(event.bstate))) pushKey(*button);
         return;
-    } else if (got >= KEY_MIN) {
-        key = keys_.decode(true, static_cast<std::uint32_t>(got));
-    } else if (const auto typed = readCharacter(got)) {
-        key = keys_.decode(false, *typed);
     }
+    std::optional<Key> key;
+    if (got >= KEY_MIN)
+        key = keys_.decode(true, static_cast<std::uint32_t>(got));
+    else if (const auto typed = readCharacter(got))
+        key = keys_.decode(false, *typed);
     if (key) pushKey(*key);
 }
+
 
 void CursesPlatform::pushKey(const Key& key) {
     if (!tooSmall_) keysWaiting_.push_back(key);
@@ -383,12 +387,12 @@ void CursesPlatform::readAfterLoneEsc() {
     } else if (next == 27) {
         pushKey(Key{27, false});
         ungetch(next);  // read again, so that curses can match it with what follows
-    } else if (next >= KEY_MIN || next < 32 || next == 127) {
+    } else if (EndsASequence(next)) {
         pushKey(Key{27, false});
         takeInput(next);
     } else if (next == '[' || next == 'O') {
         const int after = wgetch(stdscr);
-        if (after == ERR || after == 27 || after >= KEY_MIN) {
+        if (after == ERR || EndsASequence(after)) {
             if (const auto alt = CursesKeys::alt(static_cast<std::uint32_t>(next))) pushKey(*alt);
             if (after == 27)
                 ungetch(after);
@@ -403,8 +407,8 @@ void CursesPlatform::readAfterLoneEsc() {
     }
 }
 
-// The rest of an unknown sequence, up to its final character. An ESC or a decoded key within it
-// means that it was cut short: that key is not part of it.
+// The rest of an unknown sequence, up to its final character. An ESC, another control character
+// or a decoded key within it means that it was cut short: that key is not part of it.
 void CursesPlatform::dropEscapeSequence(bool csi) {
     wtimeout(stdscr, get_escdelay());
     for (int count = 0; count < 32; ++count) {
@@ -414,7 +418,7 @@ void CursesPlatform::dropEscapeSequence(bool csi) {
             ungetch(ch);
             return;
         }
-        if (ch >= KEY_MIN) {
+        if (EndsASequence(ch)) {
             takeInput(ch);
             return;
         }

@@ -132,7 +132,8 @@ TEST(ProbeKeysAfterEsc, AnEscBeforeAnotherKeyIsAnEscAndBeforeAPrintableCharacter
         {"\x1b" "d\x1b", "160x 27 "},       {"\x1bO", "152x "},                {"\x1b[", ""},
         {"\x1b[\x1b[B", "208x "},           {"\x1bO\x1b\x1b[A", "152x 27 200x "},
         // An unknown sequence is dropped, also one cut short by the next key.
-        {"\x1b[99;9z\x1b[A", "200x "},      {"\x1b[1;\x1b[A", "200x "},
+        {"\x1b[99;9z\x1b[A", "200x "},      {"\x1b[1;\x1b[A", "200x "},        {"\x1b[1;\r", "13 "},
+        {"\x1b[\r", "13 "},                 {"\x1bO\t", "152x 9 "},
     };
     for (const KeyCase& c : cases) {
         t.send("\x0c");
