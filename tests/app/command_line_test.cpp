@@ -224,7 +224,7 @@ TEST(CalcCommand, ErrorsAreOneLineWithWhatIsAccepted) {
         {"speed-to-slide-to-stop F=0.7x", 2, "F: '0.7x' is not a number"},
         {"speed-to-slide-to-stop F=", 2, "F: '' is not a number"},
         {"speed-to-slide-to-stop F=nan", 2, "is not a number"},
-        {"speed-to-slide-to-stop F=1e999", 2, "is not a number"},
+        {"speed-to-slide-to-stop F=1e999", 2, "is outside its range 0 to 2"},
         {"speed-to-slide-to-stop F=0.75..0.65", 2, "give it as 0.65..0.75"},
         {"speed-to-slide-to-stop D=1 d=2", 2, "D is given twice"},
         {"speed-to-slide-to-stop 120", 2, "is not SYMBOL=VALUE"},
