@@ -62,7 +62,8 @@ private:
     void leaveCurses(bool ended);  // ended: endwin() has been called already
     // For the command interpreter and a stop: the terminal in its normal mode, and back.
     void leaveScreen();
-    void showCursor();
+    void showCursor(std::string& out);  // appends the cursor's visibility, place and style
+    void forgetTerminal();
     void giveCursorStyleBack();
     void resumeScreen();
     void suspend();

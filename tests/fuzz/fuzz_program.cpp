@@ -5,8 +5,8 @@
 //
 // Checked for every stream: no crash and no sanitizer report (the build), no hang (a bounded
 // number of waits for keys), the pop-up stack the same at every return to the main menu as it was
-// the first time, at most ten windows open at any present, and every record file in the directory
-// made of its header and whole blocks only.
+// the first time, at most ten windows open at any present, every record file in the directory
+// made of its header and whole blocks only, and every picture saved there whole.
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -17,6 +17,8 @@
 #include <cstdlib>
 #include <deque>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <system_error>
@@ -64,12 +66,24 @@ void ReportTotals() {
     if (!WorkDirectory().empty()) fs::remove_all(WorkDirectory(), ignored);
 }
 
+// The picture that ShowIt saves beside a case record: a PNG from its signature to its end.
+std::optional<std::string> PictureFault(const std::string& bytes) {
+    static const std::string kEnd("IEND\xAE\x42\x60\x82", 8);
+    if (bytes.size() < kEnd.size() || bytes.compare(bytes.size() - kEnd.size(), kEnd.size(), kEnd) != 0)
+        return "a picture without its end";
+    return std::nullopt;
+}
+
 void CheckAndClearRecords() {
+    static const std::string kPngSignature("\x89PNG\r\n\x1A\n", 8);
     std::error_code error;
     for (const fs::directory_entry& entry : fs::directory_iterator(WorkDirectory(), error)) {
         if (entry.is_regular_file()) {
-            if (auto fault = velmar::test::RecordFault(entry.path().string()))
-                Fail("record file \"" + entry.path().filename().string() + "\": " + *fault);
+            std::ifstream in(entry.path(), std::ios::binary);
+            const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+            const auto fault = bytes.rfind(kPngSignature, 0) == 0 ? PictureFault(bytes)
+                                                                  : velmar::test::RecordFault(entry.path().string());
+            if (fault) Fail("file \"" + entry.path().filename().string() + "\": " + *fault);
         }
         fs::remove_all(entry.path(), error);
     }
