@@ -237,9 +237,9 @@ void BM_FullRepaint(benchmark::State& state) {
     state.counters["bytes_per_repaint"] = static_cast<double>(bytes) / static_cast<double>(state.iterations());
 }
 
-BENCHMARK(BM_StartupToFirstScreen)->Unit(benchmark::kMillisecond)->Iterations(20);
-BENCHMARK(BM_StartupDialogMenu)->Unit(benchmark::kMillisecond)->Iterations(20);
-BENCHMARK(BM_StartupBareProcess)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_StartupToFirstScreen)->Unit(benchmark::kMillisecond)->Iterations(60);
+BENCHMARK(BM_StartupDialogMenu)->Unit(benchmark::kMillisecond)->Iterations(60);
+BENCHMARK(BM_StartupBareProcess)->Unit(benchmark::kMillisecond)->Iterations(60);
 BENCHMARK(BM_HighlightMove)->Unit(benchmark::kMillisecond)->Iterations(40);
 BENCHMARK(BM_HighlightMoveDialogMenu)->Unit(benchmark::kMillisecond)->Iterations(40);
 BENCHMARK(BM_TypedCharacterInAFormField)->Unit(benchmark::kMillisecond)->Iterations(20);

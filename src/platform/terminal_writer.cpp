@@ -60,6 +60,26 @@ TerminalWriter::TerminalWriter(TerminalCaps caps, ColourDepth depth) : caps_(std
     std::string params;
     ansiColours_ = SgrParameters(Param(caps_.setaf, 1), params) && SgrParameters(Param(caps_.setaf, 9), params) &&
                    SgrParameters(Param(caps_.setab, 1), params);
+    for (int code = 0; code < 256; ++code) {
+        pens_[static_cast<std::size_t>(code)] = PenFor(static_cast<std::uint8_t>(code), depth_);
+        glyphs_[static_cast<std::size_t>(code)] = Utf8(Cp437ToUnicode(static_cast<std::uint8_t>(code)));
+    }
+    for (int c = 0; c < 16; ++c) {
+        // The older capabilities number colours in PC order, red and blue swapped.
+        setFg_[static_cast<std::size_t>(c)] = !caps_.setaf.empty() ? Param(caps_.setaf, c)
+                                                                   : Param(caps_.setf, TerminalColour(c & 7) + (c & 8));
+        if (c < 8)
+            setBg_[static_cast<std::size_t>(c)] = !caps_.setab.empty() ? Param(caps_.setab, c)
+                                                                       : Param(caps_.setb, TerminalColour(c));
+    }
+    for (int fg = 0; fg < 16; ++fg)
+        for (int bg = 0; bg < 8; ++bg) {
+            const std::string& f = setFg_[static_cast<std::size_t>(fg)];
+            const std::string& b = setBg_[static_cast<std::size_t>(bg)];
+            std::string a, c;
+            setBoth_[static_cast<std::size_t>(fg * 8 + bg)] =
+                ansiColours_ && SgrParameters(f, a) && SgrParameters(b, c) ? "\033[" + a + ";" + c + "m" : f + b;
+        }
 }
 
 void TerminalWriter::resize(int cols, int rows) {
@@ -74,27 +94,16 @@ void TerminalWriter::forget() {
     visibility_ = -1;
 }
 
-std::string TerminalWriter::glyph(const Cell& cell) const { return Utf8(Cp437ToUnicode(cell.ch)); }
-
 bool TerminalWriter::blank(const Cell& cell) const { return Cp437ToUnicode(cell.ch) == U' '; }
 
 std::string TerminalWriter::colourChange(const Pen& to, bool afterReset) const {
-    if (depth_ == ColourDepth::Mono || to.fg < 0 || to.bg < 0) return {};
+    if (depth_ == ColourDepth::Mono || to.fg < 0 || to.bg < 0 || to.fg > 15 || to.bg > 7) return {};
     const bool fg = afterReset || pen_.fg != to.fg;
     const bool bg = afterReset || pen_.bg != to.bg;
-    std::string setFg, setBg;
-    if (!caps_.setaf.empty()) {
-        if (fg) setFg = Param(caps_.setaf, to.fg);
-        if (bg) setBg = Param(caps_.setab, to.bg);
-    } else {
-        // The older capabilities number colours in PC order, red and blue swapped.
-        if (fg) setFg = Param(caps_.setf, TerminalColour(to.fg & 7) + (to.fg & 8));
-        if (bg) setBg = Param(caps_.setb, TerminalColour(to.bg & 7));
-    }
-    std::string a, b;
-    if (ansiColours_ && fg && bg && SgrParameters(setFg, a) && SgrParameters(setBg, b))
-        return "\033[" + a + ";" + b + "m";
-    return setFg + setBg;
+    if (fg && bg) return setBoth_[static_cast<std::size_t>(to.fg * 8 + to.bg)];
+    if (fg) return setFg_[static_cast<std::size_t>(to.fg)];
+    if (bg) return setBg_[static_cast<std::size_t>(to.bg)];
+    return {};
 }
 
 std::string TerminalWriter::penChange(const Pen& to) const {
@@ -154,8 +163,8 @@ void TerminalWriter::cells(std::string& out, const Cell* wanted, Cell* shown) {
                     std::string fill;
                     for (int k = col_; k < col; ++k) {
                         const Cell& c = wanted[base + k];
-                        fill += penChange(PenFor(c.attr, depth_));
-                        pen_ = PenFor(c.attr, depth_);
+                        fill += penChange(pens_[c.attr]);
+                        pen_ = pens_[c.attr];
                         fill += glyph(c);
                     }
                     if (fill.size() < jump.size()) {
@@ -170,7 +179,7 @@ void TerminalWriter::cells(std::string& out, const Cell* wanted, Cell* shown) {
                 col_ = col;
                 row_ = row;
             }
-            const Pen pen = PenFor(wanted[i].attr, depth_);
+            const Pen pen = pens_[wanted[i].attr];
             setPen(out, pen);
             // A run of blanks is erased in the current colours where that is shorter, counting
             // the jump over it when more changes follow on the row.

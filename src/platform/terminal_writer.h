@@ -9,6 +9,7 @@
 // cursor move, and it sets foreground and background by two sequences. It still reads the
 // terminal description (the strings here come from terminfo) and decodes the keys.
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -66,7 +67,7 @@ public:
     void resize(int cols, int rows);
 
 private:
-    std::string glyph(const Cell& cell) const;
+    const std::string& glyph(const Cell& cell) const { return glyphs_[cell.ch]; }
     std::string penChange(const Pen& to) const;
     std::string colourChange(const Pen& to, bool afterReset) const;
     std::string moveTo(int col, int row) const;  // 0-based
@@ -76,6 +77,12 @@ private:
     TerminalCaps caps_;
     ColourDepth depth_;
     bool ansiColours_ = false;  // setaf and setab give CSI ... m, so they can be joined
+    // Worked out once: the pen of every attribute and the sequences of every colour.
+    std::array<Pen, 256> pens_{};
+    std::array<std::string, 256> glyphs_;  // UTF-8
+    std::array<std::string, 16> setFg_;
+    std::array<std::string, 8> setBg_;
+    std::array<std::string, 16 * 8> setBoth_;
     Pen pen_;
     bool penKnown_ = false;
     int col_ = -1, row_ = -1;  // 0-based cursor; -1 when not known
