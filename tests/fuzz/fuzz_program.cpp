@@ -15,7 +15,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -66,11 +65,11 @@ void ReportTotals() {
     if (!WorkDirectory().empty()) fs::remove_all(WorkDirectory(), ignored);
 }
 
-// The picture that ShowIt saves beside a case record: a PNG from its signature to its end.
+// The picture that ShowIt saves beside a case record: a PNG from its signature to its closing
+// chunk. (A session record given the picture's name later gets its blocks appended after it.)
 std::optional<std::string> PictureFault(const std::string& bytes) {
     static const std::string kEnd("IEND\xAE\x42\x60\x82", 8);
-    if (bytes.size() < kEnd.size() || bytes.compare(bytes.size() - kEnd.size(), kEnd.size(), kEnd) != 0)
-        return "a picture without its end";
+    if (bytes.find(kEnd) == std::string::npos) return "a picture without its end";
     return std::nullopt;
 }
 
