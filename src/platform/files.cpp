@@ -16,7 +16,8 @@ int Fail(std::string* where, const char* step) {
     return err;
 }
 
-// Writes all bytes, continuing after short writes and interruptions.
+}  // namespace
+
 bool WriteAll(int fd, std::string_view bytes) {
     while (!bytes.empty()) {
         ssize_t n = ::write(fd, bytes.data(), bytes.size());
@@ -32,8 +33,6 @@ bool WriteAll(int fd, std::string_view bytes) {
     }
     return true;
 }
-
-}  // namespace
 
 int WriteNewFile(const std::string& path, std::string_view bytes, std::string* where) {
     errno = 0;
