@@ -10,6 +10,7 @@
 #include "app/app.h"
 #include "platform/curses_platform.h"
 #include "platform/fatal.h"
+#include "platform/standard_error.h"
 
 namespace {
 
@@ -61,7 +62,7 @@ int main(int argc, char** argv) {
         return code;
     } catch (const velmar::FatalExit& stop) {
         // The platform has given the terminal back while unwinding.
-        std::fprintf(stderr, "%s\n", stop.what());
+        velmar::platform::WriteErrorLine(stop.what());
         return stop.exitCode();
     } catch (const std::exception& error) {
         std::fprintf(stderr, "velmar: internal error: %s\n", error.what());

@@ -71,4 +71,11 @@ std::string Utf8(char32_t cp) {
     return out;
 }
 
+std::string Cp437ToUtf8(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text) out += Utf8(Cp437ToUnicode(static_cast<std::uint8_t>(c)));
+    return out;
+}
+
 }  // namespace velmar::platform

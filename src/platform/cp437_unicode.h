@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace velmar::platform {
 
@@ -17,5 +18,9 @@ std::optional<std::uint8_t> UnicodeToCp437(char32_t cp);
 
 // The UTF-8 bytes of a code point.
 std::string Utf8(char32_t cp);
+
+// A CP437 text as UTF-8, each byte by its glyph. Every byte maps to a printable character, so the
+// result holds no control character: bytes 1-31 and 127 become their PC glyphs, 0 a blank.
+std::string Cp437ToUtf8(std::string_view text);
 
 }  // namespace velmar::platform

@@ -56,12 +56,6 @@ std::string Capability(const char* name) {
     return out;
 }
 
-std::string Cp437TextAsUtf8(const std::string& text) {
-    std::string out;
-    for (char c : text) out += Utf8(Cp437ToUnicode(static_cast<std::uint8_t>(c)));
-    return out;
-}
-
 void WriteAll(const std::string& bytes) {
     std::fwrite(bytes.data(), 1, bytes.size(), stdout);
     std::fflush(stdout);
@@ -161,7 +155,7 @@ void CursesPlatform::finish() {
             std::string text;
             for (int col = 1; col <= kScreenCols; ++col) text += static_cast<char>(wanted_[(row - 1) * kScreenCols + col - 1].ch);
             text.erase(text.find_last_not_of(std::string(" \0\xFF", 3)) + 1);
-            out += Cp437TextAsUtf8(text) + (row < lastRow ? "\r\n" : "");
+            out += Cp437ToUtf8(text) + (row < lastRow ? "\r\n" : "");
         }
         const std::string cup = Capability("cup");
         if (!cup.empty()) out += tiparm(cup.c_str(), cursorRow_ - 1, cursorCol_ - 1);
@@ -399,7 +393,7 @@ void CursesPlatform::runCommandInterpreter(const std::string& banner, const std:
     // The banner starts at the top left of a cleared screen, where the interpreter then writes.
     if (const char* clear = tigetstr("clear"); clear != nullptr && clear != reinterpret_cast<char*>(-1))
         WriteAll(clear);
-    WriteAll(Cp437TextAsUtf8(banner) + "\n");
+    WriteAll(Cp437ToUtf8(banner) + "\n");
     RunProgramAndWait(program);
     // Whatever mode the program left the terminal in, the line is read with echo, as typed.
     restore_->restoreMode();

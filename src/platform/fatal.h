@@ -1,6 +1,7 @@
 #pragma once
 // A fatal stop: unwinds to main, which gives the terminal back, prints the message on standard
-// error and ends with the exit code. Deep code throws this instead of calling exit().
+// error and ends with the exit code. Deep code throws this instead of calling exit(). The message
+// is a CP437 text like every other text of Velmar (a file name in it stands as typed).
 
 #include <stdexcept>
 #include <string>

@@ -7,6 +7,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/cp437_unicode.h"
+
 namespace velmar::platform {
 namespace {
 
@@ -34,9 +36,12 @@ bool WriteAll(int fd, std::string_view bytes) {
     return true;
 }
 
-int WriteNewFile(const std::string& path, std::string_view bytes, std::string* where) {
+namespace {
+
+// Creates the file under the system's own spelling of the name.
+int WriteNew(const std::string& systemPath, std::string_view bytes, std::string* where) {
     errno = 0;
-    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    int fd = ::open(systemPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     if (fd < 0) return Fail(where, "create");
     if (!WriteAll(fd, bytes)) {
         int err = Fail(where, "write");
@@ -52,9 +57,15 @@ int WriteNewFile(const std::string& path, std::string_view bytes, std::string* w
     return 0;
 }
 
+}  // namespace
+
+int WriteNewFile(const std::string& path, std::string_view bytes, std::string* where) {
+    return WriteNew(Cp437ToUtf8(path), bytes, where);
+}
+
 int AppendToFile(const std::string& path, std::string_view bytes, std::string* where) {
     errno = 0;
-    int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
+    int fd = ::open(Cp437ToUtf8(path).c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
     if (fd < 0) return Fail(where, "open");
     struct stat st {};
     if (::fstat(fd, &st) != 0) {
@@ -79,13 +90,14 @@ int AppendToFile(const std::string& path, std::string_view bytes, std::string* w
 }
 
 int ReplaceFile(const std::string& path, std::string_view bytes, std::string* where) {
-    const std::string temporary = path + ".tmp" + std::to_string(::getpid());
-    if (int err = WriteNewFile(temporary, bytes, where); err != 0) {
+    const std::string target = Cp437ToUtf8(path);
+    const std::string temporary = target + ".tmp" + std::to_string(::getpid());
+    if (int err = WriteNew(temporary, bytes, where); err != 0) {
         ::unlink(temporary.c_str());
         return err;
     }
     errno = 0;
-    if (::rename(temporary.c_str(), path.c_str()) != 0) {
+    if (::rename(temporary.c_str(), target.c_str()) != 0) {
         int err = Fail(where, "rename");
         ::unlink(temporary.c_str());
         return err;

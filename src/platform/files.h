@@ -1,6 +1,12 @@
 #pragma once
 // Record files: byte strings written whole. Every function returns 0 on success or the
 // operating system's error number, and names the failing step in *where.
+//
+// A path here is a name as the user typed it: CP437 text, like every text inside Velmar. It is
+// handed to the operating system as UTF-8, so that "M\x81ller.txt" is the file other programs
+// know as M\xC3\xBCller.txt. Each byte maps to a printable character, so no control byte reaches a
+// file name. Paths from the environment or the command line are already the system's own and do
+// not belong here.
 
 #include <string>
 #include <string_view>

@@ -43,8 +43,9 @@ void Increment(std::string& digits) {
 }  // namespace
 
 // Rounding works on the exact decimal expansion of the double, so a half that is exact in binary
-// (0.125, 2.5) goes away from zero and a value a hair below a half goes down. A negative value
-// that rounds to zero is written without a minus sign: "0.00", never "-0.00".
+// (0.125, 2.5) goes away from zero and a value a hair below a half goes down. Every negative
+// value keeps its minus sign, also one that rounds to zero (-0.0013 is "-0.00"); only an exact
+// zero, negative zero included, is written without one.
 std::string NumberText(Real value, int decimals) {
     if (std::isnan(value)) return "NAN";
     if (std::isinf(value)) return value < 0 ? "-INF" : "INF";
@@ -76,8 +77,7 @@ std::string NumberText(Real value, int decimals) {
         while (text.back() == '0') text.pop_back();
         if (text.back() == '.') text.pop_back();
     }
-    const bool zero = text.find_first_not_of("0.") == std::string::npos;
-    if (value < 0 && !zero) text.insert(0, 1, '-');
+    if (value < 0) text.insert(0, 1, '-');  // false for -0.0
     return text;
 }
 

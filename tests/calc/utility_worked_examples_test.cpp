@@ -57,6 +57,9 @@ const Example kExamples[] = {
     {"ad distance time", [] { return Plain(AdFactorDistanceTimeDef(), {100, 2}); }, "100.00 / 16.1 x 2.00" + sq, "1.55"},
     {"acceleration factor", [] { return Plain(AccelerationFactorDef(), {10, 40, 2}); }, "10.00 - 40.00 / 32.2 x 2.00", "-0.47"},
     {"deceleration factor", [] { return Plain(DecelerationFactorDef(), {10, 40, 2}); }, "40.00 - 10.00 / 32.2 x 2.00", "0.47"},
+    // Nearly equal velocities: a small negative factor keeps its sign; equal ones give an exact 0.
+    {"acceleration factor, slight gain", [] { return Plain(AccelerationFactorDef(), {10, 10.1, 2}); }, "10.00 - 10.10 / 32.2 x 2.00", "-0.00"},
+    {"acceleration factor, no change", [] { return Plain(AccelerationFactorDef(), {10, 10, 2}); }, "10.00 - 10.00 / 32.2 x 2.00", "0.00"},
     {"ad rate", [] { return Plain(AdRateDef(), {0.7}); }, "0.70* 32.2", "22.54"},
 
     // 0.0174 per degree: the 0 axis gives 33.28, where pi/180 would give 33.23.

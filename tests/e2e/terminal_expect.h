@@ -2,6 +2,9 @@
 // Checks shared by the end-to-end tests.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <string>
+
 #include "pty_terminal.h"
 
 namespace velmar::e2e {
@@ -16,5 +19,48 @@ inline void ExpectTerminalGivenBack(const PtyTerminal& t) {
     EXPECT_FALSE(t.altScreen());
     EXPECT_TRUE(t.cursorVisible());
 }
+
+inline const std::string kTitle = "Velmar 2.4 - Main Menu";
+
+// The main menu is drawn whole: title, shading, frame, last item and the highlight on item 1.
+inline bool MainMenuWhole(const PtyTerminal& t) {
+    return t.text(29, 5, 22) == kTitle && t.glyph(1, 1) == U'\u2592' && t.glyph(80, 22) == U'\u2592' &&
+           t.glyph(15, 5) == U'\u2588' && t.text(23, 16, 6) == "  QUIT" && t.glyph(22, 9) == U'\u25BA';
+}
+
+inline bool ScreenHas(const PtyTerminal& t, const std::string& text) {
+    return t.screenDump().find(text) != std::string::npos;
+}
+
+// Velmar started in the test's folder, so that typed names are relative to it.
+inline TerminalOptions InFolder(const std::string& dir) {
+    return {.args = {"-c", "cd '" + dir + "' && exec " + VELMAR_BINARY}, .env = {}};
+}
+
+// From the main menu: DOS Operations, "Create an ASCII Session Record", the name, Enter.
+inline void CreateSessionRecord(PtyTerminal& t, const std::string& utf8Name) {
+    ASSERT_TRUE(t.waitUntil([&] { return MainMenuWhole(t); })) << t.screenDump();
+    t.send("D");
+    ASSERT_TRUE(t.waitUntil([&] { return ScreenHas(t, "Create an ASCII Session Record"); })) << t.screenDump();
+    t.send("\x1bOB");
+    t.settle();
+    t.send("\r");
+    ASSERT_TRUE(t.waitUntil([&] { return ScreenHas(t, "Enter File Name:"); })) << t.screenDump();
+    t.send(utf8Name);
+    ASSERT_TRUE(t.waitUntil([&] { return ScreenHas(t, utf8Name); })) << t.screenDump();
+    t.send("\r");
+}
+
+// A fresh folder per test, removed afterwards.
+class WithTempDir : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = ::testing::TempDir() + "velmar_e2e_XXXXXX";
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        dir_ = pattern;
+    }
+    void TearDown() override { std::system(("rm -rf '" + dir_ + "'").c_str()); }
+    std::string dir_;
+};
 
 }  // namespace velmar::e2e

@@ -12,15 +12,6 @@
 namespace velmar::e2e {
 namespace {
 
-const std::string kTitle = "Velmar 2.4 - Main Menu";
-
-bool MainMenuWhole(const PtyTerminal& t) {
-    return t.text(29, 5, 22) == kTitle && t.glyph(1, 1) == U'\u2592' && t.glyph(80, 22) == U'\u2592' &&
-           t.glyph(15, 5) == U'\u2588' && t.text(23, 16, 6) == "  QUIT" && t.glyph(22, 9) == U'\u25BA';
-}
-
-bool ScreenHas(const PtyTerminal& t, const std::string& text) { return t.screenDump().find(text) != std::string::npos; }
-
 TEST(SmallTerminal, ShowsAMessageUntilItIsLargeEnough) {
     PtyTerminal t(VELMAR_BINARY, {.cols = 60, .rows = 20, .args = {}, .env = {}});
     ASSERT_TRUE(t.waitUntil([&] { return ScreenHas(t, "This one has 60 columns and 20 lines."); })) << t.screenDump();
@@ -75,34 +66,18 @@ TEST_P(EndingSignal, EndsVelmarWithTheTerminalGivenBack) {
 INSTANTIATE_TEST_SUITE_P(Signals, EndingSignal, ::testing::Values(SIGTERM, SIGHUP, SIGINT),
                          [](const auto& param) { return std::string(sigabbrev_np(param.param)); });
 
-class WithTempDir : public ::testing::Test {
-protected:
-    void SetUp() override {
-        std::string pattern = ::testing::TempDir() + "velmar_e2e_XXXXXX";
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern;
-    }
-    void TearDown() override { std::system(("rm -rf '" + dir_ + "'").c_str()); }
-    std::string dir_;
-};
-
 using RuntimeError = WithTempDir;
 
 TEST_F(RuntimeError, ASessionRecordThatCannotBeCreatedEndsWithTheTerminalGivenBack) {
-    PtyTerminal t(VELMAR_BINARY);
-    ASSERT_TRUE(t.waitUntil([&] { return MainMenuWhole(t); })) << t.screenDump();
-    t.send("D");
-    ASSERT_TRUE(t.waitUntil([&] { return ScreenHas(t, "Create an ASCII Session Record"); })) << t.screenDump();
-    t.send("\x1bOB");
-    t.settle();
-    t.send("\r");
-    ASSERT_TRUE(t.waitUntil([&] { return ScreenHas(t, "Enter File Name:"); })) << t.screenDump();
-    t.send(dir_ + "/missing/record.txt\r");
+    PtyTerminal t("/bin/sh", InFolder(dir_));
+    const std::string name = "fehlt-M\xC3\xBCller-\xC3\xA9/Bericht.txt";  // typed in UTF-8
+    CreateSessionRecord(t, name);
     const auto code = t.waitExit();
     ASSERT_TRUE(code.has_value()) << t.screenDump();
     EXPECT_EQ(*code, ENOENT);
     ExpectTerminalGivenBack(t);
     EXPECT_TRUE(ScreenHas(t, "Runtime error 2")) << t.screenDump();
+    EXPECT_TRUE(ScreenHas(t, "\"" + name + "\"")) << t.screenDump();  // the name as typed
 }
 
 using CommandInterpreter = WithTempDir;

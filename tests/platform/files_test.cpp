@@ -9,6 +9,7 @@
 
 namespace fs = std::filesystem;
 using velmar::platform::AppendToFile;
+using velmar::platform::ReplaceFile;
 using velmar::platform::WriteNewFile;
 
 namespace {
@@ -48,6 +49,43 @@ TEST_F(FilesTest, FailuresGiveTheErrorNumberAndThePlace) {
     EXPECT_EQ(where, "create");
     EXPECT_EQ(AppendToFile("/dev/full", "x", &where), ENOSPC);
     EXPECT_EQ(where, "write");
+}
+
+// Names arrive as typed (CP437) and reach the file system as UTF-8; the contents stay CP437.
+TEST_F(FilesTest, TypedNamesReachTheFileSystemAsUtf8) {
+    struct NameCase {
+        const char* typed;
+        const char* onDisk;
+    };
+    const NameCase cases[] = {
+        {"plain.txt", "plain.txt"},
+        {"Unfall-M\x81ller-\x82t\x82.txt", "Unfall-M\xC3\xBCller-\xC3\xA9t\xC3\xA9.txt"},
+        {"\xE1\xFB\xAB.txt", "\xC3\x9F\xE2\x88\x9A\xC2\xBD.txt"},  // sharp s, root, one half
+        // Bytes below 32 and 127 become their PC glyphs, never control characters.
+        {"a\x1B[2J\x7F.txt", "a\xE2\x86\x90[2J\xE2\x8C\x82.txt"},
+    };
+    for (const NameCase& c : cases) {
+        std::string where;
+        ASSERT_EQ(WriteNewFile((dir / c.typed).string(), "M\x81ller\r\n", &where), 0) << c.typed;
+        ASSERT_EQ(AppendToFile((dir / c.typed).string(), "\xFB\r\n", &where), 0) << c.typed;
+        EXPECT_EQ(Slurp(dir / c.onDisk), "M\x81ller\r\n\xFB\r\n") << c.typed;
+    }
+    std::size_t names = 0;
+    for (const fs::directory_entry& e : fs::directory_iterator(dir)) {
+        (void)e;
+        ++names;
+    }
+    EXPECT_EQ(names, std::size(cases));  // nothing under the CP437 spelling
+}
+
+TEST_F(FilesTest, ATypedDirectoryIsFoundByItsUtf8Name) {
+    fs::create_directory(dir / "F\xC3\xA4lle-\xC3\xA9");
+    const std::string typed = (dir / "F\x84lle-\x82" / "M\x81ller.png").string();
+    std::string where;
+    ASSERT_EQ(WriteNewFile(typed, "old", &where), 0);
+    ASSERT_EQ(ReplaceFile(typed, "new", &where), 0);
+    EXPECT_EQ(Slurp(dir / "F\xC3\xA4lle-\xC3\xA9" / "M\xC3\xBCller.png"), "new");
+    EXPECT_EQ(AppendToFile((dir / "F\x84lle-\x82" / "none.txt").string(), "x", &where), ENOENT);
 }
 
 }  // namespace

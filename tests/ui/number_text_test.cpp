@@ -54,11 +54,15 @@ TEST(NumberText, WritesFixedPointRoundedHalfAwayFromZero) {
         {5e-12, 255, "0"},  // 4.99999999999999997e-12
         {6e-12, 255, "0.00000000001"},
         {0.000123456789012345, 255, "0.00012345679"},
-        {-0.001, 2, "0.00"},  // rounds to zero: no minus sign
-        {-0.004999, 2, "0.00"},
+        {-0.0013, 2, "-0.00"},  // rounds to zero and keeps its sign
+        {-0.004999, 2, "-0.00"},
+        {-0.04, 1, "-0.0"},
+        {-0.4, 0, "-0"},
         {-0.005, 2, "-0.01"},  // -0.005000000000000000104...
-        {-1e-20, 255, "0"},
-        {-0.0, 2, "0.00"},
+        {-1e-20, 255, "-0"},    // 11 decimals, then the zeros and the point go
+        {-0.0, 2, "0.00"},      // an exact zero has no sign, negative zero included
+        {-0.0, 1, "0.0"},
+        {-0.0, 255, "0"},
         {-12.345, 1, "-12.3"},
         {1e15, 255, "1000000000000000"},
         {std::numeric_limits<Real>::denorm_min(), 11, "0.00000000000"},
