@@ -70,6 +70,19 @@ Owned<ChafaSymbolMap> Symbols(SymbolSet set) {
     return map;
 }
 
+// The parts of a cell the characters can show apart, across and down.
+PixelSize Grain(SymbolSet set) {
+    switch (set) {
+    case SymbolSet::Unicode:
+        return {8, 8};
+    case SymbolSet::LinuxConsole:
+        return {2, 2};
+    case SymbolSet::Ascii:
+        break;
+    }
+    return {1, 1};  // a character where anything is lit
+}
+
 }  // namespace
 
 std::string SixelImage(const graphics::Raster& picture, const PictureLayout& layout) {
@@ -85,10 +98,14 @@ std::string SixelImage(const graphics::Raster& picture, const PictureLayout& lay
 std::vector<std::string> SymbolRows(const graphics::Raster& picture, const PictureLayout& layout, SymbolSet set,
                                     SymbolColours colours) {
     // chafa looks at 8 x 8 points of each cell; the picture is brought to that size first, so
-    // that no line is lost on the way.
+    // that no line is lost on the way. Where the characters are coarse, the picture first goes
+    // down to what they can show (halves of a cell, say), so that a thin line fills its part of
+    // the cell instead of being too thin for any character.
     const int width = layout.cols * 8;
     const int height = layout.rows * 8;
-    const auto rgba = RgbaOnCanvas(ScaleRaster(picture, width, height), width, height, 0, 0);
+    const PixelSize grain = Grain(set);
+    const graphics::Raster coarse = ScaleRaster(picture, layout.cols * grain.width, layout.rows * grain.height);
+    const auto rgba = RgbaOnCanvas(ScaleRaster(coarse, width, height), width, height, 0, 0);
     const Owned<ChafaCanvasConfig> config = BaseConfig(layout, CHAFA_PIXEL_MODE_SYMBOLS);
     chafa_canvas_config_set_canvas_mode(config.get(), CanvasMode(colours));
     chafa_canvas_config_set_fg_color(config.get(), 0xFFFFFF);
