@@ -2,45 +2,21 @@
 
 #include <string_view>
 
-#include "platform/fatal.h"
-#include "platform/files.h"
+#include "ui/record_file.h"
 
 namespace velmar::app {
 namespace {
 
-constexpr std::size_t kMaxLine = 255;
+constexpr const char* kKind = "session record";
 
-// Adds one line, cut to the longest line the record holds, and its CR LF.
-void AddLine(std::string& out, std::string_view line) {
-    out.append(line.substr(0, kMaxLine));
-    out.append("\r\n");
-}
+void AddLine(std::string& out, std::string_view line) { ui::AddRecordLine(out, line); }
 
-std::string Separator(int signs) { return std::string(static_cast<std::size_t>(signs), '=') + " "; }
-
-[[noreturn]] void Fail(int err, const std::string& where, const std::string& fileName) {
-    throw FatalExit(err, "Runtime error " + std::to_string(err) + " at " + where +
-                             " of session record \"" + fileName + "\"");
-}
-
-// Every block reaches the disk whole or not at all; a failure stops the program.
-void Append(const std::string& fileName, const std::string& block) {
-    std::string where;
-    if (int err = platform::AppendToFile(fileName, block, &where); err != 0) {
-        Fail(err, where, fileName);
-    }
-}
+void Append(const std::string& fileName, const std::string& block) { ui::AppendRecordBlock(fileName, block, kKind); }
 
 }  // namespace
 
 void SessionRecord::StartSessionRecord(const std::string& fileName) {
-    std::string header;
-    AddLine(header, "Summary of Session: ");
-    AddLine(header, Separator(49));
-    std::string where;
-    if (int err = platform::WriteNewFile(fileName, header, &where); err != 0) {
-        Fail(err, where, fileName);
-    }
+    ui::CreateRecordFile(fileName, kKind);
     SessionFileName = fileName;
     SessionActive = true;
 }
@@ -56,7 +32,7 @@ void SessionRecord::AppendCalcBlock(const std::string& fileName, const std::stri
     AddLine(block, indent + (formula2.empty() ? std::string("***") : formula2));
     AddLine(block, "Substituting: " + substitution);
     AddLine(block, "Results:      " + result + " " + unit);
-    AddLine(block, Separator(48));
+    AddLine(block, ui::RecordRule(48));
     Append(fileName, block);
 }
 
@@ -75,7 +51,7 @@ void SessionRecord::AppendDecelBlock(const std::string& fileName,
     AddLine(block, " ");
     AddLine(block, "Drag Factor Used: " + t[8]);
     AddLine(block, "Reaction Time:    " + t[9]);
-    AddLine(block, Separator(48));
+    AddLine(block, ui::RecordRule(48));
     Append(fileName, block);
 }
 

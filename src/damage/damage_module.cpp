@@ -1,7 +1,89 @@
 #include "damage/damage_module.h"
 
-namespace velmar::damage {
+#include "damage/case_form.h"
+#include "damage/case_record.h"
+#include "damage/damage_state.h"
+#include "damage/show_case.h"
+#include "ui/form.h"
+#include "ui/keyboard.h"
+#include "ui/menu.h"
+#include "ui/popup.h"
+#include "ui/prompt.h"
+#include "ui/screen.h"
 
-void DamageModule(ui::Ui&) {}
+namespace velmar::damage {
+namespace {
+
+enum Choice { kNew = 1, kRerun = 2, kShowIt = 3, kQuit = 4 };
+
+void SetUpModuleMenu(ui::Ui& ui, ui::MenuDef& menu) {
+    ui::ResetMenuDef(ui, menu);
+    menu.Title1 = "Dravik";
+    menu.Title2 = "by valder";
+    menu.ItemCount = 4;
+    menu.Items[0] = "New";
+    menu.Items[1] = "Rerun";
+    menu.Items[2] = "ShowIt";
+    menu.Items[3] = "Quit";
+    menu.PickKeys = 0;
+    menu.LeftColumn = 62;
+    menu.TopRow = 19;
+    menu.MenuFrame = 2;
+    menu.NormalBack = 0;
+}
+
+void NewNotRun(ui::Ui& ui) {
+    ui::ClearScreen(ui);
+    ui::AlertTone(ui);
+    ui::MessagePopup(ui, 10, 11, 15, 0, 1, "NEW not run, press any key.");
+}
+
+void NewCase(ui::Ui& ui, DamageState& state) {
+    state.CaseEntered = true;
+    state.CaseRecordActive = false;
+    state.RecordAnswer = false;
+    ui::ClearScreen(ui);
+    ui::ReadYesNo(ui, 35, 15, "Create a record of this Dravik session?", 1, state.RecordAnswer);
+    if (state.RecordAnswer) StartCaseRecord(ui, state);
+    ResetCase(state);
+    EditCase(ui, state);
+}
+
+void ShowIt(ui::Ui& ui, DamageState& state) {
+    ui::ReadYesNo(ui, 35, 15, "Send image to printer?", 1, state.PrintPicture);
+    ShowCase(ui, state);
+}
+
+}  // namespace
+
+void DamageModule(ui::Ui& ui) {
+    DamageState state;
+    state.PopupsAtEntry = ui.windows.stack.size();
+    ui::ClearScreen(ui);
+    while (!state.Quit) {
+        SetUpModuleMenu(ui, state.ModuleMenu);
+        // "New" is highlighted at every showing; Esc chooses the highlighted item.
+        state.MenuChoice = kNew;
+        int retCode = 0;
+        ui::ShowMenu(ui, state.ModuleMenu, false, state.MenuChoice, retCode);
+        switch (state.MenuChoice) {
+            case kNew: NewCase(ui, state); break;
+            case kRerun:
+                if (state.CaseEntered) EditCase(ui, state);
+                else NewNotRun(ui);
+                break;
+            case kShowIt:
+                if (state.CaseEntered) ShowIt(ui, state);
+                else NewNotRun(ui);
+                break;
+            default:
+                if (state.CaseEntered && ui.form.fieldsCreated) ui::Dispose_fields(ui);
+                state.Quit = true;
+                break;
+        }
+    }
+    CloseModuleWindows(ui, state);
+    ui::ClearScreen(ui);
+}
 
 }  // namespace velmar::damage

@@ -3,6 +3,7 @@
 // when the user chooses Quit.
 
 #include <array>
+#include <cstddef>
 #include <string>
 
 #include "damage/damage_case.h"
@@ -33,6 +34,10 @@ struct DamageState {
     std::array<std::string, 8> ResultTexts;
     // Pictures saved as PNG beside the case record since it was created ("case-1.png", ...).
     int PicturesSaved = 0;
+    // How many pop-up windows were open when the module was entered: every window above them
+    // is the module's own (the case form, the results) and is closed before it opens them anew
+    // and when the module is left.
+    std::size_t PopupsAtEntry = 0;
 };
 
 }  // namespace velmar::damage

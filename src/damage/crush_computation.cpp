@@ -1,0 +1,201 @@
+#include "damage/crush_computation.h"
+
+#include <cmath>
+#include <optional>
+
+#include "ui/number_text.h"
+#include "ui/record_file.h"
+
+namespace velmar::damage {
+namespace {
+
+constexpr Real kGravityInches = 386.4;       // in/s^2: mass = weight / 386.4
+constexpr Real kBarrierMass = 2587.991718;   // a barrier of a million pounds
+constexpr Real kInchesPerFoot = 12;
+constexpr Real kFpsPerMph = 1.467;
+constexpr Real kKmhPerMph = 1.609;
+constexpr Real kNmPerFtLb = 1.355;
+constexpr Real kOutsideFactor = 2;           // the correction outside the angle limits
+
+using Coefficients = StiffnessCoefficients;
+
+// One row of the coefficient table. An area without values (nullopt) is either replaced by
+// another class's row (see CoefficientClass) or gives 0, 0, 0.
+struct CoefficientRow {
+    int stiffnessClass;
+    std::optional<Coefficients> front, back, side;
+};
+
+// clang-format off
+constexpr std::array<CoefficientRow, 9> kCoefficientTable{{
+    {.stiffnessClass = 1, .front = Coefficients{.A = 302, .B = 47,  .G = 967},
+                          .back  = Coefficients{.A = 366, .B = 38,  .G = 1755},
+                          .side  = Coefficients{.A = 77,  .B = 37,  .G = 81}},
+    {.stiffnessClass = 2, .front = Coefficients{.A = 259, .B = 43,  .G = 778},
+                          .back  = Coefficients{.A = 391, .B = 41,  .G = 1874},
+                          .side  = Coefficients{.A = 140, .B = 67,  .G = 148}},
+    {.stiffnessClass = 3, .front = Coefficients{.A = 317, .B = 56,  .G = 901},
+                          .back  = Coefficients{.A = 401, .B = 44,  .G = 1931},
+                          .side  = Coefficients{.A = 173, .B = 57,  .G = 263}},
+    {.stiffnessClass = 4, .front = Coefficients{.A = 356, .B = 34,  .G = 1874},
+                          .back  = Coefficients{.A = 357, .B = 13,  .G = 4986},
+                          .side  = Coefficients{.A = 143, .B = 50,  .G = 203}},
+    {.stiffnessClass = 5, .front = Coefficients{.A = 325, .B = 37,  .G = 1429},
+                          .back  = Coefficients{.A = 297, .B = 70,  .G = 628},
+                          .side  = Coefficients{.A = 177, .B = 47,  .G = 331}},
+    {.stiffnessClass = 6, .front = Coefficients{.A = 325, .B = 37,  .G = 1429},
+                          .back  = Coefficients{.A = 297, .B = 70,  .G = 628},
+                          .side  = Coefficients{.A = 177, .B = 47,  .G = 331}},
+    {.stiffnessClass = 7, .front = Coefficients{.A = 383, .B = 126, .G = 580},
+                          .back  = Coefficients{.A = 300, .B = 55,  .G = 818},
+                          .side  = std::nullopt},   // class 6's side row
+    {.stiffnessClass = 8, .front = Coefficients{.A = 480, .B = 50,  .G = 2315},
+                          .back  = Coefficients{.A = 346, .B = 25,  .G = 2373},
+                          .side  = std::nullopt},   // the size class's side row
+    {.stiffnessClass = 9, .front = Coefficients{.A = 373, .B = 38,  .G = 1849},
+                          .back  = std::nullopt,    // the size class's rows
+                          .side  = std::nullopt},
+}};
+// clang-format on
+
+bool IsSide(char area) { return area == 'R' || area == 'L'; }
+
+// The class whose row is read: replaced once, never twice.
+int CoefficientClass(int stiffnessClass, char area, int sizeClass) {
+    if (stiffnessClass == 7 && IsSide(area)) return 6;
+    if (stiffnessClass == 8 && IsSide(area)) return sizeClass;
+    if (stiffnessClass == 9 && (IsSide(area) || area == 'B')) return sizeClass;
+    return stiffnessClass;
+}
+
+// -0 becomes 0, so that no component is written with a minus sign for nothing.
+Real WithoutNegativeZero(Real v) { return v == 0 ? 0 : v; }
+
+// Delta-V in mph from in/s.
+Real Mph(Real inchesPerSecond) { return inchesPerSecond / kInchesPerFoot / kFpsPerMph; }
+
+VehicleResults Figures(Real energyInLb, Real deltaVInchesPerSecond, Real pdof) {
+    VehicleResults r;
+    r.totalMph = Mph(deltaVInchesPerSecond);
+    r.longitudinalMph = WithoutNegativeZero(-std::cos(RadiansPerDegree * pdof) * r.totalMph);
+    r.lateralMph = WithoutNegativeZero(-std::sin(RadiansPerDegree * pdof) * r.totalMph);
+    r.energyFtLb = energyInLb / kInchesPerFoot;
+    r.totalKmh = r.totalMph * kKmhPerMph;
+    r.longitudinalKmh = WithoutNegativeZero(r.longitudinalMph * kKmhPerMph);
+    r.lateralKmh = WithoutNegativeZero(r.lateralMph * kKmhPerMph);
+    r.energyNm = r.energyFtLb * kNmPerFtLb;
+    return r;
+}
+
+std::string PairText(Real first, const char* between, Real second, const char* after) {
+    return ui::NumberText(first, 1) + between + ui::NumberText(second, 1) + after;
+}
+
+}  // namespace
+
+StiffnessCoefficients TableCoefficients(const CaseVehicle& vehicle) {
+    const char area = DamageArea(vehicle.Cdc);
+    const int cls = CoefficientClass(vehicle.StiffnessClass, area, vehicle.SizeClass);
+    for (const CoefficientRow& row : kCoefficientTable) {
+        if (row.stiffnessClass != cls) continue;
+        const std::optional<Coefficients>* values = nullptr;
+        if (area == 'F') values = &row.front;
+        else if (area == 'B') values = &row.back;
+        else if (IsSide(area)) values = &row.side;
+        return values != nullptr && values->has_value() ? **values : Coefficients{};
+    }
+    return {};
+}
+
+Real CrushEnergy(const CaseVehicle& v, const StiffnessCoefficients& k) {
+    const std::array<Real, 6>& c = v.Crush;
+    const Real linear = c[0] + 2 * c[1] + 2 * c[2] + 2 * c[3] + 2 * c[4] + c[5];
+    const Real squares = c[0] * c[0] + 2 * c[1] * c[1] + 2 * c[2] * c[2] + 2 * c[3] * c[3] + 2 * c[4] * c[4] +
+                         c[5] * c[5] + c[0] * c[1] + c[1] * c[2] + c[2] * c[3] + c[3] * c[4] + c[4] * c[5];
+    return (v.CrushWidth / 5) * ((k.A / 2) * linear + (k.B / 6) * squares + 5 * k.G);
+}
+
+bool KnownDamageArea(char area) { return area == 'F' || area == 'B' || IsSide(area); }
+
+Real AngleFactor(Real degrees) {
+    const Real x = RadiansPerDegree * degrees;
+    const Real t = std::sin(x) / std::cos(x);
+    return 1 + t * t;
+}
+
+Real CorrectForPdof(const std::string& cdc, Real pdof, Real energy) {
+    const Real p = std::fabs(pdof);
+    const Real fromSide = std::fabs(p - 90);
+    switch (DamageArea(cdc)) {
+        case 'F': return p <= 45 ? energy * AngleFactor(p) : kOutsideFactor * energy;
+        case 'B': return p >= 135 ? energy * AngleFactor(p) : kOutsideFactor * energy;
+        // Right-side damage tests the signed direction, left-side damage its size.
+        case 'R': return pdof >= 45 && pdof <= 135 ? energy * AngleFactor(fromSide) : kOutsideFactor * energy;
+        case 'L': return p >= 45 && p <= 135 ? energy * AngleFactor(fromSide) : kOutsideFactor * energy;
+        default: return energy;
+    }
+}
+
+bool IsFixedBarrier(const DamageCase& c) { return c.vehicle[1].StiffnessClass == BarrierClass; }
+
+CaseResults ComputeResults(const DamageCase& c, const std::array<StiffnessCoefficients, 2>& coefficients) {
+    CaseResults results;
+    const bool barrier = IsFixedBarrier(c);
+    std::array<Real, 2> energy{};
+    for (std::size_t i = 0; i < 2; ++i) {
+        if (i == 1 && barrier) break;
+        const CaseVehicle& v = c.vehicle[i];
+        energy[i] = CorrectForPdof(v.Cdc, v.Pdof, CrushEnergy(v, coefficients[i]));
+        results.uncorrected[i] = !KnownDamageArea(DamageArea(v.Cdc));
+    }
+
+    const Real m1 = c.vehicle[0].Weight / kGravityInches;
+    const Real m2 = c.vehicle[1].Weight / kGravityInches;
+    const Real both = energy[0] + energy[1];
+    if (barrier) {
+        const Real dv1 = std::sqrt(2 * energy[0] / (m1 * (m1 / kBarrierMass + 1)));
+        results.vehicle[0] = Figures(energy[0], dv1, c.vehicle[0].Pdof);
+    } else {
+        const Real dv1 = std::sqrt(2 * both / (m1 * (m1 / m2 + 1)));
+        const Real dv2 = std::sqrt(2 * both / (m2 * (m2 / m1 + 1)));
+        results.vehicle[0] = Figures(energy[0], dv1, c.vehicle[0].Pdof);
+        results.vehicle[1] = Figures(energy[1], dv2, c.vehicle[1].Pdof);
+    }
+
+    // A vehicle 2 of the barrier's size class still counted in vehicle 1's delta-V above.
+    results.vehicle2Barrier = barrier || c.vehicle[1].SizeClass == BarrierClass;
+    if (results.vehicle2Barrier) results.vehicle[1] = VehicleResults{};
+    return results;
+}
+
+std::array<std::string, 8> BuildResultTexts(const CaseResults& results) {
+    std::array<std::string, 8> texts;
+    for (std::size_t i = 0; i < 2; ++i) {
+        const VehicleResults& r = results.vehicle[i];
+        texts[4 * i + 0] = PairText(r.totalMph, " (mph) ", r.totalKmh, " km/h");
+        texts[4 * i + 1] = PairText(r.longitudinalMph, " (mph) ", r.longitudinalKmh, " km/h");
+        texts[4 * i + 2] = PairText(r.lateralMph, " (mph) ", r.lateralKmh, " km/h");
+        texts[4 * i + 3] = PairText(r.energyFtLb, " FT/LB ", r.energyNm, " NT-M");
+    }
+    return texts;
+}
+
+std::string CaseResultsBlock(const std::array<std::string, 8>& t) {
+    std::string block;
+    ui::AddRecordLine(block, "Dravik Results");
+    ui::AddRecordLine(block, std::string(14, '='));
+    ui::AddRecordLine(block, std::string(28, ' ') + "MPH");
+    for (std::size_t i = 0; i < 2; ++i) {
+        ui::AddRecordLine(block, i == 0 ? "     Vehicle 1  " : "     Vehicle 2  ");
+        ui::AddRecordLine(block, "     ---------  ");
+        ui::AddRecordLine(block, "     Total Delta V:        " + t[4 * i + 0]);
+        ui::AddRecordLine(block, "     Longitudinal Delta V: " + t[4 * i + 1]);
+        ui::AddRecordLine(block, "     Lateral Delta V:      " + t[4 * i + 2]);
+        ui::AddRecordLine(block, "     Energy Absorbed:      " + t[4 * i + 3]);
+        ui::AddRecordLine(block, " ");
+    }
+    ui::AddRecordLine(block, ui::RecordRule(48));
+    return block;
+}
+
+}  // namespace velmar::damage

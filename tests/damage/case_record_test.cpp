@@ -1,0 +1,148 @@
+// The case record file as a user makes it: New with a record, Reruns, a later New, failures.
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <fstream>
+
+#include "app/session_files.h"
+#include "damage/damage_scenario.h"
+#include "ui/colours.h"
+#include "ui/ui_scenario.h"
+
+namespace fs = std::filesystem;
+
+namespace velmar::damage {
+namespace {
+
+using app::test_files::kHeader;
+using app::test_files::Slurp;
+using app::test_files::StopOf;
+using test::AreaHolds;
+using test::HasText;
+
+// Menu: New; record question: Y; the file name.
+std::string NewWithRecord(const std::string& name) { return "Enter \"Y\" \"" + name + "\" Enter "; }
+const std::string kTableCoefficients = "Enter Enter ";
+
+const std::string kTwoVehicleBlock =
+    "Dravik Results\r\n"
+    "==============\r\n"
+    "                            MPH\r\n"
+    "     Vehicle 1  \r\n"
+    "     ---------  \r\n"
+    "     Total Delta V:        18.6 (mph) 29.9 km/h\r\n"
+    "     Longitudinal Delta V: -17.5 (mph) -28.1 km/h\r\n"
+    "     Lateral Delta V:      6.3 (mph) 10.2 km/h\r\n"
+    "     Energy Absorbed:      46541.1 FT/LB 63063.2 NT-M\r\n"
+    " \r\n"
+    "     Vehicle 2  \r\n"
+    "     ---------  \r\n"
+    "     Total Delta V:        15.9 (mph) 25.6 km/h\r\n"
+    "     Longitudinal Delta V: -0.1 (mph) -0.1 km/h\r\n"
+    "     Lateral Delta V:      -15.9 (mph) -25.6 km/h\r\n"
+    "     Energy Absorbed:      17689.2 FT/LB 23968.9 NT-M\r\n"
+    " \r\n"
+    "================================================ \r\n";
+
+// Vehicle 1 of the two-vehicle case against a fixed barrier.
+const std::string kBarrierBlock =
+    "Dravik Results\r\n"
+    "==============\r\n"
+    "                            MPH\r\n"
+    "     Vehicle 1  \r\n"
+    "     ---------  \r\n"
+    "     Total Delta V:        21.5 (mph) 34.6 km/h\r\n"
+    "     Longitudinal Delta V: -20.2 (mph) -32.5 km/h\r\n"
+    "     Lateral Delta V:      7.3 (mph) 11.8 km/h\r\n"
+    "     Energy Absorbed:      46541.1 FT/LB 63063.2 NT-M\r\n"
+    " \r\n"
+    "     Vehicle 2  \r\n"
+    "     ---------  \r\n"
+    "     Total Delta V:        0.0 (mph) 0.0 km/h\r\n"
+    "     Longitudinal Delta V: 0.0 (mph) 0.0 km/h\r\n"
+    "     Lateral Delta V:      0.0 (mph) 0.0 km/h\r\n"
+    "     Energy Absorbed:      0.0 FT/LB 0.0 NT-M\r\n"
+    " \r\n"
+    "================================================ \r\n";
+
+// Names typed by the user are relative to the working directory: each test works in its own.
+struct CaseRecordTest : DamageScenario {
+    void SetUp() override { fs::current_path(folder.path); }
+    void TearDown() override { fs::current_path(home); }
+    app::test_files::TempFolder folder;
+    fs::path home = fs::current_path();
+};
+
+TEST_F(CaseRecordTest, NewAndTwoRerunsGiveTheHeaderAndThreeBlocks) {
+    // The second Rerun makes vehicle 2 a fixed barrier (field 19: up nine from the case number).
+    ASSERT_TRUE(run(NewWithRecord("case.txt") + CaseKeys(kTwoVehicleFields) + "F10 " + kTableCoefficients +
+                    kChooseRerun + "F10 " + kTableCoefficients + kChooseRerun +
+                    "Up Up Up Up Up Up Up Up Up " + FieldKeys("11") + "F10 Enter"));
+    EXPECT_EQ(Slurp("case.txt"), kHeader + kTwoVehicleBlock + kTwoVehicleBlock + kBarrierBlock);
+    EXPECT_TRUE(HasText(shown(), 55, 4, "** File saved in: ", ui::kLightCyan, ui::kBlue));
+    EXPECT_TRUE(HasText(shown(), 55, 5, "    case.txt", ui::kLightRed, ui::kBlue));
+}
+
+TEST_F(CaseRecordTest, RecordQuestionAndFileNamePrompt) {
+    ASSERT_TRUE(run("Enter \"Y\""));
+    EXPECT_TRUE(showed(36, 15, "Create a record of this Dravik session?N"));
+    EXPECT_TRUE(HasText(shown(), 6, 10, "Enter File Name:  "));
+    EXPECT_TRUE(HasText(shown(), 24, 10, std::string(40, '\xFA')));
+    EXPECT_TRUE(AreaHolds(shown(), 1, 13, 80, 25, ' '));  // the screen was cleared for it
+}
+
+TEST_F(CaseRecordTest, AnExistingFileIsReplaced) {
+    std::ofstream("case.txt", std::ios::binary) << std::string(300, 'x');
+    ASSERT_TRUE(run(NewWithRecord("case.txt")));
+    EXPECT_EQ(Slurp("case.txt"), kHeader);
+}
+
+TEST_F(CaseRecordTest, ALaterNewAnsweredNoStopsRecordingAndKeepsTheFile) {
+    ASSERT_TRUE(run(NewWithRecord("case.txt") + CaseKeys(kTwoVehicleFields) + "F10 " + kTableCoefficients +
+                    "Enter Enter " + CaseKeys(kTwoVehicleFields) + "F10 " + kTableCoefficients + kChooseRerun +
+                    "F10 " + kTableCoefficients));
+    EXPECT_EQ(Slurp("case.txt"), kHeader + kTwoVehicleBlock);
+    EXPECT_TRUE(HasText(shown(), 55, 4, std::string(18, ' ')));
+}
+
+TEST_F(CaseRecordTest, ANewRecordLeavesTheOldOneComplete) {
+    ASSERT_TRUE(run(NewWithRecord("one.txt") + CaseKeys(kTwoVehicleFields) + "F10 " + kTableCoefficients +
+                    NewWithRecord("two.txt") + CaseKeys(kTwoVehicleFields) + "F10 " + kTableCoefficients));
+    EXPECT_EQ(Slurp("one.txt"), kHeader + kTwoVehicleBlock);
+    EXPECT_EQ(Slurp("two.txt"), kHeader + kTwoVehicleBlock);
+}
+
+TEST_F(CaseRecordTest, AnEmptyNameCreatesNothingAndGoesOnToTheForm) {
+    ASSERT_TRUE(run("Enter \"Y\" Enter Space " + CaseKeys(kTwoVehicleFields) + "F10 " + kTableCoefficients));
+    EXPECT_TRUE(showed(1, 13, ui::Centred("No file name - no case record was started - press any key")));
+    EXPECT_TRUE(fs::is_empty(folder.path));
+    EXPECT_TRUE(HasText(shown(), 19, 20, "18.6"));
+    EXPECT_FALSE(showed(55, 4, "** File saved in: "));
+}
+
+TEST_F(CaseRecordTest, ADeletedFileStopsTheProgramAtTheNextAppend) {
+    vp.onPresent = [&](const test::VirtualPlatform&) {
+        // Gone while the user edits the Rerun's form.
+        if (shown().text(19, 20, 4) == "18.6" && fs::exists("case.txt")) fs::remove("case.txt");
+    };
+    const FatalExit stop = StopOf([&] {
+        run(NewWithRecord("case.txt") + CaseKeys(kTwoVehicleFields) + "F10 " + kTableCoefficients + kChooseRerun +
+            "F10 " + kTableCoefficients);
+    });
+    EXPECT_EQ(stop.exitCode(), ENOENT);
+    EXPECT_EQ(std::string(stop.what()).rfind("Runtime error " + std::to_string(ENOENT) + " at open of case record", 0),
+              0u)
+        << stop.what();
+    EXPECT_FALSE(fs::exists("case.txt"));
+}
+
+TEST_F(CaseRecordTest, ANameThatCannotBeCreatedStopsTheProgram) {
+    const FatalExit stop = StopOf([&] { run(NewWithRecord("nowhere/case.txt")); });
+    EXPECT_EQ(stop.exitCode(), ENOENT);
+    EXPECT_EQ(std::string(stop.what()).rfind("Runtime error " + std::to_string(ENOENT) + " at create", 0), 0u)
+        << stop.what();
+}
+
+}  // namespace
+}  // namespace velmar::damage

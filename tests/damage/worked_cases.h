@@ -1,0 +1,40 @@
+#pragma once
+// The cases the damage tests share: the two-vehicle collision and vehicle 1 against a barrier.
+
+#include "damage/damage_case.h"
+
+namespace velmar::damage::test_cases {
+
+inline CaseVehicle Vehicle(int stiffnessClass, const char* cdc, Real pdof, int weight, Real width,
+                           std::array<Real, 6> crush) {
+    CaseVehicle v;
+    v.StiffnessClass = static_cast<std::uint8_t>(stiffnessClass);
+    v.Cdc = cdc;
+    v.Pdof = pdof;
+    v.Weight = static_cast<std::uint16_t>(weight);
+    v.CrushWidth = width;
+    v.Crush = crush;
+    return v;
+}
+
+// Front damage, PDOF -20: coefficients 317, 56, 901.
+inline CaseVehicle FrontVehicle() { return Vehicle(3, "12FDEW2", -20, 3000, 60, {10, 12, 14, 12, 10, 8}); }
+// Right-side damage, PDOF 90: coefficients 173, 57, 263.
+inline CaseVehicle SideVehicle() { return Vehicle(3, "03RPEW2", 90, 3500, 72, {5, 8, 10, 8, 5, 2}); }
+
+inline DamageCase TwoVehicleCase() {
+    DamageCase c;
+    c.CaseNumber = "A-17";
+    c.vehicle = {FrontVehicle(), SideVehicle()};
+    return c;
+}
+
+inline DamageCase BarrierCase() {
+    DamageCase c;
+    c.vehicle[0] = FrontVehicle();
+    c.vehicle[0].Pdof = 0;
+    c.vehicle[1].StiffnessClass = BarrierClass;
+    return c;
+}
+
+}  // namespace velmar::damage::test_cases

@@ -1,0 +1,108 @@
+// The damage module in the real program: from the main menu through the case form to the
+// results window, and a case record deleted while the module is open.
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "terminal_expect.h"
+
+namespace velmar::e2e {
+namespace {
+
+const std::string kDown = "\x1bOB", kUp = "\x1bOA", kHome = "\x1bOH", kDel = "\x1b[3~", kF10 = "\x1b[21~";
+
+// Main menu, "- Speeds from Damage -", "Dravik": the module's menu with "New" highlighted.
+void OpenDravik(PtyTerminal& t) {
+    ASSERT_TRUE(t.waitUntil([&] { return MainMenuWhole(t); })) << t.screenDump();
+    t.send(kDown + kDown + "\r");
+    ASSERT_TRUE(t.waitUntil([&] { return ScreenHas(t, "Calculate Stiffness"); })) << t.screenDump();
+    t.settle();
+    t.send("\r");
+    ASSERT_TRUE(t.waitUntil([&] { return ScreenHas(t, "by valder"); })) << t.screenDump();
+    t.settle();
+}
+
+// The keys of one field: its old content deleted, the text typed, on to the next field.
+std::string Field(const std::string& text) {
+    std::string keys = kHome;
+    for (int i = 0; i < 7; ++i) keys += kDel;
+    return keys + text + "\r";
+}
+
+bool ResultsShown(const PtyTerminal& t) { return t.text(19, 20, 4) == "18.6" && t.text(40, 20, 4) == "15.9"; }
+
+TEST(DamageModule, FromTheMainMenuToTheResultsWindow) {
+    PtyTerminal t(VELMAR_BINARY);
+    OpenDravik(t);
+    t.send("\r");  // New
+    ASSERT_TRUE(t.waitUntil([&] { return ScreenHas(t, "Create a record of this Dravik session?"); })) << t.screenDump();
+    t.send("\r");  // no record
+    ASSERT_TRUE(t.waitUntil([&] { return ScreenHas(t, "Press F10 to Process Input"); })) << t.screenDump();
+    const std::vector<std::string> fields = {"A-17", "1", "3000", "12fdew2", "-20", "3", "60", "10", "12", "14",
+                                             "12", "10", "8", "", "1", "3500", "03rpew2", "90", "3", "72", "5",
+                                             "8", "10", "8", "5", "2"};
+    std::string keys;
+    for (const std::string& f : fields) keys += f.empty() ? "\r" : Field(f);
+    t.send(keys + kF10);
+    ASSERT_TRUE(t.waitUntil([&] { return ScreenHas(t, "Modify stiffness constants for V1?"); })) << t.screenDump();
+    t.send("\r");
+    ASSERT_TRUE(t.waitUntil([&] { return ScreenHas(t, "Modify stiffness constants for V2?"); })) << t.screenDump();
+    t.send("\r");
+    ASSERT_TRUE(t.waitUntil([&] { return ResultsShown(t); })) << t.screenDump();
+    t.settle();
+    EXPECT_EQ(t.text(19, 21, 5), "-17.5");
+    EXPECT_EQ(t.text(30, 20, 4), "29.9");
+    EXPECT_EQ(t.text(40, 22, 5), "-15.9");
+    EXPECT_EQ(t.text(19, 18, 9), "Vehicle 1");
+    // Terminal colour numbers: light blue (PC 9) is 12, red (PC 4) is 1.
+    EXPECT_EQ(t.look(30, 20).fg, 12);  // km/h
+    EXPECT_EQ(t.look(19, 19).fg, 1);   // the column heads
+    EXPECT_EQ(t.text(17, 8, 7), "12FDEW2");
+    EXPECT_TRUE(ScreenHas(t, "New")) << t.screenDump();
+
+    t.send(kUp + "\r");  // Quit: back through the damage submenu to the main menu
+    // The main menu's screen covers everything the module left.
+    ASSERT_TRUE(t.waitUntil([&] { return MainMenuWhole(t) && !ScreenHas(t, "by valder"); }))
+        << t.screenDump();
+    t.send("q");
+    EXPECT_EQ(t.waitExit(), 0);
+}
+
+using DamageRecord = WithTempDir;
+
+TEST_F(DamageRecord, ADeletedCaseRecordEndsTheProgramWithTheTerminalGivenBack) {
+    PtyTerminal t(VELMAR_BINARY);
+    OpenDravik(t);
+    t.send("\r");
+    ASSERT_TRUE(t.waitUntil([&] { return ScreenHas(t, "Create a record of this Dravik session?"); })) << t.screenDump();
+    t.send("Y");
+    ASSERT_TRUE(t.waitUntil([&] { return ScreenHas(t, "Enter File Name:"); })) << t.screenDump();
+    const std::string record = dir_ + "/case.txt";
+    t.send(record + "\r");
+    ASSERT_TRUE(t.waitUntil([&] { return ScreenHas(t, "Press F10 to Process Input"); })) << t.screenDump();
+    t.send(kF10 + "\r\r");
+    ASSERT_TRUE(t.waitUntil([&] { return ScreenHas(t, "** File saved in:") && t.text(19, 24, 6) == "FT/LBS"; }))
+        << t.screenDump();
+    t.settle();
+    ASSERT_TRUE(std::ifstream(record).good());
+    std::remove(record.c_str());
+
+    t.send(kDown + "\r");  // Rerun
+    // The new form is drawn without the file's name.
+    ASSERT_TRUE(t.waitUntil([&] { return ScreenHas(t, "Press F10 to Process Input") && !ScreenHas(t, "File saved"); }))
+        << t.screenDump();
+    t.send(kF10 + "\r\r");
+    const auto code = t.waitExit();
+    ASSERT_TRUE(code.has_value()) << t.screenDump();
+    EXPECT_EQ(*code, ENOENT);
+    ExpectTerminalGivenBack(t);
+    EXPECT_TRUE(ScreenHas(t, "Runtime error 2")) << t.screenDump();
+    EXPECT_TRUE(ScreenHas(t, "case record")) << t.screenDump();
+}
+
+}  // namespace
+}  // namespace velmar::e2e
