@@ -57,6 +57,7 @@ Owned<ChafaSymbolMap> Symbols(SymbolSet set) {
     switch (set) {
     case SymbolSet::Unicode:
         chafa_symbol_map_add_by_tags(map.get(), static_cast<ChafaSymbolTags>(CHAFA_SYMBOL_TAG_SPACE | CHAFA_SYMBOL_TAG_BLOCK | CHAFA_SYMBOL_TAG_BRAILLE));
+        chafa_symbol_map_remove_by_range(map.get(), 0x2800, 0x2800);  // the blank braille: a space says it
         break;
     case SymbolSet::LinuxConsole:
         // The block characters of the console's own font: full, upper and lower, left and right half.
@@ -74,7 +75,7 @@ Owned<ChafaSymbolMap> Symbols(SymbolSet set) {
 PixelSize Grain(SymbolSet set) {
     switch (set) {
     case SymbolSet::Unicode:
-        return {8, 8};
+        return {2, 4};  // the dots of a braille character
     case SymbolSet::LinuxConsole:
         return {2, 2};
     case SymbolSet::Ascii:

@@ -12,8 +12,9 @@ namespace velmar::e2e {
 namespace {
 
 // The frame's left and right edges on a middle row, where the 80 x 25 terminal shows the picture
-// 67 cells wide from column 7.
-bool PictureShown(const PtyTerminal& t) { return t.glyph(7, 12) == U'\u258F' && t.glyph(73, 12) == U'\u2595'; }
+// 67 cells wide from column 7: a left and a right half block. The tests run without colours, so
+// that a lit part of a cell is its character, never a lit ground.
+bool PictureShown(const PtyTerminal& t) { return t.glyph(7, 12) == U'\u258C' && t.glyph(73, 12) == U'\u2590'; }
 
 struct PictureCase {
     const char* name;
@@ -26,7 +27,7 @@ struct PictureCase {
 class Picture : public ::testing::TestWithParam<PictureCase> {};
 
 TEST_P(Picture, AppearsAndTheKeyThatEndsItIsNotLost) {
-    PtyTerminal t(VELMAR_PROBE, {.args = {"picture"}, .env = {{"VELMAR_GRAPHICS", GetParam().graphics}},
+    PtyTerminal t(VELMAR_PROBE, {.args = {"picture"}, .env = {{"VELMAR_GRAPHICS", GetParam().graphics}, {"NO_COLOR", "1"}},
                                  .answerQueries = GetParam().answers});
     ASSERT_TRUE(t.waitUntil([&] { return PictureShown(t); })) << t.screenDump();
     EXPECT_TRUE(t.altScreen());
@@ -50,17 +51,17 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<PictureCase>& param) { return std::string(param.param.name); });
 
 TEST(PictureResize, RedrawsTheFrameAtTheNewSize) {
-    PtyTerminal t(VELMAR_PROBE, {.args = {"picture"}, .env = {{"VELMAR_GRAPHICS", "symbols"}}});
+    PtyTerminal t(VELMAR_PROBE, {.args = {"picture"}, .env = {{"VELMAR_GRAPHICS", "symbols"}, {"NO_COLOR", "1"}}});
     ASSERT_TRUE(t.waitUntil([&] { return PictureShown(t); })) << t.screenDump();
     t.resize(100, 30);
     // 100 x 30 cells of 1:2 take the picture 80 cells wide from column 11.
-    ASSERT_TRUE(t.waitUntil([&] { return t.glyph(11, 15) == U'\u258F' && t.glyph(90, 15) == U'\u2595'; })) << t.screenDump();
+    ASSERT_TRUE(t.waitUntil([&] { return t.glyph(11, 15) == U'\u258C' && t.glyph(90, 15) == U'\u2590'; })) << t.screenDump();
     t.send("y");
     ASSERT_TRUE(t.waitForText(1, 1, "keys: 121 ")) << t.screenDump();
 }
 
 TEST(PictureInterrupt, EndsTheProgramWithTheTerminalGivenBack) {
-    PtyTerminal t(VELMAR_PROBE, {.args = {"picture"}, .env = {{"VELMAR_GRAPHICS", "symbols"}}});
+    PtyTerminal t(VELMAR_PROBE, {.args = {"picture"}, .env = {{"VELMAR_GRAPHICS", "symbols"}, {"NO_COLOR", "1"}}});
     ASSERT_TRUE(t.waitUntil([&] { return PictureShown(t); })) << t.screenDump();
     t.send("\x03");
     EXPECT_EQ(t.waitExit(), 128 + SIGINT);
