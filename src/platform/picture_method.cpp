@@ -38,7 +38,8 @@ QueryPlan PlanQueries(const TerminalFacts& facts, bool haveWindowPixels) {
     if (!facts.forced && facts.term == "linux") return plan;
     plan.kitty = !facts.forced && !facts.multiplexer;
     plan.pixelSize = !haveWindowPixels;
-    plan.attributes = true;
+    // The device attributes tell of sixel, and end the wait for the other answers.
+    plan.attributes = !facts.forced || plan.pixelSize;
     return plan;
 }
 

@@ -62,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PlanCase{"linux_console", {{"TERM", "linux"}}, false, {false, false, false}},
                       PlanCase{"forced_symbols", {{"TERM", "xterm"}, {"VELMAR_GRAPHICS", "symbols"}}, false, {false, false, false}},
                       PlanCase{"forced_sixel", {{"TERM", "xterm"}, {"VELMAR_GRAPHICS", "sixel"}}, false, {false, true, true}},
-                      PlanCase{"forced_kitty_with_pixels", {{"TERM", "xterm"}, {"VELMAR_GRAPHICS", "kitty"}}, true, {false, false, true}}),
+                      PlanCase{"forced_kitty_with_pixels", {{"TERM", "xterm"}, {"VELMAR_GRAPHICS", "kitty"}}, true, {false, false, false}}),
     [](const ::testing::TestParamInfo<PlanCase>& param) { return std::string(param.param.name); });
 
 TEST(QueryBytes, EndWithTheDeviceAttributes) {
