@@ -1,13 +1,16 @@
-// velmar: the program's entry. Reads its one optional argument, checks that it runs in a
-// terminal, takes the terminal over and runs Velmar; every way out gives the terminal back.
+// velmar: the program's entry. Hands its commands (`velmar calc ...`) to the command line;
+// otherwise reads its one optional argument, checks that it runs in a terminal, takes the
+// terminal over and runs Velmar; every way out gives the terminal back.
 
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstring>
 #include <exception>
+#include <iostream>
 
 #include "app/app.h"
+#include "app/command_line.h"
 #include "platform/curses_platform.h"
 #include "platform/fatal.h"
 #include "platform/standard_error.h"
@@ -45,9 +48,13 @@ int Usage(const char* arg) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc > 1 && velmar::app::IsCommandLineCommand(argv[1])) {
+        return velmar::app::RunCommandLine({argv + 1, argv + argc}, std::cout, std::cerr);
+    }
     if (argc > 1) {
         if (argc == 2 && std::strcmp(argv[1], "--help") == 0) {
             std::fputs(kHelp, stdout);
+            std::fputs(velmar::app::CommandLineHelp(), stdout);
             return 0;
         }
         if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {

@@ -1,10 +1,12 @@
 // The six submenus of the main menu: a pick list of fixed entries, each opening one operation.
 #include "app/submenus.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "app/app.h"
+#include "calc/registry.h"
 #include "calc/screens.h"
 #include "damage/damage_module.h"
 #include "ui/cp437.h"
@@ -14,16 +16,21 @@
 namespace velmar::app {
 namespace {
 
-using Operation = void (*)(App&);
+using Operation = std::function<void(App&)>;
 
 struct Entry {
     const char* text;
-    Operation open;  // nullptr: EXIT, which opens nothing
+    Operation open;  // empty: EXIT, which opens nothing
 };
 
 template <void (*Screen)(calc::CalcContext&)>
 void Calc(App& app) {
     Screen(app.calc);
+}
+
+// A calculation screen of the registry, by its name.
+Operation Screen(const char* name) {
+    return [name](App& app) { calc::RunScreen(app.calc, name); };
 }
 
 void Dravik(App& app) { damage::DamageModule(app.ui); }
@@ -52,8 +59,8 @@ void RunSubmenu(App& app, const std::vector<Entry>& entries, bool shaded) {
     // The list ends with Enter or, where Esc is allowed, Esc: both carry out the highlighted entry.
     const int choice = app.ui.pickResults.MenuChoice;
     if (choice >= 1 && choice <= count) {
-        Operation open = entries[static_cast<std::size_t>(choice - 1)].open;
-        if (open != nullptr) open(app);
+        const Operation& open = entries[static_cast<std::size_t>(choice - 1)].open;
+        if (open) open(app);
     }
 }
 
@@ -62,8 +69,8 @@ void RunSubmenu(App& app, const std::vector<Entry>& entries, bool shaded) {
 void MomentumSubmenu(App& app) {
     RunSubmenu(app,
                {
-                   {"Conservation of Momentum - 90", Calc<calc::MomentumRightAngleScreen>},
-                   {"Conservation of Momentum - Oblique", Calc<calc::MomentumObliqueScreen>},
+                   {"Conservation of Momentum - 90", Screen("conservation-of-momentum-90-degrees")},
+                   {"Conservation of Momentum - Oblique", Screen("conservation-of-momentum-oblique")},
                    {"EXIT", nullptr},
                },
                false);
@@ -72,16 +79,16 @@ void MomentumSubmenu(App& app) {
 void SpeedSubmenu(App& app) {
     RunSubmenu(app,
                {
-                   {" Speed to Slide to Stop", Calc<calc::SpeedToSlideToStop>},
-                   {" Speed to Slide to Stop - 2 surfaces", Calc<calc::SpeedTwoSurfaces>},
-                   {" Critical Curve ", Calc<calc::SpeedToSideslip>},
-                   {" Fall", Calc<calc::FreeFall>},
-                   {" Combined Speeds", Calc<calc::CombinedSpeeds>},
-                   {" Velocity - Known Distance, Known Time", Calc<calc::VelocityDistanceTime>},
-                   {" Velocity Gained/Lost", Calc<calc::VelocityRateTime>},
-                   {" Velocity At Any Time", Calc<calc::VelocityAtAnyTime>},
-                   {" Velocity At Any Distance", Calc<calc::VelocityAtAnyDistance>},
-                   {" Drag Factor Chart", Calc<calc::DragFactorChart>},
+                   {" Speed to Slide to Stop", Screen("speed-to-slide-to-stop")},
+                   {" Speed to Slide to Stop - 2 surfaces", Screen("speed-to-slide-to-stop-two-surfaces")},
+                   {" Critical Curve ", Screen("speed-to-sideslip")},
+                   {" Fall", Screen("free-fall")},
+                   {" Combined Speeds", Screen("combined-speeds")},
+                   {" Velocity - Known Distance, Known Time", Screen("velocity-known-distance-known-time")},
+                   {" Velocity Gained/Lost", Screen("velocity-ad-rate-and-time-known")},
+                   {" Velocity At Any Time", Screen("velocity-at-any-time-ad-rate-initial-v-and-time-known")},
+                   {" Velocity At Any Distance", Screen("velocity-at-any-distance-ad-rate-initial-v-and-distance-known")},
+                   {" Drag Factor Chart", Screen("drag-factors")},
                    {" EXIT", nullptr},
                },
                true);
@@ -92,7 +99,7 @@ void DamageSubmenu(App& app) {
                {
                    {"Dravik", Dravik},
                    {"Speed from Damage", Calc<calc::DamageSpeedMenu>},
-                   {"Calculate Stiffness", Calc<calc::StiffnessScreen>},
+                   {"Calculate Stiffness", Screen("determine-stiffness-values")},
                    {"EXIT", nullptr},
                },
                false);
@@ -101,13 +108,13 @@ void DamageSubmenu(App& app) {
 void TimeDistanceSubmenu(App& app) {
     RunSubmenu(app,
                {
-                   {"Time and Distance to Decelerate", Calc<calc::TimeDistanceToDecelerate>},
-                   {"Time - Known Distance, Known Velocity", Calc<calc::TimeDistanceVelocity>},
-                   {"Time - Decelerate From Known Velocity", Calc<calc::TimeToDecelerate>},
-                   {"Time - Accelerate From Known Velocity", Calc<calc::TimeToAccelerate>},
-                   {"Distance - Known Velocity, Known Time", Calc<calc::DistanceVelocityTime>},
-                   {"Constant Speed", Calc<calc::TimeAtAnySpeed>},
-                   {"Accelerate from Stop", Calc<calc::AccelerationFromStop>},
+                   {"Time and Distance to Decelerate", Screen("time-and-distance-to-decelerate")},
+                   {"Time - Known Distance, Known Velocity", Screen("time-known-distance-known-velocity")},
+                   {"Time - Decelerate From Known Velocity", Screen("time-to-decelerate-from-one-velocity-to-another")},
+                   {"Time - Accelerate From Known Velocity", Screen("time-to-accelerate-from-one-velocity-to-another")},
+                   {"Distance - Known Velocity, Known Time", Screen("distance-known-velocity-known-time")},
+                   {"Constant Speed", Screen("time-at-any-speed")},
+                   {"Accelerate from Stop", Screen("acceleration-from-a-stop")},
                    {"EXIT", nullptr},
                },
                false);
@@ -116,17 +123,17 @@ void TimeDistanceSubmenu(App& app) {
 void UtilitiesSubmenu(App& app) {
     RunSubmenu(app,
                {
-                   {" Radius of Curvature", Calc<calc::RadiusOfCurvature>},
-                   {" Convert FPS to MPH", Calc<calc::FpsToMph>},
-                   {" Convert MPH to FPS ", Calc<calc::MphToFps>},
-                   {" Conversion Formulae ", Calc<calc::ConversionFormulaeList>},
-                   {" Compute Drag Factor", Calc<calc::DragFactor>},
-                   {" Compute AD Factor: Speed and Distance Known", Calc<calc::AdFactorSpeedDistance>},
-                   {" Compute AD Factor: Velocity and Time Known", Calc<calc::AdFactorVelocityTime>},
-                   {" Compute AD Factor: Distance and Time Known", Calc<calc::AdFactorDistanceTime>},
-                   {" Compute Acceleration Factor: Vi, Vf, and Time Known", Calc<calc::AccelerationFactor>},
-                   {" Compute Deceleration Factor: Vi, Vf, and Time Known", Calc<calc::DecelerationFactor>},
-                   {" Compute AD Rate: AD Factor Known", Calc<calc::AdRate>},
+                   {" Radius of Curvature", Screen("radius-of-curvature")},
+                   {" Convert FPS to MPH", Screen("feet-per-second-to-miles-per-hour")},
+                   {" Convert MPH to FPS ", Screen("miles-per-hour-to-feet-per-second")},
+                   {" Conversion Formulae ", Screen("conversions")},
+                   {" Compute Drag Factor", Screen("determine-drag-factor")},
+                   {" Compute AD Factor: Speed and Distance Known", Screen("acceleration-deceleration-factor-speed-distance")},
+                   {" Compute AD Factor: Velocity and Time Known", Screen("acceleration-deceleration-factor-velocity-time")},
+                   {" Compute AD Factor: Distance and Time Known", Screen("acceleration-deceleration-factor-distance-time")},
+                   {" Compute Acceleration Factor: Vi, Vf, and Time Known", Screen("acceleration-factor")},
+                   {" Compute Deceleration Factor: Vi, Vf, and Time Known", Screen("determine-deceleration-factor")},
+                   {" Compute AD Rate: AD Factor Known", Screen("compute-acceleration-and-or-deceleration-rate")},
                    {" EXIT", nullptr},
                },
                true);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "calc/reference_tables.h"
 #include "calc/screens.h"
 #include "ui/colours.h"
 #include "ui/keyboard.h"
@@ -14,13 +15,6 @@
 
 namespace velmar::calc {
 namespace {
-
-struct ConversionEntry {
-    const char* entry;   // the list's text
-    const char* factor;  // shown on F2
-};
-
-constexpr int kConversionCount = 19;
 
 constexpr std::array<ConversionEntry, kConversionCount> kConversionTable{{
     {"Centimeters to Inches", "cm x 0.3937"},
@@ -52,6 +46,8 @@ void ShowConversionFactor(ui::Ui& ui, std::uint8_t& key, int highlighted) {
 }
 
 }  // namespace
+
+const std::array<ConversionEntry, kConversionCount>& ConversionTable() { return kConversionTable; }
 
 void ConversionFormulaeList(CalcContext& ctx) {
     ui::Ui& ui = ctx.ui;

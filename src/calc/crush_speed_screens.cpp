@@ -81,18 +81,35 @@ ScreenDef ImpactWithPoleDef() {
     return d;
 }
 
+std::vector<FieldDef> CrushMeasurementFields() {
+    std::vector<FieldDef> fields{FieldOnRow("N", "Number of C Measurements: ", 4, 0, 3, 2, 6, "", 2)};
+    for (int i = 0; i < 6; ++i) {
+        const Position at = kSixPlaces[static_cast<std::size_t>(i)];
+        const std::string n = std::to_string(i + 1);
+        fields.push_back(FieldOnRow("C" + n, "Enter C" + n + ": ", at.col, 0, at.row, 0, 0));
+    }
+    return fields;
+}
+
+Real AverageCrush(const Values& values) {
+    const int count = static_cast<int>(values[0]);
+    Real sum = 0;
+    for (int i = 0; i < count; ++i) sum += values[static_cast<std::size_t>(i + 1)];
+    return sum / count;
+}
+
 Real AskAverageCrush(CalcContext& ctx) {
     ui::Ui& ui = ctx.ui;
     std::int16_t count = 0;  // shown as 2, the lowest count
     ui::ReadInteger(ui, 4, 3, 1, "Number of C Measurements: ", 1, count, 2, 6);
-    Real sum = 0;
+    Values values(7, 0.0);
+    values[0] = count;
     for (int i = 0; i < count; ++i) {
         const Position at = PlaceOf(count, i);
-        Real depth = 0;
+        Real& depth = values[static_cast<std::size_t>(i + 1)];
         ui::ReadReal(ui, at.col, at.row, 6, "Enter C" + std::to_string(i + 1) + ": ", 1, depth, 0, 0);
-        sum += depth;
     }
-    return sum / count;
+    return AverageCrush(values);
 }
 
 void RunCrushSpeedScreen(CalcContext& ctx, const ScreenDef& def) {

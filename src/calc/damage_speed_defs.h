@@ -5,6 +5,8 @@
 #include "calc/framework.h"
 #include "calc/screen_def.h"
 
+#include <vector>
+
 namespace velmar::calc {
 
 // The crush-speed screens have no form: their definitions have no fields, and their computation
@@ -18,6 +20,11 @@ ScreenDef RearImpactDef();
 
 // A plain screen: the maximum crush times 1.02.
 ScreenDef ImpactWithPoleDef();
+
+// The crush prompts as fields: the count N (2 to 6), then the depths C1 to C6.
+std::vector<FieldDef> CrushMeasurementFields();
+// The average of the first N depths; values are N, C1 .. C6.
+Real AverageCrush(const Values& values);
 
 // Asks for the number of crush measurements (2 to 6) and the depths inside the work area, and
 // returns their average.

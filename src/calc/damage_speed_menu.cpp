@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "calc/damage_speed_defs.h"
+#include "calc/registry.h"
 #include "calc/screens.h"
 #include "ui/menu.h"
 #include "ui/screen.h"
@@ -35,10 +36,9 @@ void RunMenuOnce(CalcContext& ctx, const std::string& title, const std::vector<M
     if (item.open) item.open(ctx);
 }
 
-void ImpactWithPole(CalcContext& ctx) { RunCalcScreen(ctx, ImpactWithPoleDef()); }
-
-std::function<void(CalcContext&)> CrushScreen(ScreenDef (*def)()) {
-    return [def](CalcContext& ctx) { RunCrushSpeedScreen(ctx, def()); };
+// A screen of the registry, by its name.
+std::function<void(CalcContext&)> Screen(const char* name) {
+    return [name](CalcContext& ctx) { RunScreen(ctx, name); };
 }
 
 }  // namespace
@@ -46,18 +46,18 @@ std::function<void(CalcContext&)> CrushScreen(ScreenDef (*def)()) {
 void DamageSpeedMenu(CalcContext& ctx) {
     RunMenuOnce(ctx, "Speed Estimates from Damage",
                 {{"Frontal Impacts - Menu", FrontalImpactMenu},
-                 {"Rigid Pole Impacts", ImpactWithPole},
-                 {"Rear Impacts", CrushScreen(RearImpactDef)},
+                 {"Rigid Pole Impacts", Screen("impact-with-pole")},
+                 {"Rear Impacts", Screen("rear-impact")},
                  {"Quit", nullptr}});
 }
 
 void FrontalImpactMenu(CalcContext& ctx) {
     RunMenuOnce(ctx, "Frontal Impacts",
-                {{"Full Size - U.S.", CrushScreen(FullSizeDef)},
-                 {"Compacts & Intermediates - U.S.", CrushScreen(CompactIntermediateDef)},
-                 {"Front Engine, Rear Drive - Foreign", CrushScreen(FrontEngineForeignDef)},
-                 {"Front Wheel Drive - Foreign", CrushScreen(FrontWheelDriveForeignDef)},
-                 {"Rear Engine - Foreign", CrushScreen(RearEngineForeignDef)},
+                {{"Full Size - U.S.", Screen("full-size")},
+                 {"Compacts & Intermediates - U.S.", Screen("compact-intermediate")},
+                 {"Front Engine, Rear Drive - Foreign", Screen("front-engine-foreign")},
+                 {"Front Wheel Drive - Foreign", Screen("front-wheel-drive-foreign")},
+                 {"Rear Engine - Foreign", Screen("rear-engine-foreign")},
                  {"Quit", nullptr}});
 }
 

@@ -26,16 +26,23 @@ constexpr std::array<Heading, 6> kHeadings{{
     {70, "Total", "Distance"},
 }};
 
+const char* const kInvalidEntry = "Invalid Entry - Initial Velocity > Final";
+
+std::vector<PlacedText> TableLayout(const DecelerateTable& table) {
+    std::vector<PlacedText> texts;
+    for (std::size_t i = 0; i < kHeadings.size(); ++i) {
+        texts.push_back({kHeadings[i].col, 14, kHeadings[i].top});
+        texts.push_back({kHeadings[i].col, 15, kHeadings[i].bottom});
+        texts.push_back({kHeadings[i].col, 17, table.cells[i]});
+    }
+    return texts;
+}
+
 void ShowDecelerateTable(CalcContext& ctx, const Values& values) {
     OpenOwnResultsWindow(ctx, 12);
     const DecelerateTable table = ComputeDecelerateTable(values);
-    for (std::size_t i = 0; i < kHeadings.size(); ++i) {
-        ui::WriteText(ctx.ui, kHeadings[i].col, 14, ui::kWhite, ui::kBlack, kHeadings[i].top);
-        ui::WriteText(ctx.ui, kHeadings[i].col, 15, ui::kWhite, ui::kBlack, kHeadings[i].bottom);
-        ui::WriteText(ctx.ui, kHeadings[i].col, 17, ui::kWhite, ui::kBlack, table.cells[i]);
-    }
-    if (table.finalAboveInitial)
-        ui::WriteCentred(ctx.ui, 20, ui::kBlack, ui::kWhite, "Invalid Entry - Initial Velocity > Final");
+    for (const PlacedText& t : TableLayout(table)) ui::WriteText(ctx.ui, t.col, t.row, ui::kWhite, ui::kBlack, t.text);
+    if (table.finalAboveInitial) ui::WriteCentred(ctx.ui, 20, ui::kBlack, ui::kWhite, kInvalidEntry);
     WaitAndCloseResultWindow(ctx);
     if (ctx.session.active() && table.record) ctx.session.appendDecelBlock(*table.record);
 }
@@ -57,19 +64,47 @@ const ScreenDef& DecelerateDef() {
     return def;
 }
 
+namespace {
+
+struct Braking {
+    Real viFps = 0, vfFps = 0;
+    std::optional<Real> time, distance, totalTime, totalDistance;
+};
+
+Braking ComputeBraking(const Values& values) {
+    const Real vi = values[0], vf = values[1], reaction = values[2], drag = values[3];
+    Braking b;
+    b.viFps = vi * 1.47;
+    b.vfFps = vf * 1.47;
+    const Real rate = drag * 32.2;
+    if (auto quotient = Divide(b.viFps - b.vfFps, rate)) {
+        const Real tb = std::fabs(*quotient);
+        b.time = tb;
+        b.distance = (tb * b.viFps) - ((0.5 * rate) * (tb * tb));
+        b.totalTime = tb + reaction;
+        b.totalDistance = *b.distance + (reaction * b.viFps);
+    }
+    return b;
+}
+
+}  // namespace
+
+std::optional<std::vector<ResultNumber>> DecelerateNumbers(const Values& values) {
+    const Braking b = ComputeBraking(values);
+    if (!IsWritable(b.time) || !IsWritable(b.distance) || !IsWritable(b.totalTime) || !IsWritable(b.totalDistance))
+        return std::nullopt;
+    return std::vector<ResultNumber>{{"Braking Time", b.time, "seconds"},
+                                     {"Distance To Stop", b.distance, "feet"},
+                                     {"Total Time", b.totalTime, "seconds"},
+                                     {"Total Distance", b.totalDistance, "feet"}};
+}
+
 DecelerateTable ComputeDecelerateTable(const Values& values) {
     const Real vi = values[0], vf = values[1], reaction = values[2], drag = values[3];
-    const Real viFps = vi * 1.47;
-    const Real vfFps = vf * 1.47;
-    const Real rate = drag * 32.2;
-    std::optional<Real> brakingTime, brakingDistance, totalTime, totalDistance;
-    if (auto quotient = Divide(viFps - vfFps, rate)) {
-        const Real tb = std::fabs(*quotient);
-        brakingTime = tb;
-        brakingDistance = (tb * viFps) - ((0.5 * rate) * (tb * tb));
-        totalTime = tb + reaction;
-        totalDistance = *brakingDistance + (reaction * viFps);
-    }
+    const Braking b = ComputeBraking(values);
+    const Real viFps = b.viFps, vfFps = b.vfFps;
+    const std::optional<Real> brakingTime = b.time, brakingDistance = b.distance, totalTime = b.totalTime,
+                              totalDistance = b.totalDistance;
 
     DecelerateTable table;
     table.finalAboveInitial = vf > vi;
@@ -89,6 +124,17 @@ DecelerateTable ComputeDecelerateTable(const Values& values) {
     }
     table.record = record;
     return table;
+}
+
+Outcome DecelerateOutcome(const Values& values) {
+    const DecelerateTable table = ComputeDecelerateTable(values);
+    Outcome o;
+    o.shown = AsLines(TableLayout(table));
+    if (table.finalAboveInitial) o.shown.emplace_back(kInvalidEntry);
+    o.numbers = DecelerateNumbers(values).value_or(std::vector<ResultNumber>{});
+    o.hasValue = table.record.has_value();
+    if (table.record) o.record.push_back({"", "", "", "", "", "", table.record});
+    return o;
 }
 
 void TimeDistanceToDecelerate(CalcContext& ctx) {

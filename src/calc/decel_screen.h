@@ -5,7 +5,9 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "calc/outcome.h"
 #include "calc/screen_def.h"
 
 namespace velmar::calc {
@@ -24,5 +26,12 @@ struct DecelerateTable {
 };
 
 DecelerateTable ComputeDecelerateTable(const Values& values);
+
+// The four computed numbers of the value row, named by their headings; nothing when any of
+// them has no value.
+std::optional<std::vector<ResultNumber>> DecelerateNumbers(const Values& values);
+
+// One pass: the table as the window shows it, its numbers and its DecelBlock.
+Outcome DecelerateOutcome(const Values& values);
 
 }  // namespace velmar::calc

@@ -1,7 +1,9 @@
 // The Drag Factor Chart: a window of typical drag factors, closed by any key, which it leaves
 // for whatever reads keys next.
-#include <array>
+#include <string>
+#include <vector>
 
+#include "calc/reference_tables.h"
 #include "calc/screens.h"
 #include "ui/colours.h"
 #include "ui/keyboard.h"
@@ -13,7 +15,7 @@ namespace velmar::calc {
 
 namespace {
 
-constexpr std::array<const char*, 15> kSurfaces{
+const std::vector<std::string> kSurfaces{
     "Concrete - New       .60 - .99    .40 - .85",
     "Concrete - Polished  .50 - .85    .40 - .80",
     "Concrete - Worn      .60 - .90    .40 - .85",
@@ -33,13 +35,19 @@ constexpr std::array<const char*, 15> kSurfaces{
 
 }  // namespace
 
+const std::string& DragFactorHeading() {
+    static const std::string heading = "Surface               Dry          Wet";
+    return heading;
+}
+const std::vector<std::string>& DragFactorSurfaces() { return kSurfaces; }
+
 void DragFactorChart(CalcContext& ctx) {
     ui::Ui& u = ctx.ui;
     ui::OpenPopup(u, 1, 1, 80, 23, ui::kWhite, ui::kBlue, 2);
     ui::WriteCentred(u, 3, ui::kWhite, ui::kBlue, " Drag Factor Data - Press any key... ");
-    ui::WriteText(u, 5, 5, ui::kWhite, ui::kBlue, "Surface               Dry          Wet");
+    ui::WriteText(u, 5, 5, ui::kWhite, ui::kBlue, DragFactorHeading());
     int row = 7;
-    for (const char* surface : kSurfaces) ui::WriteText(u, 5, row++, ui::kWhite, ui::kBlue, surface);
+    for (const std::string& surface : kSurfaces) ui::WriteText(u, 5, row++, ui::kWhite, ui::kBlue, surface);
     ui::WaitUntilKeyWaiting(u);
     ui::ClosePopup(u);
 }

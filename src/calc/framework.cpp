@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "calc/outcome.h"
 #include "ui/form.h"
 #include "ui/keyboard.h"
 #include "ui/popup.h"
@@ -19,10 +20,12 @@ constexpr Real kLargestWritable = 1e15;
 
 const char* const kNoValueText = "No value - the formula has none for these inputs";
 
+bool IsWritable(std::optional<Real> value) {
+    return value && std::isfinite(*value) && std::fabs(*value) < kLargestWritable;
+}
+
 std::optional<std::string> ResultTextOf(std::optional<Real> value) {
-    if (!value || !std::isfinite(*value) || std::fabs(*value) >= kLargestWritable) {
-        return std::nullopt;
-    }
+    if (!IsWritable(value)) return std::nullopt;
     return Two(*value);
 }
 
@@ -115,18 +118,15 @@ void ShowResult(CalcContext& ctx, const std::string& formula1, const std::string
     WaitAndCloseResultWindow(ctx);
 }
 
+void ShowOutcome(CalcContext& ctx, const Outcome& outcome) {
+    ShowResult(ctx, outcome.formula1, outcome.formula2, outcome.substitution, outcome.result, outcome.unit);
+    if (ctx.session.active()) AppendBlocks(ctx.session, outcome.record);
+}
+
 void ShowAndRecord(CalcContext& ctx, const std::string& title, const std::string& formula1,
                    const std::string& formula2, const std::string& substitution,
                    std::optional<Real> value, const std::string& unit) {
-    const std::optional<std::string> text = ResultTextOf(value);
-    if (!text) {
-        ShowResult(ctx, formula1, formula2, substitution, kNoValueText, "");
-        return;
-    }
-    ShowResult(ctx, formula1, formula2, substitution, *text, unit);
-    if (ctx.session.active()) {
-        ctx.session.appendCalcBlock(title, formula1, formula2, substitution, *text, unit);
-    }
+    ShowOutcome(ctx, WindowOutcome(title, formula1, formula2, substitution, ResultTextOf(value), unit, {}));
 }
 
 void AskAnother(CalcContext& ctx, bool& repeat) {
@@ -161,10 +161,7 @@ void RunCalcScreenWith(CalcContext& ctx, const ScreenDef& def, const ResultStep&
 }
 
 void RunCalcScreen(CalcContext& ctx, const ScreenDef& def) {
-    RunCalcScreenWith(ctx, def, [&def](CalcContext& c, const Values& values) {
-        ShowAndRecord(c, def.title, def.formula1, def.formula2, def.substitution(values),
-                      def.compute(values), def.unit);
-    });
+    RunCalcScreenWith(ctx, def, [&def](CalcContext& c, const Values& values) { ShowOutcome(c, PlainOutcome(def, values)); });
 }
 
 }  // namespace velmar::calc

@@ -16,6 +16,8 @@ struct Ui;
 
 namespace velmar::calc {
 
+struct Outcome;
+
 struct CalcContext {
     ui::Ui& ui;
     SessionLog& session;
@@ -39,6 +41,8 @@ Values PresetValues(const ScreenDef& def);
 // The result of a computation as the screen shows it: the value with two decimals when the
 // formula has one that can be written, nothing otherwise.
 std::optional<std::string> ResultTextOf(std::optional<Real> value);
+// Whether ResultTextOf writes the value, without writing it.
+bool IsWritable(std::optional<Real> value);
 // The short text shown in place of a result that has no value.
 extern const char* const kNoValueText;
 
@@ -62,6 +66,9 @@ void WaitAndCloseResultWindow(CalcContext& ctx);
 void ShowAndRecord(CalcContext& ctx, const std::string& title, const std::string& formula1,
                    const std::string& formula2, const std::string& substitution,
                    std::optional<Real> value, const std::string& unit);
+// A result window's outcome: ShowResult with its texts, then its blocks while a session record
+// is active.
+void ShowOutcome(CalcContext& ctx, const Outcome& outcome);
 void AskAnother(CalcContext& ctx, bool& repeat);
 
 }  // namespace velmar::calc

@@ -5,7 +5,9 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <vector>
 
+#include "calc/outcome.h"
 #include "calc/screen_def.h"
 
 namespace velmar::calc {
@@ -23,6 +25,11 @@ struct MomentumDef {
     // The record's ResultText from the two speeds written with two decimals, the upper first.
     std::function<std::string(const std::string& upper, const std::string& lower)> resultText;
 };
+
+// The two impact speeds as numbers, named by the headings above them; without writing texts.
+std::vector<ResultNumber> MomentumNumbers(const MomentumDef& def, const Values& values);
+// One pass: the headings with the two impact speeds, the speeds as numbers and the block.
+Outcome MomentumOutcome(const MomentumDef& def, const Values& values);
 
 MomentumDef MomentumRightAngleDef();
 MomentumDef MomentumObliqueDef();

@@ -43,6 +43,17 @@ void WriteResult(ui::Ui& ui, int row, const std::string& text) {
     ui::WriteText(ui, kCol, row, ui::kWhite, ui::kBlack, cell);
 }
 
+// The two impact speeds as the screen writes them, the upper first.
+std::array<std::string, 2> SpeedTexts(const MomentumDef& def, const Values& values) {
+    std::array<std::string, 2> texts;
+    const std::array<Real, 2> speeds = def.compute(values);
+    for (std::size_t i = 0; i < 2; ++i) {
+        const std::optional<std::string> text = ResultTextOf(speeds[i]);
+        texts[i] = text ? *text + " MPH" : kNoValue;
+    }
+    return texts;
+}
+
 void RunMomentumScreen(CalcContext& ctx, const MomentumDef& def) {
     ui::Ui& ui = ctx.ui;
     ui::ClearScreen(ui);
@@ -53,22 +64,47 @@ void RunMomentumScreen(CalcContext& ctx, const MomentumDef& def) {
         DefineForm(ctx, def.screen, values);
         ui::RunForm(ui, 1);
 
-        const std::array<Real, 2> speeds = def.compute(values);
-        const std::optional<std::string> upper = ResultTextOf(speeds[0]);
-        const std::optional<std::string> lower = ResultTextOf(speeds[1]);
-        for (int i = 0; i < 2; ++i) {
-            const std::optional<std::string>& text = i == 0 ? upper : lower;
-            WriteResult(ui, def.resultRows[static_cast<std::size_t>(i)], text ? *text + " MPH" : kNoValue);
-        }
-        if (ctx.session.active() && upper && lower)
-            ctx.session.appendCalcBlock(def.screen.title, def.screen.formula1, def.screen.formula2, "***",
-                                        def.resultText(*upper, *lower), " ");
+        const std::array<std::string, 2> texts = SpeedTexts(def, values);
+        for (std::size_t i = 0; i < 2; ++i) WriteResult(ui, def.resultRows[i], texts[i]);
+        if (ctx.session.active()) AppendBlocks(ctx.session, MomentumOutcome(def, values).record);
         ui::ReadYesNo(ui, 21, 18, " Do Another? ", 0, repeat);
     }
     ui::Dispose_fields(ui);
 }
 
 }  // namespace
+
+std::vector<ResultNumber> MomentumNumbers(const MomentumDef& def, const Values& values) {
+    const std::array<Real, 2> speeds = def.compute(values);
+    std::vector<ResultNumber> numbers;
+    // Each speed is named by the heading above its row.
+    for (std::size_t i = 0; i < 2; ++i) {
+        std::string name;
+        for (const Label& l : def.screen.headings)
+            if (l.row < def.resultRows[i] && l.text.back() == ':' && l.text.front() != ' ') name = l.text;
+        const std::optional<Real> value = IsWritable(speeds[i]) ? std::optional<Real>(speeds[i]) : std::nullopt;
+        numbers.push_back({name.substr(0, name.size() - 1), value, "MPH"});
+    }
+    return numbers;
+}
+
+Outcome MomentumOutcome(const MomentumDef& def, const Values& values) {
+    Outcome o;
+    const std::array<Real, 2> speeds = def.compute(values);
+    const std::optional<std::string> upper = ResultTextOf(speeds[0]);
+    const std::optional<std::string> lower = ResultTextOf(speeds[1]);
+    const std::array<std::string, 2> texts = SpeedTexts(def, values);
+    std::vector<PlacedText> placed;
+    for (const Label& l : def.screen.headings) placed.push_back({l.col, l.row, l.text});
+    for (std::size_t i = 0; i < 2; ++i) placed.push_back({34, def.resultRows[i], texts[i]});
+    o.shown = AsLines(placed);
+    o.numbers = MomentumNumbers(def, values);
+    o.hasValue = upper && lower;
+    if (o.hasValue)
+        o.record.push_back({def.screen.title, def.screen.formula1, def.screen.formula2, "***",
+                            def.resultText(*upper, *lower), " ", std::nullopt});
+    return o;
+}
 
 MomentumDef MomentumRightAngleDef() {
     MomentumDef d;

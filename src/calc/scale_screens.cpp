@@ -26,24 +26,42 @@ struct ScaleLayout {
 const ScaleLayout kTimeLayout{{{"Seconds ", 3}, {"Feet    ", 8}}, {4, 7}};
 const ScaleLayout kAccelerationLayout{{{"MPH     ", 3}, {"Seconds ", 8}, {"Feet    ", 13}}, {4, 9, 14}};
 
-void ShowScale(CalcContext& ctx, const ScreenDef& def, const ScaleLayout& layout, const Scale& scale) {
-    OpenOwnResultsWindow(ctx, 1);
-    for (const auto& [label, row] : layout.rulers)
-        ui::WriteText(ctx.ui, 5, row, ui::kWhite, ui::kBlack, ScaleLine(label));
-    for (int row : layout.numberRows) ui::WriteText(ctx.ui, 74, row, ui::kWhite, ui::kBlack, "0");
+std::vector<PlacedText> ScaleTexts(const ScaleLayout& layout, const Scale& scale) {
+    std::vector<PlacedText> texts;
+    for (const auto& [label, row] : layout.rulers) texts.push_back({5, row, ScaleLine(label)});
+    for (int row : layout.numberRows) texts.push_back({74, row, "0"});
     for (int k = 0; k < kColumns; ++k) {
         const ScaleColumn& column = scale[static_cast<std::size_t>(k)];
         for (std::size_t i = 0; i < column.cells.size(); ++i)
-            ui::WriteText(ctx.ui, 13 + 6 * k, layout.numberRows[i], ui::kWhite, ui::kBlack, column.cells[i]);
+            texts.push_back({13 + 6 * k, layout.numberRows[i], column.cells[i]});
     }
-    // A pass in which any number has no value records none of its columns.
-    bool recordable = true;
-    for (const ScaleColumn& column : scale) recordable = recordable && column.record.has_value();
-    if (ctx.session.active() && recordable) {
-        for (const ScaleColumn& column : scale)
-            ctx.session.appendCalcBlock(def.title, "", "", "", *column.record, "");
+    return texts;
+}
+
+// The ten column blocks; none when any number of the pass has no value.
+std::vector<RecordBlock> ScaleRecord(const ScreenDef& def, const Scale& scale) {
+    std::vector<RecordBlock> blocks;
+    for (const ScaleColumn& column : scale) {
+        if (!column.record) return {};
+        blocks.push_back({def.title, "", "", "", *column.record, "", std::nullopt});
     }
+    return blocks;
+}
+
+void ShowScale(CalcContext& ctx, const ScreenDef& def, const ScaleLayout& layout, const Scale& scale) {
+    OpenOwnResultsWindow(ctx, 1);
+    for (const PlacedText& t : ScaleTexts(layout, scale))
+        ui::WriteText(ctx.ui, t.col, t.row, ui::kWhite, ui::kBlack, t.text);
+    if (ctx.session.active()) AppendBlocks(ctx.session, ScaleRecord(def, scale));
     WaitAndCloseResultWindow(ctx);
+}
+
+Outcome ScaleOutcome(const ScreenDef& def, const ScaleLayout& layout, const Scale& scale) {
+    Outcome o;
+    o.shown = AsLines(ScaleTexts(layout, scale));
+    o.record = ScaleRecord(def, scale);
+    o.hasValue = !o.record.empty();
+    return o;
 }
 
 std::string OrNoValue(const std::optional<std::string>& number) { return number.value_or(kNoValueCell); }
@@ -122,6 +140,14 @@ Scale AccelerationScale(Values& values) {
         time = time - (typedTime / 10);
     }
     return scale;
+}
+
+Outcome TimeAtAnySpeedOutcome(Values values) {
+    return ScaleOutcome(TimeAtAnySpeedDef(), kTimeLayout, TimeAtAnySpeedScale(values));
+}
+
+Outcome AccelerationOutcome(Values values) {
+    return ScaleOutcome(AccelerationFromStopDef(), kAccelerationLayout, AccelerationScale(values));
 }
 
 void TimeAtAnySpeed(CalcContext& ctx) {

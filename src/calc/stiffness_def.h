@@ -4,7 +4,9 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "calc/outcome.h"
 #include "calc/screen_def.h"
 
 namespace velmar::calc {
@@ -22,5 +24,11 @@ std::optional<StiffnessCoefficients> ComputeStiffness(const Values& values);
 
 // "a = " A ", b = " B ", g = " G, or nothing when any of them has no value.
 std::optional<std::string> StiffnessResultText(const Values& values);
+
+// A, B and G as numbers, without writing texts; nothing when any of them has no value.
+std::optional<std::vector<ResultNumber>> StiffnessNumbers(const Values& values);
+
+// One pass: the result window with StiffnessResultText, its block, and A, B and G as numbers.
+Outcome StiffnessOutcome(const Values& values);
 
 }  // namespace velmar::calc

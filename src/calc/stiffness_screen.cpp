@@ -47,18 +47,21 @@ std::optional<std::string> StiffnessResultText(const Values& values) {
     return "a = " + *a + ", b = " + *b + ", g = " + *g;
 }
 
-void StiffnessScreen(CalcContext& ctx) {
+std::optional<std::vector<ResultNumber>> StiffnessNumbers(const Values& values) {
+    const std::optional<StiffnessCoefficients> c = ComputeStiffness(values);
+    if (!c || !IsWritable(c->A) || !IsWritable(c->B) || !IsWritable(c->G)) return std::nullopt;
+    return std::vector<ResultNumber>{{"a", c->A, ""}, {"b", c->B, ""}, {"g", c->G, ""}};
+}
+
+Outcome StiffnessOutcome(const Values& values) {
     const ScreenDef def = StiffnessDef();
-    RunCalcScreenWith(ctx, def, [&def](CalcContext& c, const Values& values) {
-        const std::optional<std::string> result = StiffnessResultText(values);
-        if (!result) {
-            ShowResult(c, def.formula1, def.formula2, def.substitution(values), kNoValueText, "");
-            return;
-        }
-        ShowResult(c, def.formula1, def.formula2, def.substitution(values), *result, def.unit);
-        if (c.session.active())
-            c.session.appendCalcBlock(def.title, def.formula1, def.formula2, def.substitution(values), *result,
-                                      def.unit);
+    return WindowOutcome(def.title, def.formula1, def.formula2, def.substitution(values), StiffnessResultText(values),
+                         def.unit, StiffnessNumbers(values).value_or(std::vector<ResultNumber>{}));
+}
+
+void StiffnessScreen(CalcContext& ctx) {
+    RunCalcScreenWith(ctx, StiffnessDef(), [](CalcContext& c, const Values& values) {
+        ShowOutcome(c, StiffnessOutcome(values));
     });
 }
 

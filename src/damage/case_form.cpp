@@ -13,13 +13,10 @@ namespace {
 constexpr int kFieldCount = 27;
 constexpr int kHelpCol = 48, kHelpRow = 2;
 
-// The variable a field edits: the case number, or one of a vehicle's values.
-enum class Slot { CaseNumber, Size, Weight, Cdc, Pdof, Stiffness, CrushWidth, C1, C2, C3, C4, C5, C6, Offset };
-
 struct CaseField {
     int id;
     int vehicle;  // 1 or 2; 0 for the case number
-    Slot slot;
+    CaseSlot slot;
     int col, row;  // the input cell
     const char* picture;
     Real min = 0, max = 0;
@@ -36,35 +33,35 @@ constexpr const char* kOffsetHelp = "Range -99.9 to 99.9";
 
 // clang-format off
 constexpr std::array<CaseField, kFieldCount> kCaseFields{{
-    {.id = 1,  .vehicle = 0, .slot = Slot::CaseNumber, .col = 16, .row = 2,  .picture = "********************"},
+    {.id = 1,  .vehicle = 0, .slot = CaseSlot::CaseNumber, .col = 16, .row = 2,  .picture = "********************"},
 
-    {.id = 2,  .vehicle = 1, .slot = Slot::Size,       .col = 17, .row = 6,  .picture = "##",      .min = 1,     .max = 11,     .help = kClassHelp},
-    {.id = 3,  .vehicle = 1, .slot = Slot::Weight,     .col = 17, .row = 7,  .picture = "####",    .min = 1000,  .max = 6000,   .help = kWeightHelp},
-    {.id = 4,  .vehicle = 1, .slot = Slot::Cdc,        .col = 17, .row = 8,  .picture = "**!!!!*"},
-    {.id = 5,  .vehicle = 1, .slot = Slot::Pdof,       .col = 17, .row = 9,  .picture = "####",    .min = -180,  .max = 180,    .help = kPdofHelp},
-    {.id = 6,  .vehicle = 1, .slot = Slot::Stiffness,  .col = 17, .row = 10, .picture = "##",      .min = 1,     .max = 11,     .help = kClassHelp},
-    {.id = 7,  .vehicle = 1, .slot = Slot::CrushWidth, .col = 17, .row = 11, .picture = "######",  .min = 0.5,   .max = 299.99, .help = kWidthHelp},
-    {.id = 8,  .vehicle = 1, .slot = Slot::C1,         .col = 9,  .row = 12, .picture = "#####",   .min = 0,     .max = 99.99,  .help = kCrushHelp},
-    {.id = 9,  .vehicle = 1, .slot = Slot::C2,         .col = 9,  .row = 13, .picture = "#####",   .min = 0,     .max = 99.99,  .help = kCrushHelp},
-    {.id = 10, .vehicle = 1, .slot = Slot::C3,         .col = 9,  .row = 14, .picture = "#####",   .min = 0,     .max = 99.99,  .help = kCrushHelp},
-    {.id = 11, .vehicle = 1, .slot = Slot::C4,         .col = 19, .row = 12, .picture = "#####",   .min = 0,     .max = 99.99,  .help = kCrushHelp},
-    {.id = 12, .vehicle = 1, .slot = Slot::C5,         .col = 19, .row = 13, .picture = "#####",   .min = 0,     .max = 99.99,  .help = kCrushHelp},
-    {.id = 13, .vehicle = 1, .slot = Slot::C6,         .col = 19, .row = 14, .picture = "#####",   .min = 0,     .max = 99.99,  .help = kCrushHelp},
-    {.id = 14, .vehicle = 1, .slot = Slot::Offset,     .col = 17, .row = 15, .picture = "#####",   .min = -99.9, .max = 99.9,   .help = kOffsetHelp},
+    {.id = 2,  .vehicle = 1, .slot = CaseSlot::Size,       .col = 17, .row = 6,  .picture = "##",      .min = 1,     .max = 11,     .help = kClassHelp},
+    {.id = 3,  .vehicle = 1, .slot = CaseSlot::Weight,     .col = 17, .row = 7,  .picture = "####",    .min = 1000,  .max = 6000,   .help = kWeightHelp},
+    {.id = 4,  .vehicle = 1, .slot = CaseSlot::Cdc,        .col = 17, .row = 8,  .picture = "**!!!!*"},
+    {.id = 5,  .vehicle = 1, .slot = CaseSlot::Pdof,       .col = 17, .row = 9,  .picture = "####",    .min = -180,  .max = 180,    .help = kPdofHelp},
+    {.id = 6,  .vehicle = 1, .slot = CaseSlot::Stiffness,  .col = 17, .row = 10, .picture = "##",      .min = 1,     .max = 11,     .help = kClassHelp},
+    {.id = 7,  .vehicle = 1, .slot = CaseSlot::CrushWidth, .col = 17, .row = 11, .picture = "######",  .min = 0.5,   .max = 299.99, .help = kWidthHelp},
+    {.id = 8,  .vehicle = 1, .slot = CaseSlot::C1,         .col = 9,  .row = 12, .picture = "#####",   .min = 0,     .max = 99.99,  .help = kCrushHelp},
+    {.id = 9,  .vehicle = 1, .slot = CaseSlot::C2,         .col = 9,  .row = 13, .picture = "#####",   .min = 0,     .max = 99.99,  .help = kCrushHelp},
+    {.id = 10, .vehicle = 1, .slot = CaseSlot::C3,         .col = 9,  .row = 14, .picture = "#####",   .min = 0,     .max = 99.99,  .help = kCrushHelp},
+    {.id = 11, .vehicle = 1, .slot = CaseSlot::C4,         .col = 19, .row = 12, .picture = "#####",   .min = 0,     .max = 99.99,  .help = kCrushHelp},
+    {.id = 12, .vehicle = 1, .slot = CaseSlot::C5,         .col = 19, .row = 13, .picture = "#####",   .min = 0,     .max = 99.99,  .help = kCrushHelp},
+    {.id = 13, .vehicle = 1, .slot = CaseSlot::C6,         .col = 19, .row = 14, .picture = "#####",   .min = 0,     .max = 99.99,  .help = kCrushHelp},
+    {.id = 14, .vehicle = 1, .slot = CaseSlot::Offset,     .col = 17, .row = 15, .picture = "#####",   .min = -99.9, .max = 99.9,   .help = kOffsetHelp},
 
-    {.id = 15, .vehicle = 2, .slot = Slot::Size,       .col = 57, .row = 6,  .picture = "##",      .min = 1,     .max = 11,     .help = kClassHelp},
-    {.id = 16, .vehicle = 2, .slot = Slot::Weight,     .col = 57, .row = 7,  .picture = "####",    .min = 1000,  .max = 6000,   .help = kWeightHelp},
-    {.id = 17, .vehicle = 2, .slot = Slot::Cdc,        .col = 57, .row = 8,  .picture = "**!!!!*"},
-    {.id = 18, .vehicle = 2, .slot = Slot::Pdof,       .col = 57, .row = 9,  .picture = "####",    .min = -180,  .max = 180,    .help = kPdofHelp},
-    {.id = 19, .vehicle = 2, .slot = Slot::Stiffness,  .col = 57, .row = 10, .picture = "##",      .min = 1,     .max = 11,     .help = kClassHelp},
-    {.id = 20, .vehicle = 2, .slot = Slot::CrushWidth, .col = 57, .row = 11, .picture = "######",  .min = 0.5,   .max = 299.99, .help = kWidthHelp},
-    {.id = 21, .vehicle = 2, .slot = Slot::C1,         .col = 49, .row = 12, .picture = "#####",   .min = 0,     .max = 99.99,  .help = kCrushHelp},
-    {.id = 22, .vehicle = 2, .slot = Slot::C2,         .col = 49, .row = 13, .picture = "#####",   .min = 0,     .max = 99.99,  .help = kCrushHelp},
-    {.id = 23, .vehicle = 2, .slot = Slot::C3,         .col = 49, .row = 14, .picture = "#####",   .min = 0,     .max = 99.99,  .help = kCrushHelp},
-    {.id = 24, .vehicle = 2, .slot = Slot::C4,         .col = 59, .row = 12, .picture = "#####",   .min = 0,     .max = 99.99,  .help = kCrushHelp},
-    {.id = 25, .vehicle = 2, .slot = Slot::C5,         .col = 59, .row = 13, .picture = "#####",   .min = 0,     .max = 99.99,  .help = kCrushHelp},
-    {.id = 26, .vehicle = 2, .slot = Slot::C6,         .col = 59, .row = 14, .picture = "#####",   .min = 0,     .max = 99.99,  .help = kCrushHelp},
-    {.id = 27, .vehicle = 2, .slot = Slot::Offset,     .col = 57, .row = 15, .picture = "#####",   .min = -99.9, .max = 99.9,   .help = kOffsetHelp},
+    {.id = 15, .vehicle = 2, .slot = CaseSlot::Size,       .col = 57, .row = 6,  .picture = "##",      .min = 1,     .max = 11,     .help = kClassHelp},
+    {.id = 16, .vehicle = 2, .slot = CaseSlot::Weight,     .col = 57, .row = 7,  .picture = "####",    .min = 1000,  .max = 6000,   .help = kWeightHelp},
+    {.id = 17, .vehicle = 2, .slot = CaseSlot::Cdc,        .col = 57, .row = 8,  .picture = "**!!!!*"},
+    {.id = 18, .vehicle = 2, .slot = CaseSlot::Pdof,       .col = 57, .row = 9,  .picture = "####",    .min = -180,  .max = 180,    .help = kPdofHelp},
+    {.id = 19, .vehicle = 2, .slot = CaseSlot::Stiffness,  .col = 57, .row = 10, .picture = "##",      .min = 1,     .max = 11,     .help = kClassHelp},
+    {.id = 20, .vehicle = 2, .slot = CaseSlot::CrushWidth, .col = 57, .row = 11, .picture = "######",  .min = 0.5,   .max = 299.99, .help = kWidthHelp},
+    {.id = 21, .vehicle = 2, .slot = CaseSlot::C1,         .col = 49, .row = 12, .picture = "#####",   .min = 0,     .max = 99.99,  .help = kCrushHelp},
+    {.id = 22, .vehicle = 2, .slot = CaseSlot::C2,         .col = 49, .row = 13, .picture = "#####",   .min = 0,     .max = 99.99,  .help = kCrushHelp},
+    {.id = 23, .vehicle = 2, .slot = CaseSlot::C3,         .col = 49, .row = 14, .picture = "#####",   .min = 0,     .max = 99.99,  .help = kCrushHelp},
+    {.id = 24, .vehicle = 2, .slot = CaseSlot::C4,         .col = 59, .row = 12, .picture = "#####",   .min = 0,     .max = 99.99,  .help = kCrushHelp},
+    {.id = 25, .vehicle = 2, .slot = CaseSlot::C5,         .col = 59, .row = 13, .picture = "#####",   .min = 0,     .max = 99.99,  .help = kCrushHelp},
+    {.id = 26, .vehicle = 2, .slot = CaseSlot::C6,         .col = 59, .row = 14, .picture = "#####",   .min = 0,     .max = 99.99,  .help = kCrushHelp},
+    {.id = 27, .vehicle = 2, .slot = CaseSlot::Offset,     .col = 57, .row = 15, .picture = "#####",   .min = -99.9, .max = 99.9,   .help = kOffsetHelp},
 }};
 // clang-format on
 
@@ -104,7 +101,7 @@ void WriteLabels(ui::Ui& ui) {
 }
 
 void DefineField(ui::Ui& ui, DamageState& state, const CaseField& f) {
-    if (f.slot == Slot::CaseNumber) {
+    if (f.slot == CaseSlot::CaseNumber) {
         ui::DefineTextField(ui, f.id, state.Case.CaseNumber, f.picture);
         return;
     }
@@ -112,17 +109,17 @@ void DefineField(ui::Ui& ui, DamageState& state, const CaseField& f) {
     const auto byteBound = [](Real x) { return static_cast<std::uint8_t>(x); };
     const auto wordBound = [](Real x) { return static_cast<std::uint16_t>(x); };
     switch (f.slot) {
-        case Slot::Size: ui::DefineByteField(ui, f.id, v.SizeClass, f.picture, byteBound(f.min), byteBound(f.max)); break;
-        case Slot::Stiffness:
+        case CaseSlot::Size: ui::DefineByteField(ui, f.id, v.SizeClass, f.picture, byteBound(f.min), byteBound(f.max)); break;
+        case CaseSlot::Stiffness:
             ui::DefineByteField(ui, f.id, v.StiffnessClass, f.picture, byteBound(f.min), byteBound(f.max));
             break;
-        case Slot::Weight: ui::DefineWordField(ui, f.id, v.Weight, f.picture, wordBound(f.min), wordBound(f.max)); break;
-        case Slot::Cdc: ui::DefineTextField(ui, f.id, v.Cdc, f.picture); break;
-        case Slot::Pdof: ui::DefineRealField(ui, f.id, v.Pdof, f.picture, f.min, f.max); break;
-        case Slot::CrushWidth: ui::DefineRealField(ui, f.id, v.CrushWidth, f.picture, f.min, f.max); break;
-        case Slot::Offset: ui::DefineRealField(ui, f.id, v.DamageOffset, f.picture, f.min, f.max); break;
+        case CaseSlot::Weight: ui::DefineWordField(ui, f.id, v.Weight, f.picture, wordBound(f.min), wordBound(f.max)); break;
+        case CaseSlot::Cdc: ui::DefineTextField(ui, f.id, v.Cdc, f.picture); break;
+        case CaseSlot::Pdof: ui::DefineRealField(ui, f.id, v.Pdof, f.picture, f.min, f.max); break;
+        case CaseSlot::CrushWidth: ui::DefineRealField(ui, f.id, v.CrushWidth, f.picture, f.min, f.max); break;
+        case CaseSlot::Offset: ui::DefineRealField(ui, f.id, v.DamageOffset, f.picture, f.min, f.max); break;
         default: {
-            const auto depth = static_cast<std::size_t>(static_cast<int>(f.slot) - static_cast<int>(Slot::C1));
+            const auto depth = static_cast<std::size_t>(static_cast<int>(f.slot) - static_cast<int>(CaseSlot::C1));
             ui::DefineRealField(ui, f.id, v.Crush[depth], f.picture, f.min, f.max);
             break;
         }
@@ -148,6 +145,12 @@ void DefineCaseForm(ui::Ui& ui, DamageState& state) {
 }
 
 }  // namespace
+
+CaseFieldRule FieldRule(CaseSlot slot) {
+    for (const CaseField& f : kCaseFields)
+        if (f.slot == slot) return {f.min, f.max, f.picture};
+    return {};
+}
 
 void ResetCase(DamageState& state) { state.Case = DamageCase{}; }
 

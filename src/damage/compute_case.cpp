@@ -19,9 +19,9 @@ void ChooseStiffness(ui::Ui& ui, DamageState& state, int vehicleNumber) {
     if (modify) {
         // Each prompt starts empty; left empty or with Esc, its coefficient stays 0.
         StiffnessCoefficients typed;
-        ui::ReadReal(ui, 23, 14, 7, "a, in lb/in:   ", 0, typed.A, 0, 2000);
-        ui::ReadReal(ui, 23, 15, 7, "b, in lb/in**2:", 0, typed.B, 0, 2000);
-        ui::ReadReal(ui, 23, 16, 7, "g, in lb:      ", 0, typed.G, 0, 2000);
+        ui::ReadReal(ui, 23, 14, 7, "a, in lb/in:   ", 0, typed.A, 0, kMaxTypedCoefficient);
+        ui::ReadReal(ui, 23, 15, 7, "b, in lb/in**2:", 0, typed.B, 0, kMaxTypedCoefficient);
+        ui::ReadReal(ui, 23, 16, 7, "g, in lb:      ", 0, typed.G, 0, kMaxTypedCoefficient);
         state.Stiffness = typed;
     }
     if (ui.windows.stack.size() > windowsBefore) ui::ClosePopup(ui);

@@ -6,6 +6,9 @@
 
 namespace velmar::damage {
 
+// The largest coefficient the stiffness prompts accept (the smallest is 0).
+constexpr Real kMaxTypedCoefficient = 2000;
+
 // Asks whether to replace the tabled coefficients of the vehicle (1 or 2) and sets
 // state.Stiffness to the typed ones or to the table's.
 void ChooseStiffness(ui::Ui& ui, DamageState& state, int vehicleNumber);

@@ -14,10 +14,10 @@ namespace velmar::damage {
 
 namespace {
 
-// Where the notes of a picture go on the blank screen: above the module menu, which starts at row
-// 19. They stay until the screen is next drawn and wait for no key, so the key that ended the
+// Where the notes of a picture go on the blank screen: above the module menu, whose box starts at row
+// 15. They stay until the screen is next drawn and wait for no key, so the key that ended the
 // picture still reaches the menu.
-constexpr int kFirstNoteRow = 16;
+constexpr int kFirstNoteRow = 13;
 
 constexpr int kNoteWidth = 78;
 

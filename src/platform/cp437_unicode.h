@@ -23,4 +23,8 @@ std::string Utf8(char32_t cp);
 // result holds no control character: bytes 1-31 and 127 become their PC glyphs, 0 a blank.
 std::string Cp437ToUtf8(std::string_view text);
 
+// The way back for a UTF-8 text from outside (an argument, a file): nothing where it is not UTF-8
+// or holds a character that CP437 lacks.
+std::optional<std::string> Utf8ToCp437(std::string_view text);
+
 }  // namespace velmar::platform

@@ -31,10 +31,68 @@ constexpr Sequence kSequences[] = {
     {"\033[11~", 187}, {"\033[12~", 188}, {"\033[13~", 189}, {"\033[14~", 190},
     {"\033[[A", 187}, {"\033[[B", 188}, {"\033[[C", 189}, {"\033[[D", 190}, {"\033[[E", 191},
     {"\033[15~", 191}, {"\033[17~", 192}, {"\033[18~", 193}, {"\033[19~", 194},
-    {"\033[20~", 195}, {"\033[21~", 196},
+    {"\033[20~", 195}, {"\033[21~", 196}, {"\033[23~", 139}, {"\033[24~", 140},
+    // The Linux console and rxvt send these for Shift-F3 to Shift-F10 (their Shift-F1 and
+    // Shift-F2 are F11 and F12), rxvt these for Shift-F11, Shift-F12 and the Ctrl-F keys.
+    {"\033[25~", 214}, {"\033[26~", 215}, {"\033[28~", 216}, {"\033[29~", 217},
+    {"\033[31~", 218}, {"\033[32~", 219}, {"\033[33~", 220}, {"\033[34~", 221},
+    {"\033[23$", 141}, {"\033[24$", 142},
+    {"\033[11^", 222}, {"\033[12^", 223}, {"\033[13^", 224}, {"\033[14^", 225}, {"\033[15^", 226},
+    {"\033[17^", 227}, {"\033[18^", 228}, {"\033[19^", 229}, {"\033[20^", 230}, {"\033[21^", 231},
+    {"\033[23^", 143}, {"\033[24^", 144},
     {"\033[1;5D", 243}, {"\033[1;5C", 244}, {"\033[5D", 243}, {"\033[5C", 244},
     {"\033Od", 243}, {"\033Oc", 244},
+    // Ctrl-Home, Ctrl-End, Ctrl-PgUp and Ctrl-PgDn.
+    {"\033[1;5H", 247}, {"\033[1;5F", 245}, {"\033[5;5~", 138}, {"\033[6;5~", 246},
+    {"\033[1;5~", 247}, {"\033[4;5~", 245}, {"\033[7^", 247}, {"\033[8^", 245},
+    {"\033[5^", 138}, {"\033[6^", 246},
 };
+
+// The PC codes of F1-F12 alone and with Shift, Ctrl and Alt.
+constexpr std::uint8_t kFunctionKeyCodes[4][12] = {
+    {187, 188, 189, 190, 191, 192, 193, 194, 195, 196, 139, 140},
+    {212, 213, 214, 215, 216, 217, 218, 219, 220, 221, 141, 142},
+    {222, 223, 224, 225, 226, 227, 228, 229, 230, 231, 143, 144},
+    {232, 233, 234, 235, 236, 237, 238, 239, 240, 241, 145, 146},
+};
+enum FunctionKeyModifier { kPlain, kShift, kCtrl, kAlt };
+
+// The xterm forms of F1-F12 with modifiers: "CSI 1;m P" for F1-F4 (also "SS3 m P"), "CSI n;m ~"
+// for F5-F12, where m is 2 for Shift, 3 for Alt and 5 for Ctrl.
+std::vector<std::pair<std::string, std::uint8_t>> ModifiedFunctionKeys() {
+    constexpr int kTilde[] = {15, 17, 18, 19, 20, 21, 23, 24};  // F5-F12
+    constexpr std::pair<int, FunctionKeyModifier> kModifiers[] = {{2, kShift}, {3, kAlt}, {5, kCtrl}};
+    std::vector<std::pair<std::string, std::uint8_t>> out;
+    for (const auto& [m, modifier] : kModifiers) {
+        for (int f = 0; f < 4; ++f) {
+            const std::uint8_t code = kFunctionKeyCodes[modifier][f];
+            const char final = static_cast<char>('P' + f);
+            out.emplace_back("\033[1;" + std::to_string(m) + final, code);
+            out.emplace_back("\033O" + std::to_string(m) + final, code);
+        }
+        for (int f = 4; f < 12; ++f)
+            out.emplace_back("\033[" + std::to_string(kTilde[f - 4]) + ";" + std::to_string(m) + "~", kFunctionKeyCodes[modifier][f]);
+    }
+    return out;
+}
+
+// terminfo's numbering of the function keys as xterm uses it: kf1-kf12 alone, kf13-kf24 with
+// Shift, kf25-kf36 with Ctrl, kf37-kf48 with Ctrl and Shift (no PC code), kf49-kf60 with Alt.
+std::uint8_t FunctionKeyByNumber(int n) {
+    if (n < 1 || n > 60) return 0;
+    const int group = (n - 1) / 12, f = (n - 1) % 12;
+    constexpr int kModifierOfGroup[] = {kPlain, kShift, kCtrl, -1, kAlt};
+    return kModifierOfGroup[group] < 0 ? 0 : kFunctionKeyCodes[kModifierOfGroup[group]][f];
+}
+
+// The PC code that a known sequence stands for; 0 when the sequence is none of ours.
+std::uint8_t CodeOfSequence(const std::string& bytes) {
+    for (const Sequence& seq : kSequences)
+        if (bytes == seq.bytes) return seq.code;
+    for (const auto& [seq, code] : ModifiedFunctionKeys())
+        if (bytes == seq) return code;
+    return 0;
+}
 
 // The numeric keypad in application mode (tmux and screen do not name these): the characters
 // its keys are labelled with, and Enter.
@@ -54,6 +112,20 @@ std::uint8_t AltLetterCode(char letter) {
     return static_cast<std::uint8_t>(128 + kFirstLetterScan + kScanOrder.find(letter));
 }
 
+// Alt with the keys of the top row: scan codes 120-131, which give 248-255 and then 134-137.
+constexpr std::string_view kTopRow = "1234567890-=";
+std::uint8_t AltTopRowCode(std::size_t index) {
+    const int scan = 120 + static_cast<int>(index);
+    return static_cast<std::uint8_t>(scan <= 127 ? 128 + scan : scan + 6);
+}
+
+// A terminfo string capability; nothing when the terminal lacks it.
+const char* StringCapability(const std::string& name) {
+    const char* s = tigetstr(const_cast<char*>(name.c_str()));
+    if (s == nullptr || s == reinterpret_cast<const char*>(-1) || *s == '\0') return nullptr;
+    return s;
+}
+
 void BindIfFree(const std::string& bytes, int code) {
     if (key_defined(bytes.c_str()) == 0) define_key(bytes.c_str(), code);
 }
@@ -62,11 +134,25 @@ void BindIfFree(const std::string& bytes, int code) {
 
 int CursesKeys::boundCode(std::uint8_t pcCode) { return kBoundBase + pcCode; }
 
+CursesKeys::CursesKeys() {
+    for (int n = 1; n < kFunctionKeys; ++n) functionKeys_[static_cast<std::size_t>(n)] = FunctionKeyByNumber(n);
+}
+
 void CursesKeys::bind() {
+    // A function key that terminfo names means what its bytes mean where we know them (the Linux
+    // console's kf13 is Shift-F3, xterm's is Shift-F1), else what xterm's numbering says.
+    for (int n = 1; n < kFunctionKeys; ++n) {
+        const char* s = StringCapability("kf" + std::to_string(n));
+        const std::uint8_t known = s != nullptr ? CodeOfSequence(s) : 0;
+        functionKeys_[static_cast<std::size_t>(n)] = known != 0 ? known : FunctionKeyByNumber(n);
+    }
     named_.clear();
-    for (const auto& [capName, pcCode] : {std::pair{"kLFT5", std::uint8_t{243}}, std::pair{"kRIT5", std::uint8_t{244}}}) {
-        char* s = tigetstr(const_cast<char*>(capName));
-        if (s == nullptr || s == reinterpret_cast<char*>(-1) || *s == '\0') continue;
+    constexpr std::pair<const char*, std::uint8_t> kNamed[] = {
+        {"kLFT5", 243}, {"kRIT5", 244}, {"kHOM5", 247}, {"kEND5", 245}, {"kPRV5", 138}, {"kNXT5", 246},
+    };
+    for (const auto& [capName, pcCode] : kNamed) {
+        const char* s = StringCapability(capName);
+        if (s == nullptr) continue;
         const int code = key_defined(s);
         if (code > 0)
             named_.emplace_back(code, pcCode);
@@ -74,6 +160,7 @@ void CursesKeys::bind() {
             define_key(s, boundCode(pcCode));
     }
     for (const Sequence& seq : kSequences) BindIfFree(seq.bytes, boundCode(seq.code));
+    for (const auto& [seq, code] : ModifiedFunctionKeys()) BindIfFree(seq, boundCode(code));
     typed_.clear();
     for (const Sequence& seq : kKeypad) {
         const int code = key_defined(seq.bytes);
@@ -87,6 +174,7 @@ void CursesKeys::bind() {
         BindIfFree(std::string("\033") + letter, code);
         BindIfFree(std::string("\033") + static_cast<char>(std::toupper(letter)), code);
     }
+    for (std::size_t i = 0; i < kTopRow.size(); ++i) BindIfFree(std::string("\033") + kTopRow[i], boundCode(AltTopRowCode(i)));
 }
 
 std::optional<Key> CursesKeys::decode(bool isKeyCode, std::uint32_t value) const {
@@ -102,7 +190,11 @@ std::optional<Key> CursesKeys::decode(bool isKeyCode, std::uint32_t value) const
         return std::nullopt;
     }
     const int k = static_cast<int>(value);
-    if (k >= KEY_F(1) && k <= KEY_F(10)) return Key{static_cast<std::uint8_t>(187 + (k - KEY_F(1))), true};
+    if (k >= KEY_F(1) && k < KEY_F(kFunctionKeys)) {
+        const std::uint8_t code = functionKeys_[static_cast<std::size_t>(k - KEY_F(0))];
+        if (code == 0) return std::nullopt;
+        return Key{code, true};
+    }
     if (k >= kBoundBase && k < kBoundBase + 256) return Key{static_cast<std::uint8_t>(k - kBoundBase), true};
     if (k >= kTypedBase && k < kTypedBase + 256) return Key{static_cast<std::uint8_t>(k - kTypedBase), false};
     for (const auto& [code, pcCode] : named_)
@@ -125,6 +217,14 @@ std::optional<Key> CursesKeys::decode(bool isKeyCode, std::uint32_t value) const
         case KEY_BTAB: return Key{143, true};
         default: return std::nullopt;
     }
+}
+
+std::optional<Key> CursesKeys::alt(std::uint32_t ch) {
+    if (ch < 128 && std::isalpha(static_cast<int>(ch)))
+        return Key{AltLetterCode(static_cast<char>(std::tolower(static_cast<int>(ch)))), true};
+    if (const std::size_t at = kTopRow.find(static_cast<char>(ch)); ch < 128 && at != std::string_view::npos)
+        return Key{AltTopRowCode(at), true};
+    return std::nullopt;
 }
 
 std::optional<Key> CursesKeys::decodeMouse(unsigned long buttonState) {

@@ -1,6 +1,5 @@
 // The damage picture in the terminal: curses steps aside while the picture is up, and the keys
 // typed meanwhile are handed back to it in order, for the menu to read.
-#include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -37,12 +36,17 @@ std::vector<int> AsCursesInput(const std::string& typed) {
 }
 
 }  // namespace
+
 void CursesPlatform::showPicture(const graphics::Raster& picture) {
     PictureTerminal terminal;
     terminal.inFd = STDIN_FILENO;
     terminal.outFd = STDOUT_FILENO;
     terminal.resizeFd = resize_->fd();
     terminal.takeResize = [this] { return resize_->take(); };
+    if (suspend_) {
+        terminal.suspendFd = suspend_->fd();
+        terminal.takeSuspend = [this] { return suspend_->take(); };
+    }
     terminal.nowMs = [this] { return nowMs(); };
     terminal.facts = FactsFromEnvironment([this](const std::string& name) { return environment(name); });
     const std::string colourTerm = environment("COLORTERM").value_or("");
@@ -55,23 +59,15 @@ void CursesPlatform::showPicture(const graphics::Raster& picture) {
     terminal.showCursor = Capability("cnorm");
     terminal.clear = Capability("clear");
 
-    def_prog_mode();
-    endwin();
+    leaveScreen();
     const std::string typed = ShowPictureUntilKey(terminal, picture, !keysWaiting_.empty());
-    reset_prog_mode();
-
-    // The text screen comes back blank; the next present() paints all of it.
-    werase(stdscr);
-    invalidate();
-    refresh();
     // The keys go back to curses last first, so that it reads them first to last; a resize while
     // the picture was up comes before them, as it came before them in time.
     const std::vector<int> input = AsCursesInput(typed);
     for (auto c = input.rbegin(); c != input.rend(); ++c) ungetch(*c);
-    winsize size{};
-    if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0 &&
-        (size.ws_row != LINES || size.ws_col != COLS))
-        resizeterm(size.ws_row, size.ws_col);
+    // The text screen comes back blank; the next present() paints all of it.
+    wanted_.fill(Cell{});
+    resumeScreen();
 }
 
 }  // namespace velmar::platform

@@ -8,10 +8,12 @@
 #include <algorithm>
 #include <cerrno>
 #include <clocale>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <string_view>
 
 #include "platform/cp437_unicode.h"
 #include "platform/curses_include.h"
@@ -39,14 +41,12 @@ void SetUpLocale() {
         std::setlocale(LC_CTYPE, "en_US.UTF-8");
 }
 
+// A byte or curses key that cannot continue an escape sequence: the next key begins with it.
+bool EndsASequence(int ch) { return ch >= KEY_MIN || ch < 32 || ch == 127; }
+
 void WriteAll(const std::string& bytes) {
     std::fwrite(bytes.data(), 1, bytes.size(), stdout);
     std::fflush(stdout);
-}
-
-int CursorVisibility(const CursorShape& shape) {
-    if (shape.hidden()) return 0;
-    return shape.end - shape.start + 1 > 2 ? 2 : 1;  // a half or full block, else an underline
 }
 
 }  // namespace
@@ -55,7 +55,12 @@ CursesPlatform::CursesPlatform() : screen_(std::make_unique<ScreenHandle>()) {
     SetUpLocale();
     // Installed before curses starts, so that curses keeps its own handlers for these off.
     restore_ = std::make_unique<TerminalRestore>(STDIN_FILENO, STDOUT_FILENO);
-    resize_ = std::make_unique<ResizeSignal>();
+    resize_ = std::make_unique<SignalPipe>(SIGWINCH);
+    // The keyboard's stop is answered between keys, with the terminal given back first; where it
+    // was ignored at start, it stays ignored.
+    struct sigaction stop {};
+    if (sigaction(SIGTSTP, nullptr, &stop) == 0 && stop.sa_handler == SIG_DFL)
+        suspend_ = std::make_unique<SignalPipe>(SIGTSTP);
     screen_->screen = newterm(nullptr, stdout, stdin);
     if (screen_->screen == nullptr) {
         const char* term = std::getenv("TERM");
@@ -96,10 +101,12 @@ CursesPlatform::CursesPlatform() : screen_(std::make_unique<ScreenHandle>()) {
     mouse_ = mousemask(buttons, nullptr) != 0 && has_mouse();
     keys_.bind();
 
-    std::string reset;
-    if (mouse_ && !Capability("kmous").empty()) reset += "\033[?1000l\033[?1002l\033[?1006l";
-    reset += Capability("sgr0") + Capability("cnorm") + Capability("rmkx") + Capability("rmcup");
-    restore_->setResetSequence(reset);
+    const char* term = std::getenv("TERM");
+    cursorStyle_ = CursorStyle(Capability("Ss"), Capability("Se"), term != nullptr && std::string_view(term).starts_with("linux"));
+
+    if (mouse_ && !Capability("kmous").empty()) resetSequence_ += "\033[?1000l\033[?1002l\033[?1006l";
+    resetSequence_ += Capability("sgr0") + Capability("cnorm") + Capability("rmkx") + Capability("rmcup");
+    restore_->setResetSequence(resetSequence_);
 
     wanted_.fill(Cell{});
     tooSmall_ = LINES < kScreenRows || COLS < kScreenCols;
@@ -110,11 +117,15 @@ CursesPlatform::~CursesPlatform() { leaveCurses(false); }
 
 void CursesPlatform::leaveCurses(bool ended) {
     if (screen_ && screen_->screen != nullptr) {
-        if (!ended) endwin();
+        if (!ended) {
+            giveCursorStyleBack();
+            endwin();
+        }
         delscreen(screen_->screen);
         screen_->screen = nullptr;
     }
     resize_.reset();
+    suspend_.reset();
     if (restore_) {
         restore_->restoreMode();
         restore_.reset();
@@ -124,6 +135,7 @@ void CursesPlatform::leaveCurses(bool ended) {
 void CursesPlatform::finish() {
     if (!screen_ || screen_->screen == nullptr) return;
     const bool showLast = shownValid_ && !tooSmall_;
+    giveCursorStyleBack();
     endwin();
     if (showLast) {
         // The alternate screen is gone with endwin; the normal screen shows what the program left.
@@ -155,13 +167,14 @@ void CursesPlatform::present(const ScreenImage& image) {
             std::copy_n(image.cells + r * image.cols, cols, wanted_.begin() + r * kScreenCols);
     cursorCol_ = std::clamp(image.cursorCol, 1, kScreenCols);
     cursorRow_ = std::clamp(image.cursorRow, 1, kScreenRows);
-    cursorVisibility_ = CursorVisibility(image.cursor);
+    cursorLook_ = LookOf(image.cursor);
     if (!tooSmall_) paint();
 }
 
 void CursesPlatform::invalidate() {
     shownValid_ = false;
     shownVisibility_ = -1;
+    shownLook_.reset();
     if (screen_->screen != nullptr) clearok(curscr, TRUE);
 }
 
@@ -184,13 +197,39 @@ void CursesPlatform::paint() {
             shown_[i] = wanted_[i];
         }
     shownValid_ = true;
-    if (cursorVisibility_ != shownVisibility_) {
-        if (curs_set(cursorVisibility_) == ERR && cursorVisibility_ == 2) curs_set(1);
-        shownVisibility_ = cursorVisibility_;
-    }
     wmove(stdscr, cursorRow_ - 1, cursorCol_ - 1);
     wnoutrefresh(stdscr);
     doupdate();
+    showCursor();
+}
+
+// After the cells (curses has written out what it holds): visibility first, since showing the
+// cursor may set the terminal's normal style again (the Linux console's cnorm does), then the
+// style.
+void CursesPlatform::showCursor() {
+    const int visibility = cursorLook_ == CursorLook::Hidden ? 0 : 1;
+    if (visibility != shownVisibility_) {
+        curs_set(visibility);
+        shownVisibility_ = visibility;
+        shownLook_.reset();
+    }
+    if (visibility == 0 || shownLook_ == cursorLook_) return;
+    const std::string style = cursorStyle_.set(cursorLook_);
+    if (!style.empty()) {
+        if (!styleSet_) {
+            styleSet_ = true;
+            restore_->setResetSequence(resetSequence_ + cursorStyle_.reset());
+        }
+        WriteAll(style);
+    }
+    shownLook_ = cursorLook_;
+}
+
+// Before every endwin(): the terminal's own cursor style, when one of ours was set.
+void CursesPlatform::giveCursorStyleBack() {
+    if (!styleSet_) return;
+    WriteAll(cursorStyle_.reset());
+    shownLook_.reset();
 }
 
 void CursesPlatform::paintTooSmall() {
@@ -239,11 +278,15 @@ void CursesPlatform::onResize() {
 // does the wait block, on the terminal and on resizes together.
 void CursesPlatform::readInput(int timeoutMs) {
     if (readCurses() || timeoutMs == 0) return;
-    pollfd fds[2] = {{STDIN_FILENO, POLLIN, 0}, {resize_->fd(), POLLIN, 0}};
+    pollfd fds[3] = {{STDIN_FILENO, POLLIN, 0}, {resize_->fd(), POLLIN, 0}, {suspend_ ? suspend_->fd() : -1, POLLIN, 0}};
     int ready;
-    do ready = poll(fds, 2, timeoutMs);
+    do ready = poll(fds, 3, timeoutMs);
     while (ready < 0 && errno == EINTR && timeoutMs < 0);
     if (ready <= 0) return;
+    if ((fds[2].revents & POLLIN) && suspend_->take()) {
+        suspend();
+        return;
+    }
     if ((fds[1].revents & POLLIN) && resize_->take()) {
         // resizeterm() queues KEY_RESIZE when the size has changed.
         winsize size{};
@@ -280,48 +323,88 @@ bool CursesPlatform::readCurses() {
     wtimeout(stdscr, 0);
     const int got = wgetch(stdscr);
     if (got == ERR) return false;
-    const int status = got >= KEY_MIN ? KEY_CODE_YES : OK;
-    std::uint32_t ch = static_cast<std::uint32_t>(got);
-    if (status == OK) {
-        const auto typed = readCharacter(got);
-        if (!typed) return true;
-        ch = *typed;
-    }
-    std::optional<Key> key;
-    if (status == KEY_CODE_YES && ch == KEY_RESIZE) {
-        onResize();
-        return true;
-    }
-    if (status == KEY_CODE_YES && ch == KEY_MOUSE) {
-        MEVENT event;
-        if (getmouse(&event) == OK) key = CursesKeys::decodeMouse(static_cast<unsigned long>(event.bstate));
-    } else if (status == OK && ch == 27) {
-        // curses gives a lone ESC when what followed it was no key it knows. Another ESC is the
-        // next key; '[' or 'O' begins a sequence of a key without a PC code, dropped whole; an
-        // unknown Alt combination is dropped too.
-        wtimeout(stdscr, 0);
-        const int next = wgetch(stdscr);
-        if (next == ERR) {
-            key = Key{27, false};
-        } else if (next == 27) {
-            key = Key{27, false};
-            ungetch(next);
-        } else if (next == '[' || next == 'O') {
-            dropEscapeSequence(next == '[');
-        }
-    } else {
-        key = keys_.decode(status == KEY_CODE_YES, ch);
-    }
-    if (key && !tooSmall_) keysWaiting_.push_back(*key);
+    if (got == 27)
+        readAfterLoneEsc();
+    else
+        takeInput(got);
     return true;
 }
 
+// One result of wgetch other than ERR and a lone ESC.
+void CursesPlatform::takeInput(int got) {
+    if (got == KEY_RESIZE) {
+        onResize();
+        return;
+    }
+    if (got == KEY_MOUSE) {
+        // Reports read together (a press and its release over a slow line) wait in curses'
+        // queue behind one KEY_MOUSE: each is taken.
+        MEVENT event;
+        while (getmouse(&event) == OK)
+            if (const auto button = CursesKeys::decodeMouse(static_cast<unsigned long>(event.bstate))) pushKey(*button);
+        return;
+    }
+    std::optional<Key> key;
+    if (got >= KEY_MIN)
+        key = keys_.decode(true, static_cast<std::uint32_t>(got));
+    else if (const auto typed = readCharacter(got))
+        key = keys_.decode(false, *typed);
+    if (key) pushKey(*key);
+}
+
+
+void CursesPlatform::pushKey(const Key& key) {
+    if (!tooSmall_) keysWaiting_.push_back(key);
+}
+
+// Curses gives a lone ESC when what followed it within the delay was no key it knows, and keeps
+// what followed. A printable character makes it Alt plus that character. Another ESC, a key that
+// curses has decoded already or a control character is a key of its own: the ESC is Esc, and
+// that key follows it. "[" or "O" with more after them begin a sequence of a key that has no PC
+// code, dropped whole.
+void CursesPlatform::readAfterLoneEsc() {
+    wtimeout(stdscr, 0);
+    const int next = wgetch(stdscr);
+    if (next == ERR) {
+        pushKey(Key{27, false});
+    } else if (next == 27) {
+        pushKey(Key{27, false});
+        ungetch(next);  // read again, so that curses can match it with what follows
+    } else if (EndsASequence(next)) {
+        pushKey(Key{27, false});
+        takeInput(next);
+    } else if (next == '[' || next == 'O') {
+        const int after = wgetch(stdscr);
+        if (after == ERR || EndsASequence(after)) {
+            if (const auto alt = CursesKeys::alt(static_cast<std::uint32_t>(next))) pushKey(*alt);
+            if (after == 27)
+                ungetch(after);
+            else if (after != ERR)
+                takeInput(after);
+        } else {
+            ungetch(after);
+            dropEscapeSequence(next == '[');
+        }
+    } else if (const auto typed = readCharacter(next)) {
+        if (const auto alt = CursesKeys::alt(*typed)) pushKey(*alt);
+    }
+}
+
+// The rest of an unknown sequence, up to its final character. An ESC, another control character
+// or a decoded key within it means that it was cut short: that key is not part of it.
 void CursesPlatform::dropEscapeSequence(bool csi) {
     wtimeout(stdscr, get_escdelay());
     for (int count = 0; count < 32; ++count) {
-        wint_t ch = 0;
-        const int status = wget_wch(stdscr, &ch);
-        if (status != OK) return;
+        const int ch = wgetch(stdscr);
+        if (ch == ERR) return;
+        if (ch == 27) {
+            ungetch(ch);
+            return;
+        }
+        if (EndsASequence(ch)) {
+            takeInput(ch);
+            return;
+        }
         if (!csi || (ch >= 0x40 && ch <= 0x7E)) return;  // SS3 takes one character; CSI ends at its final byte
     }
 }
@@ -370,25 +453,66 @@ std::optional<std::string> CursesPlatform::environment(const std::string& name) 
     return std::string(value);
 }
 
-void CursesPlatform::runCommandInterpreter(const std::string& banner, const std::string& program) {
+void CursesPlatform::leaveScreen() {
+    giveCursorStyleBack();
     def_prog_mode();
     endwin();
+}
+
+// Curses takes the terminal over again as it was and shows the screen again; a size changed
+// meanwhile is then handled as any resize.
+void CursesPlatform::resumeScreen() {
+    reset_prog_mode();
+    invalidate();
+    if (tooSmall_)
+        paintTooSmall();
+    else
+        paint();
+    winsize size{};
+    if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0 &&
+        (size.ws_row != LINES || size.ws_col != COLS))
+        resizeterm(size.ws_row, size.ws_col);
+}
+
+void CursesPlatform::suspend() {
+    leaveScreen();
+    StopAsTheKeyboardAsks();
+    resumeScreen();
+}
+
+void CursesPlatform::runCommandInterpreter(const std::string& banner, const std::string& program) {
+    leaveScreen();
     // The banner starts at the top left of a cleared screen, where the interpreter then writes.
     if (const char* clear = tigetstr("clear"); clear != nullptr && clear != reinterpret_cast<char*>(-1))
         WriteAll(clear);
     WriteAll(Cp437ToUtf8(banner) + "\n");
     RunProgramAndWait(program);
-    // Whatever mode the program left the terminal in, the line is read with echo, as typed.
+    waitForEnter();
+    resumeScreen();
+}
+
+// The line after the interpreter is read with echo, as typed, whatever mode the program left the
+// terminal in. A stop meanwhile stops Velmar as it is, on the normal screen; after it the wait
+// goes on in the same mode.
+void CursesPlatform::waitForEnter() {
     restore_->restoreMode();
     for (;;) {
+        pollfd fds[2] = {{STDIN_FILENO, POLLIN, 0}, {suspend_ ? suspend_->fd() : -1, POLLIN, 0}};
+        if (poll(fds, 2, -1) < 0) {
+            if (errno == EINTR) continue;
+            return;
+        }
+        if ((fds[1].revents & POLLIN) && suspend_->take()) {
+            StopAsTheKeyboardAsks();
+            restore_->restoreMode();
+            continue;
+        }
+        if (fds[0].revents == 0) continue;
         char c = 0;
         const ssize_t n = read(STDIN_FILENO, &c, 1);
         if (n < 0 && errno == EINTR) continue;
-        if (n <= 0 || c == '\n') break;
+        if (n <= 0 || c == '\n') return;
     }
-    reset_prog_mode();
-    invalidate();
-    refresh();
 }
 
 }  // namespace velmar::platform

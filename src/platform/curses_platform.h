@@ -8,10 +8,11 @@
 #include <deque>
 #include <memory>
 
+#include "platform/cursor_style.h"
 #include "platform/curses_colours.h"
 #include "platform/curses_keys.h"
 #include "platform/platform.h"
-#include "platform/resize_signal.h"
+#include "platform/signal_pipe.h"
 #include "platform/terminal_restore.h"
 
 namespace velmar::platform {
@@ -48,15 +49,26 @@ public:
 private:
     void readInput(int timeoutMs);
     bool readCurses();  // one event that curses has or can read at once; false when none
+    void takeInput(int got);
+    void readAfterLoneEsc();
+    void pushKey(const Key& key);
     std::optional<std::uint32_t> readCharacter(int first);  // nothing for broken UTF-8
     void dropEscapeSequence(bool csi);
     void onResize();
     void paint();
     void paintTooSmall();
     void leaveCurses(bool ended);  // ended: endwin() has been called already
+    // For the command interpreter and a stop: the terminal in its normal mode, and back.
+    void leaveScreen();
+    void showCursor();
+    void giveCursorStyleBack();
+    void resumeScreen();
+    void suspend();
+    void waitForEnter();
 
     std::unique_ptr<TerminalRestore> restore_;
-    std::unique_ptr<ResizeSignal> resize_;
+    std::unique_ptr<SignalPipe> resize_;
+    std::unique_ptr<SignalPipe> suspend_;  // none where the keyboard's stop was ignored at start
     struct ScreenHandle;
     std::unique_ptr<ScreenHandle> screen_;
     CursesKeys keys_;
@@ -70,8 +82,12 @@ private:
     bool shownValid_ = false;
     int cursorCol_ = 1;
     int cursorRow_ = 1;
-    int cursorVisibility_ = 1;  // curs_set: 0 hidden, 1 underline, 2 block
-    int shownVisibility_ = -1;
+    CursorLook cursorLook_ = CursorLook::Underline;
+    int shownVisibility_ = -1;   // curs_set: 0 hidden, 1 visible; -1 not known
+    std::optional<CursorLook> shownLook_;  // the style last set, where the terminal has styles
+    CursorStyle cursorStyle_;
+    bool styleSet_ = false;      // a style was set, so the terminal's own must be given back
+    std::string resetSequence_;  // what an ending signal sends, without the cursor style
 
     std::deque<Key> keysWaiting_;
     std::int64_t lastToneAt_ = -1000000;

@@ -105,4 +105,35 @@ int ReplaceFile(const std::string& path, std::string_view bytes, std::string* wh
     return 0;
 }
 
+bool FileExists(const std::string& path) {
+    struct stat st {};
+    return ::stat(Cp437ToUtf8(path).c_str(), &st) == 0;
+}
+
+int ReadWholeFile(const std::string& path, std::string* bytes, std::string* where, std::size_t maxBytes) {
+    errno = 0;
+    const int fd = ::open(Cp437ToUtf8(path).c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return Fail(where, "open");
+    bytes->clear();
+    char buffer[4096];
+    while (true) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            const int err = Fail(where, "read");
+            ::close(fd);
+            return err;
+        }
+        if (n == 0) break;
+        bytes->append(buffer, static_cast<std::size_t>(n));
+        if (bytes->size() > maxBytes) {
+            ::close(fd);
+            if (where != nullptr) *where = "read";
+            return EFBIG;
+        }
+    }
+    ::close(fd);
+    return 0;
+}
+
 }  // namespace velmar::platform

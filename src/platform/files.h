@@ -28,4 +28,10 @@ int AppendToFile(const std::string& path, std::string_view bytes, std::string* w
 // that the path holds either its old content or all of the new, never a part.
 int ReplaceFile(const std::string& path, std::string_view bytes, std::string* where);
 
+// Reads the whole file into *bytes; a file longer than maxBytes is refused with EFBIG.
+int ReadWholeFile(const std::string& path, std::string* bytes, std::string* where, std::size_t maxBytes);
+
+// True when something of that name exists (a file, a device, a link to one).
+bool FileExists(const std::string& path);
+
 }  // namespace velmar::platform

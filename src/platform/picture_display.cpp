@@ -13,6 +13,7 @@
 #include "platform/inline_image.h"
 #include "platform/picture_layout.h"
 #include "platform/picture_render.h"
+#include "platform/signal_pipe.h"
 
 namespace velmar::platform {
 namespace {
@@ -79,9 +80,10 @@ private:
     bool read(int timeoutMs) {
         const std::optional<int> expiry = filter_.msUntilExpiry(t_.nowMs());
         if (expiry && (timeoutMs < 0 || *expiry < timeoutMs)) timeoutMs = *expiry;
-        pollfd fds[2] = {{t_.inFd, POLLIN, 0}, {t_.resizeFd, POLLIN, 0}};
-        const int ready = poll(fds, t_.resizeFd >= 0 ? 2 : 1, timeoutMs);
+        pollfd fds[3] = {{t_.inFd, POLLIN, 0}, {t_.resizeFd, POLLIN, 0}, {t_.suspendFd, POLLIN, 0}};
+        const int ready = poll(fds, 3, timeoutMs);  // a negative descriptor is left out
         bool resized = false;
+        if (ready > 0 && (fds[2].revents & POLLIN) && t_.takeSuspend && t_.takeSuspend()) suspend();
         if (ready > 0 && (fds[0].revents & (POLLIN | POLLHUP | POLLERR))) {
             char buffer[256];
             const ssize_t n = ::read(t_.inFd, buffer, sizeof buffer);
@@ -167,13 +169,7 @@ private:
 
     void suspend() {
         leave();
-        struct sigaction stop {};
-        stop.sa_handler = SIG_DFL;
-        sigemptyset(&stop.sa_mask);
-        struct sigaction previous {};
-        sigaction(SIGTSTP, &stop, &previous);
-        raise(SIGTSTP);  // returns when the shell continues the program
-        sigaction(SIGTSTP, &previous, nullptr);
+        StopAsTheKeyboardAsks();
         haveShellMode_ = tcgetattr(t_.inFd, &shellMode_) == 0;
         comeBack();
     }

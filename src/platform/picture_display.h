@@ -25,6 +25,8 @@ struct PictureTerminal {
     int outFd = 1;
     int resizeFd = -1;                  // readable after a resize
     std::function<bool()> takeResize;   // clears it
+    int suspendFd = -1;                 // readable after a stop signal (SIGTSTP) from elsewhere
+    std::function<bool()> takeSuspend;  // clears it
     std::function<std::int64_t()> nowMs;
     TerminalFacts facts;
     SymbolColours colours;
@@ -39,8 +41,9 @@ struct PictureTerminal {
 // Shows the picture until a key is typed (at once after drawing when keyWaiting) and gives the
 // terminal back in the mode it was found in. Returns the bytes typed meanwhile, in order, for
 // the caller's key decoding; the terminal's answers are never among them. The interrupt and
-// quit characters end the program as the signals would; the suspend character stops it, and
-// the picture comes back when it continues.
+// quit characters end the program as the signals would; the suspend character (or SIGTSTP
+// through suspendFd) stops it, with the terminal given back, and the picture comes back when it
+// continues.
 std::string ShowPictureUntilKey(const PictureTerminal& terminal, const graphics::Raster& picture, bool keyWaiting);
 
 }  // namespace velmar::platform

@@ -67,10 +67,20 @@ std::optional<int> RunProgramAndWait(const std::string& program) {
     while (got < 0 && errno == EINTR);
     close(pipeFds[0]);
 
+    // A program without job control of its own stops on the keyboard's stop signal while this
+    // process, which ignores it, would wait for ever: a stopped program is continued at once, so
+    // the user goes on with it and ends it as usual.
     int status = 0;
     pid_t waited;
-    do waited = waitpid(pid, &status, 0);
-    while (waited < 0 && errno == EINTR);
+    for (;;) {
+        waited = waitpid(pid, &status, WUNTRACED);
+        if (waited < 0 && errno == EINTR) continue;
+        if (waited == pid && WIFSTOPPED(status)) {
+            kill(pid, SIGCONT);
+            continue;
+        }
+        break;
+    }
     restoreSignals();
 
     if (got > 0 || waited < 0) return std::nullopt;

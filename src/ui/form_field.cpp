@@ -56,12 +56,14 @@ void LoadFieldFromVariable(FormField& field) {
     field.input.end();
 }
 
-void ApplyCapitals(FormField& field) {
-    std::string& text = field.input.text;
-    for (std::size_t i = 0; i < text.size() && i < field.picture.size(); ++i) {
-        if (field.picture[i] == '!' && text[i] >= 'a' && text[i] <= 'z') text[i] = static_cast<char>(text[i] - 'a' + 'A');
+std::string WithPictureCapitals(std::string text, const std::string& picture) {
+    for (std::size_t i = 0; i < text.size() && i < picture.size(); ++i) {
+        if (picture[i] == '!' && text[i] >= 'a' && text[i] <= 'z') text[i] = static_cast<char>(text[i] - 'a' + 'A');
     }
+    return text;
 }
+
+void ApplyCapitals(FormField& field) { field.input.text = WithPictureCapitals(field.input.text, field.picture); }
 
 void DrawField(Ui& ui, const FormField& field, bool active) {
     if (!field.placed || field.picture.empty()) return;

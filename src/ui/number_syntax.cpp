@@ -1,5 +1,6 @@
 #include "ui/number_syntax.h"
 
+#include <algorithm>
 #include <charconv>
 #include <limits>
 
@@ -13,6 +14,22 @@ bool ReadSign(const std::string& text, std::size_t& i) {
     while (i < text.size() && text[i] == ' ') ++i;
     if (i < text.size() && (text[i] == '+' || text[i] == '-')) return text[i++] == '-';
     return false;
+}
+
+// The value of digits (with an optional point) and an exponent that a Real cannot hold: the
+// largest Real when the value is too large, 0 when it is too small. They are told apart by the
+// power of ten of the first significant digit; both parts are held well inside the range of long
+// long first, so that no exponent however long can make the sum overflow.
+Real BeyondRange(const std::string& mantissa, const std::string& exponent) {
+    const std::size_t first = mantissa.find_first_of("123456789");
+    if (first == std::string::npos) return 0.0;
+    const std::size_t pointAt = std::min(mantissa.find('.'), mantissa.size());
+    constexpr long long kHeld = 1'000'000'000'000'000LL;  // far beyond any power a Real reaches
+    const long long firstDigitPower =
+        first < pointAt ? static_cast<long long>(std::min<std::size_t>(pointAt - first - 1, kHeld))
+                        : -static_cast<long long>(std::min<std::size_t>(first - pointAt, kHeld));
+    const long long exponentValue = exponent.empty() ? 0 : std::clamp<long long>(ParseWholeNumber(exponent).value_or(0), -kHeld, kHeld);
+    return firstDigitPower + exponentValue > 0 ? std::numeric_limits<Real>::max() : 0.0;
 }
 
 }  // namespace
@@ -62,15 +79,7 @@ std::optional<Real> ParseRealNumber(const std::string& text) {
     const std::string number = mantissa + (exponent.empty() ? "" : "e" + exponent);
     Real value = 0;
     const auto [end, ec] = std::from_chars(number.data(), number.data() + number.size(), value);
-    if (ec == std::errc::result_out_of_range) {
-        // Too large or too small: tell them apart by the power of ten of the first digit.
-        const std::size_t first = mantissa.find_first_of("123456789");
-        const std::size_t pointAt = mantissa.find('.');
-        long magnitude = static_cast<long>(pointAt == std::string::npos ? mantissa.size() : pointAt) -
-                         static_cast<long>(first) - (first > pointAt ? 0 : 1);
-        if (!exponent.empty()) magnitude += ParseWholeNumber(exponent).value_or(0);
-        value = magnitude > 0 ? std::numeric_limits<Real>::infinity() : 0.0;
-    }
+    if (ec == std::errc::result_out_of_range) value = BeyondRange(mantissa, exponent);
     if (value == 0) return 0.0;
     return negative ? -value : value;
 }

@@ -10,7 +10,8 @@ using Real = double;
 
 // Optional leading blanks, an optional sign, digits with an optional "." and more digits (a point
 // alone counts as 0), an optional exponent ("E" or "e", an optional sign, digits), nothing after.
-// A value too large for a Real comes back infinite, one too small as 0.
+// A value too large for a Real comes back as the largest Real of its sign, which lies outside every
+// field's and prompt's range; one too small comes back as 0.
 std::optional<Real> ParseRealNumber(const std::string& text);
 
 // Optional leading blanks, an optional sign and digits, nothing after. Values beyond the range of

@@ -92,7 +92,7 @@ TEST_F(ShowCaseTest, APrinterFaultIsNotedAboveTheMenuAndKeepsTheCase) {
     vp.printFailure = "Printer: VELMAR_PRINTER is not set";
     const DamageCase before = state.Case;
     ShowCase(ui, state);
-    EXPECT_EQ(row(16).substr(1, 34), "Printer: VELMAR_PRINTER is not set");
+    EXPECT_EQ(row(13).substr(1, 34), "Printer: VELMAR_PRINTER is not set");
     EXPECT_EQ(state.Case.vehicle[0].Crush, before.vehicle[0].Crush);
     EXPECT_TRUE(state.CaseEntered);
     EXPECT_TRUE(vp.takeKey().has_value());  // the note waited for no key
@@ -128,9 +128,9 @@ TEST_F(ShowCaseTest, APngThatCannotBeWrittenIsNotedAndTheProgramGoesOn) {
     state.PrintPicture = true;
     vp.printFailure = "Printer: cannot open /nowhere";
     ShowCase(ui, state);
-    EXPECT_EQ(row(16).substr(1, 29), "Printer: cannot open /nowhere");
-    EXPECT_EQ(row(17).substr(1, 19), "Picture not saved (");
-    EXPECT_NE(row(17).find("case-1.png"), std::string::npos);
+    EXPECT_EQ(row(13).substr(1, 29), "Printer: cannot open /nowhere");
+    EXPECT_EQ(row(14).substr(1, 19), "Picture not saved (");
+    EXPECT_NE(row(14).find("case-1.png"), std::string::npos);
     EXPECT_TRUE(vp.takeKey().has_value());
 }
 

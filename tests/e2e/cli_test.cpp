@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 
 #include "pty_terminal.h"
 
@@ -33,6 +34,56 @@ TEST(CommandLine, AnyOtherArgumentIsAOneLineUsageError) {
         EXPECT_EQ(run.out, "");
         EXPECT_EQ(Lines(run.err), 1) << run.err;
     }
+}
+
+TEST(CommandLine, CalcComputesWithoutATerminal) {
+    const PlainRun run = RunWithPipes(VELMAR_BINARY, {"calc", "speed-to-slide-to-stop", "D=120", "F=0.65..0.75"});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.err, "");
+    EXPECT_NE(run.out.find("Substituting:  5.5 \xE2\x88\x9A" "120.00 x 0.70 x 1.00\n"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("Result:        50.41 MPH\n"), std::string::npos);
+    EXPECT_NE(run.out.find("Range:         48.57 MPH to 52.18 MPH\n"), std::string::npos);
+}
+
+TEST(CommandLine, CalcExitCodesSayWhatWentWrong) {
+    const struct {
+        std::vector<std::string> args;
+        int code;
+    } cases[] = {
+        {{"calc", "speed-to-slide-to-stop", "D=5000"}, 2},
+        {{"calc", "no-such-screen"}, 2},
+        {{"calc", "free-fall"}, 1},
+    };
+    for (const auto& c : cases) {
+        const PlainRun run = RunWithPipes(VELMAR_BINARY, c.args);
+        EXPECT_EQ(run.exitCode, c.code) << c.args[1];
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(Lines(run.err), 1) << run.err;
+    }
+}
+
+TEST(CommandLine, DamageComputesACaseFile) {
+    const std::string file = testing::TempDir() + "velmar-e2e-case.txt";
+    {
+        std::FILE* f = std::fopen(file.c_str(), "w");
+        ASSERT_NE(f, nullptr);
+        std::fputs("vehicle1.weight = 3000\nvehicle1.cdc = 12FDEW2\nvehicle1.stiffness = 3\nvehicle1.crash-l = 60\n"
+                   "vehicle1.c1 = 10\nvehicle1.c2 = 12\nvehicle1.c3 = 14\nvehicle1.c4 = 12\nvehicle1.c5 = 10\n"
+                   "vehicle1.c6 = 8\nvehicle2.stiffness = 11\n",
+                   f);
+        std::fclose(f);
+    }
+    const PlainRun run = RunWithPipes(VELMAR_BINARY, {"damage", file});
+    std::remove(file.c_str());
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.out.find("     Total Delta V:        20.2 (mph) 32.5 km/h\n"), std::string::npos) << run.out;
+}
+
+TEST(CommandLine, HelpDescribesTheCommandLine) {
+    const PlainRun run = RunWithPipes(VELMAR_BINARY, {"--help"});
+    for (const char* word : {"velmar calc --list", "velmar calc NAME SYMBOL=VALUE", "SYMBOL=LOW..HIGH", "--json",
+                             "--record FILE", "velmar damage CASEFILE", "--png FILE"})
+        EXPECT_NE(run.out.find(word), std::string::npos) << word;
 }
 
 TEST(CommandLine, WithoutATerminalOneLineOnStderrAndFailure) {

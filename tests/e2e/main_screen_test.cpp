@@ -83,6 +83,15 @@ TEST_P(MainScreen, HelpWindowAppearsAndGoes) {
     t.settle();
     EXPECT_EQ(t.text(23, 9, 35), "  Conservation of Linear Momentum  ");
     EXPECT_EQ(t.glyph(1, 15), U'\u2592');
+    // Any key closes it, the extended keys beyond F10 too.
+    for (const char* key : {"\x1b[24~", "\x1b[1;2P", "\x1b[21;5~", "\x1b[1;3Q", "\x1b" "5", "\x1b[6;5~"}) {
+        t.send("\x1bOP");
+        ASSERT_TRUE(t.waitForText(36, 15, " H E L P ")) << t.screenDump();
+        t.settle();
+        t.send(key);
+        ASSERT_TRUE(t.waitUntil([&] { return t.text(36, 15, 9) != " H E L P "; })) << key + 1 << "\n" << t.screenDump();
+        t.settle();
+    }
 }
 
 TEST_P(MainScreen, AboutBoxAppearsAndItsKeyGoesToTheMenu) {
@@ -141,6 +150,17 @@ TEST(Quit, EscMovesToQuit) {
     t.send("\r");
     ASSERT_EQ(t.waitExit(), 0) << t.screenDump();
     ExpectLeftAsTheExitPathLeavesIt(t);
+}
+
+TEST(Quit, EscAndUpInOneBurstMoveToQuitAndThenToAbout) {
+    PtyTerminal t(VELMAR_BINARY);
+    StartAtMainMenu(t);
+    t.send("\x1b\x1bOA");
+    // The highlight passed QUIT on its way: it ends on About, and QUIT's mark is gone.
+    EXPECT_TRUE(t.waitUntil([&] { return t.glyph(22, 15) == U'\u25BA' && t.glyph(22, 16) == U' '; }, 3000))
+        << t.screenDump();
+    t.send("q");
+    EXPECT_EQ(t.waitExit(), 0) << t.screenDump();
 }
 
 TEST(MonochromeMainScreen, NoColorShowsNoColours) {

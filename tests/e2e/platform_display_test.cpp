@@ -2,8 +2,10 @@
 // back, through the probe program.
 #include <gtest/gtest.h>
 
+#include <csignal>
+
 #include "platform/cp437_unicode.h"
-#include "pty_terminal.h"
+#include "terminal_expect.h"
 
 namespace velmar::e2e {
 namespace {
@@ -92,15 +94,66 @@ TEST(ProbeCursor, HiddenCursorShapeHidesTheCursor) {
     EXPECT_TRUE(t.cursorVisible());  // given back visible
 }
 
-TEST(ProbeCursor, BlockAndHalfBlockShapesShowAsTheVeryVisibleCursor) {
-    const std::pair<std::vector<std::string>, bool> cases[] = {
-        {{"cells", "6", "7"}, false}, {{"cells", "4", "7"}, true}, {{"cells", "0", "7"}, true}, {{"cells", "12", "13"}, false}};
-    for (const auto& [args, blinking] : cases) {
-        PtyTerminal t(VELMAR_PROBE, {.args = args, .env = {}});
+// The PC shapes as scan lines: the underline, the half block and the full block of a colour
+// display, and the underline and the half block of a monochrome one.
+const std::vector<std::string> kShapes[] = {{"cells", "6", "7"}, {"cells", "4", "7"}, {"cells", "0", "7"},
+                                            {"cells", "12", "13"}, {"cells", "8", "13"}};
+
+std::string ShapeName(const std::vector<std::string>& args) { return args[1] + "-" + args[2]; }
+
+struct CursorCase {
+    const char* term;
+    std::vector<std::string> set;  // the bytes each shape of kShapes is set with; empty: none
+    std::string reset;             // the bytes that give the terminal's own style back
+};
+
+class ProbeCursorStyle : public ::testing::TestWithParam<CursorCase> {};
+
+TEST_P(ProbeCursorStyle, EveryShapeHasItsStyleAndTheTerminalsOwnComesBackOnEveryExit) {
+    const CursorCase& c = GetParam();
+    std::vector<std::string> all = c.set;
+    all.push_back(c.reset);
+    std::erase(all, "");
+    for (std::size_t i = 0; i < std::size(kShapes); ++i) {
+        for (const bool bySignal : {false, true}) {
+            PtyTerminal t(VELMAR_PROBE, {.term = c.term, .args = kShapes[i], .env = {}});
+            ASSERT_TRUE(t.waitForText(1, 23, "colour")) << t.screenDump();
+            t.settle();
+            SCOPED_TRACE(ShapeName(kShapes[i]) + (bySignal ? " ended by a signal" : ""));
+            EXPECT_TRUE(t.cursorVisible());
+            EXPECT_EQ(LastOf(t.output(), all), c.set[i]);
+            if (bySignal) {
+                t.signal(SIGTERM);
+                ASSERT_EQ(t.waitExit(), 128 + SIGTERM);
+            } else {
+                t.send("x");
+                ASSERT_EQ(t.waitExit(), 0);
+            }
+            EXPECT_EQ(LastOf(t.output(), all), c.reset);
+            EXPECT_TRUE(t.cursorVisible());
+        }
+    }
+}
+
+const std::vector<std::string> kDecscusr = {"\x1b[4 q", "\x1b[6 q", "\x1b[2 q", "\x1b[4 q", "\x1b[6 q"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Terminals, ProbeCursorStyle,
+    ::testing::Values(CursorCase{"xterm-256color", kDecscusr, "\x1b[2 q"}, CursorCase{"xterm", kDecscusr, "\x1b[2 q"},
+                      CursorCase{"tmux-256color", kDecscusr, "\x1b[2 q"},
+                      CursorCase{"linux", {"\x1b[?2c", "\x1b[?4c", "\x1b[?6c", "\x1b[?2c", "\x1b[?4c"}, "\x1b[?0c"},
+                      CursorCase{"screen", {"", "", "", "", ""}, ""}),
+    [](const auto& param) { return TermTestName(param.param.term); });
+
+// libvterm reads the styles as a terminal does: steady, in three looks.
+TEST(ProbeCursor, StylesAreSteadyUnderlineBarAndBlock) {
+    const int looks[] = {2, 3, 1};
+    for (std::size_t i = 0; i < 3; ++i) {
+        PtyTerminal t(VELMAR_PROBE, {.args = kShapes[i], .env = {}});
         ASSERT_TRUE(t.waitForText(1, 23, "colour")) << t.screenDump();
         t.settle();
-        EXPECT_TRUE(t.cursorVisible());
-        EXPECT_EQ(t.cursorBlinking(), blinking) << args[1] << "-" << args[2];
+        EXPECT_EQ(t.cursorShape(), looks[i]) << ShapeName(kShapes[i]);
+        EXPECT_FALSE(t.cursorBlinking()) << ShapeName(kShapes[i]);
     }
 }
 

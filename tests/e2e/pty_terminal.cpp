@@ -108,6 +108,7 @@ int PtyTerminal::onTermProp(int prop, void* value, void* user) {
     if (prop == VTERM_PROP_CURSORVISIBLE) self->cursorVisible_ = v->boolean != 0;
     if (prop == VTERM_PROP_ALTSCREEN) self->altScreen_ = v->boolean != 0;
     if (prop == VTERM_PROP_CURSORBLINK) self->cursorBlink_ = v->boolean != 0;
+    if (prop == VTERM_PROP_CURSORSHAPE) self->cursorShape_ = v->number;
     return 1;
 }
 

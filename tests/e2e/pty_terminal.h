@@ -61,7 +61,9 @@ public:
     int cursorRow() const;
     bool cursorVisible() const { return cursorVisible_; }
     bool altScreen() const { return altScreen_; }
-    bool cursorBlinking() const { return cursorBlink_; }  // how xterm shows a block cursor
+    bool cursorBlinking() const { return cursorBlink_; }
+    // The cursor style set with DECSCUSR: 1 block, 2 underline, 3 bar (libvterm's numbers).
+    int cursorShape() const { return cursorShape_; }
     int bells() const { return bells_; }
 
     void resize(int cols, int rows);
@@ -91,6 +93,7 @@ private:
     bool cursorVisible_ = true;
     bool altScreen_ = false;
     bool cursorBlink_ = false;
+    int cursorShape_ = 1;
     int bells_ = 0;
     std::string output_;
 };

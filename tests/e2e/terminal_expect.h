@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "pty_terminal.h"
 
@@ -18,6 +19,20 @@ inline void ExpectTerminalGivenBack(const PtyTerminal& t) {
     EXPECT_TRUE(mode.c_iflag & ICRNL);
     EXPECT_FALSE(t.altScreen());
     EXPECT_TRUE(t.cursorVisible());
+}
+
+// The last of the given sequences in the output, or "" when none occurs.
+inline std::string LastOf(const std::string& output, const std::vector<std::string>& sequences) {
+    std::string last;
+    std::size_t lastAt = 0;
+    for (const std::string& seq : sequences) {
+        const std::size_t at = output.rfind(seq);
+        if (at != std::string::npos && (last.empty() || at > lastAt)) {
+            last = seq;
+            lastAt = at;
+        }
+    }
+    return last;
 }
 
 inline const std::string kTitle = "Velmar 2.4 - Main Menu";

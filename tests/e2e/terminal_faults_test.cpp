@@ -127,6 +127,118 @@ TEST_F(CommandInterpreter, OneThatCannotStartEndsItsStepSilently) {
     EXPECT_EQ(t.waitExit(), 0);
 }
 
+// Velmar under a shell with job control, as a user starts it: the keyboard's stop then stops.
+struct ShellSession {
+    explicit ShellSession(const std::map<std::string, std::optional<std::string>>& env)
+        : t("/bin/bash", {.args = {"--norc", "--noprofile", "-i"}, .env = env}) {
+        EXPECT_TRUE(t.waitUntil([&] { return ScreenHas(t, "$ "); })) << t.screenDump();
+        t.send(std::string(VELMAR_BINARY) + "\r");
+    }
+    // Runs the command interpreter and waits until it has started.
+    void exitToDos() {
+        ChooseExitToDos(t);
+        ASSERT_TRUE(t.waitUntil([&] { return ScreenHas(t, "DOS SHELL: Type EXIT"); })) << t.screenDump();
+        t.settle();
+    }
+    PtyTerminal t;
+};
+
+int Count(const std::string& text, const std::string& what) {
+    int n = 0;
+    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+    return n;
+}
+
+TEST(JobControl, AnInterpreterWithoutJobControlOfItsOwnIsContinuedAfterTheStopKey) {
+    ShellSession s({{"COMSPEC", "/bin/cat"}, {"PS1", "$ "}});
+    PtyTerminal& t = s.t;
+    ASSERT_NO_FATAL_FAILURE(s.exitToDos());
+    t.send("\x1a");  // stops cat, which Velmar continues
+    t.settle();
+    t.send("echoed\r");  // the terminal echoes the line, and cat writes it again
+    ASSERT_TRUE(t.waitUntil([&] { return Count(t.screenDump(), "echoed") == 2; }, 3000)) << t.screenDump();
+    t.send("\x04");  // cat ends; Velmar waits for Enter
+    t.settle();
+    t.send("\r");
+    ASSERT_TRUE(t.waitUntil([&] { return MainMenuWhole(t); })) << t.screenDump();
+    t.send("q");
+    EXPECT_TRUE(t.waitUntil([&] { return !t.altScreen() && ScreenHas(t, "$ "); })) << t.screenDump();
+}
+
+TEST(JobControl, StopAndFgDuringTheWaitForEnterKeepTheScreenAndTheWait) {
+    ShellSession s({{"COMSPEC", "/bin/true"}, {"PS1", "$ "}});
+    PtyTerminal& t = s.t;
+    ASSERT_NO_FATAL_FAILURE(s.exitToDos());
+    t.send("\x1a");
+    ASSERT_TRUE(t.waitUntil([&] { return ScreenHas(t, "Stopped"); })) << t.screenDump();
+    t.settle();
+    t.send("fg\r");
+    t.settle(300);
+    EXPECT_FALSE(t.altScreen());
+    EXPECT_TRUE(ScreenHas(t, "DOS SHELL: Type EXIT")) << t.screenDump();
+    EXPECT_TRUE(t.mode().c_lflag & ICANON);
+    t.send("\r");
+    ASSERT_TRUE(t.waitUntil([&] { return MainMenuWhole(t); })) << t.screenDump();
+    t.send("q");
+    EXPECT_TRUE(t.waitUntil([&] { return !t.altScreen() && ScreenHas(t, "$ "); })) << t.screenDump();
+}
+
+TEST(JobControl, StopAndFgInTheMainMenuGiveTheTerminalBackAndTakeItAgain) {
+    ShellSession s({{"PS1", "$ "}, {"COMSPEC", std::nullopt}});
+    PtyTerminal& t = s.t;
+    ASSERT_TRUE(t.waitUntil([&] { return MainMenuWhole(t); })) << t.screenDump();
+    t.send("\x1bOB");
+    ASSERT_TRUE(t.waitUntil([&] { return t.glyph(22, 10) == U'\u25BA'; })) << t.screenDump();
+    t.send("\x1a");
+    ASSERT_TRUE(t.waitUntil([&] { return ScreenHas(t, "Stopped"); })) << t.screenDump();
+    EXPECT_FALSE(t.altScreen());
+    t.send("fg\r");
+    ASSERT_TRUE(t.waitUntil([&] { return t.altScreen() && t.text(29, 5, 22) == kTitle && t.glyph(22, 10) == U'\u25BA'; }))
+        << t.screenDump();
+    t.settle();
+    EXPECT_EQ(t.glyph(1, 1), U'\u2592');
+    EXPECT_EQ(t.glyph(80, 22), U'\u2592');
+    t.send("\x1bOB");  // keys work as before
+    ASSERT_TRUE(t.waitUntil([&] { return t.glyph(22, 11) == U'\u25BA'; })) << t.screenDump();
+    t.send("q");
+    EXPECT_TRUE(t.waitUntil([&] { return !t.altScreen() && ScreenHas(t, "$ "); })) << t.screenDump();
+}
+
+TEST(JobControl, TheTerminalsCursorStyleComesBackForAStopAndForTheInterpreter) {
+    ShellSession s({{"COMSPEC", "/bin/true"}, {"PS1", "$ "}});
+    PtyTerminal& t = s.t;
+    const std::string underline = "\x1b[4 q", terminalsOwn = "\x1b[2 q";  // xterm's DECSCUSR and Se
+    auto lastStyle = [&] { return LastOf(t.output(), {underline, "\x1b[6 q", terminalsOwn}); };
+    ASSERT_TRUE(t.waitUntil([&] { return MainMenuWhole(t); })) << t.screenDump();
+    t.send("\x1bOB\r");
+    ASSERT_TRUE(t.waitUntil([&] { return ScreenHas(t, "Speed to Slide to Stop"); })) << t.screenDump();
+    t.settle();
+    t.send("\r");
+    ASSERT_TRUE(t.waitUntil([&] { return ScreenHas(t, "PRESS F10 TO END INPUT"); })) << t.screenDump();
+    t.settle();
+    EXPECT_EQ(lastStyle(), underline);  // a form in insert mode
+
+    t.send("\x1a");
+    ASSERT_TRUE(t.waitUntil([&] { return ScreenHas(t, "Stopped"); })) << t.screenDump();
+    EXPECT_EQ(lastStyle(), terminalsOwn);
+    t.send("fg\r");
+    ASSERT_TRUE(t.waitUntil([&] { return t.altScreen() && ScreenHas(t, "PRESS F10 TO END INPUT"); })) << t.screenDump();
+    t.settle();
+    EXPECT_EQ(lastStyle(), underline);
+
+    t.send("\x1b");
+    t.settle();
+    t.send("n");
+    ChooseExitToDos(t);
+    ASSERT_TRUE(t.waitUntil([&] { return ScreenHas(t, "DOS SHELL: Type EXIT"); })) << t.screenDump();
+    EXPECT_EQ(lastStyle(), terminalsOwn);
+    t.send("\r");
+    ASSERT_TRUE(t.waitUntil([&] { return MainMenuWhole(t); })) << t.screenDump();
+    t.send("q");
+    EXPECT_TRUE(t.waitUntil([&] { return !t.altScreen() && ScreenHas(t, "$ "); })) << t.screenDump();
+    EXPECT_EQ(lastStyle(), terminalsOwn);
+}
+
 // CPU time used over a few seconds of waiting; the bound is generous for sanitizer builds.
 double IdleCpuMs(PtyTerminal& t) {
     t.settle();

@@ -45,5 +45,27 @@ TEST(Cp437Unicode, TypedCharactersMapBackToTheirCodes) {
     EXPECT_EQ(UnicodeToCp437(U'\x85'), std::nullopt);
 }
 
+TEST(Cp437Unicode, Utf8TextsFromOutsideComeBackAsTheirCodes) {
+    const struct {
+        const char* utf8;
+        std::optional<std::string> cp437;
+    } cases[] = {
+        {"case.txt", "case.txt"},
+        {"M\xC3\xBCller.txt", "M\x81ller.txt"},
+        {"\xE2\x88\x9A" "120", "\xFB" "120"},
+        {"", ""},
+        {"\xE2\x82\xAC.txt", std::nullopt},  // the euro sign
+        {"a\tb", std::nullopt},                // a control character
+        {"M\xC3", std::nullopt},               // a sequence cut short
+        {"M\xFCller", std::nullopt},           // Latin-1, not UTF-8
+        {"\xC3\x28", std::nullopt},            // a bad continuation byte
+    };
+    for (const auto& c : cases) EXPECT_EQ(Utf8ToCp437(c.utf8), c.cp437) << c.utf8;
+    for (int code = 1; code < 256; ++code) {
+        const std::string one(1, static_cast<char>(code));
+        EXPECT_EQ(Utf8ToCp437(Cp437ToUtf8(one)), std::optional<std::string>(one)) << code;
+    }
+}
+
 }  // namespace
 }  // namespace velmar::platform

@@ -20,8 +20,19 @@ TEST(CursesKeys, KeypadCodesBecomePcCodes) {
     };
     for (const auto& [curses, key] : cases)
         EXPECT_EQ(keys.decode(true, static_cast<std::uint32_t>(curses)), std::optional<Key>(key)) << curses;
-    for (int dropped : {KEY_F(11), KEY_F(12), KEY_SLEFT, KEY_SUSPEND, 0})
+    for (int dropped : {KEY_SLEFT, KEY_SUSPEND, KEY_F(37), KEY_F(48), KEY_F(61), 0})
         EXPECT_EQ(keys.decode(true, static_cast<std::uint32_t>(dropped)), std::nullopt) << dropped;
+}
+
+TEST(CursesKeys, FunctionKeysBeyondF10FollowXtermsNumberingUntilTheTerminalIsRead) {
+    const CursesKeys keys;
+    // kf11-kf12, then kf13-kf24 with Shift, kf25-kf36 with Ctrl, kf49-kf60 with Alt.
+    const std::pair<int, std::uint8_t> cases[] = {
+        {11, 139}, {12, 140}, {13, 212}, {22, 221}, {23, 141}, {24, 142}, {25, 222},
+        {34, 231}, {35, 143}, {36, 144}, {49, 232}, {58, 241}, {59, 145}, {60, 146},
+    };
+    for (const auto& [n, code] : cases)
+        EXPECT_EQ(keys.decode(true, static_cast<std::uint32_t>(KEY_F(n))), std::optional<Key>(Key{code, true})) << n;
 }
 
 TEST(CursesKeys, TypedCharactersBecomeTheirCp437Codes) {
@@ -35,6 +46,17 @@ TEST(CursesKeys, TypedCharactersBecomeTheirCp437Codes) {
         {0x9B, std::nullopt},    {0x1F600, std::nullopt},
     };
     for (const auto& [ch, key] : cases) EXPECT_EQ(keys.decode(false, ch), key) << ch;
+}
+
+TEST(CursesKeys, AltWithLettersAndTheTopRowHasCodesAndWithOtherCharactersNone) {
+    const std::pair<std::uint32_t, std::optional<Key>> cases[] = {
+        {'d', Key{160, true}}, {'D', Key{160, true}}, {'e', Key{146, true}}, {'q', Key{144, true}},
+        {'m', Key{178, true}}, {'O', Key{152, true}}, {'1', Key{248, true}}, {'8', Key{255, true}},
+        {'9', Key{134, true}}, {'0', Key{135, true}}, {'-', Key{136, true}}, {'=', Key{137, true}},
+        {'[', std::nullopt},   {';', std::nullopt},   {' ', std::nullopt},   {0xE9, std::nullopt},
+        {0x2D + 0x100, std::nullopt},
+    };
+    for (const auto& [ch, key] : cases) EXPECT_EQ(CursesKeys::alt(ch), key) << ch;
 }
 
 TEST(CursesKeys, MouseButtonsAndWheel) {

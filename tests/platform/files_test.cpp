@@ -11,6 +11,8 @@ namespace fs = std::filesystem;
 using velmar::platform::AppendToFile;
 using velmar::platform::ReplaceFile;
 using velmar::platform::WriteNewFile;
+using velmar::platform::FileExists;
+using velmar::platform::ReadWholeFile;
 
 namespace {
 
@@ -49,6 +51,20 @@ TEST_F(FilesTest, FailuresGiveTheErrorNumberAndThePlace) {
     EXPECT_EQ(where, "create");
     EXPECT_EQ(AppendToFile("/dev/full", "x", &where), ENOSPC);
     EXPECT_EQ(where, "write");
+}
+
+TEST_F(FilesTest, ReadingGivesTheBytesUpToTheLimit) {
+    const std::string path = (dir / "case.txt").string();
+    std::string where, bytes;
+    ASSERT_EQ(WriteNewFile(path, std::string("a = 1\r\n\xFB\n"), &where), 0);
+    EXPECT_EQ(ReadWholeFile(path, &bytes, &where, 100), 0);
+    EXPECT_EQ(bytes, std::string("a = 1\r\n\xFB\n"));
+    EXPECT_EQ(ReadWholeFile(path, &bytes, &where, 5), EFBIG);
+    EXPECT_EQ(ReadWholeFile((dir / "none.txt").string(), &bytes, &where, 100), ENOENT);
+    EXPECT_EQ(where, "open");
+    EXPECT_EQ(ReadWholeFile(dir.string(), &bytes, &where, 100), EISDIR);
+    EXPECT_TRUE(FileExists(path));
+    EXPECT_FALSE(FileExists((dir / "none.txt").string()));
 }
 
 // Names arrive as typed (CP437) and reach the file system as UTF-8; the contents stay CP437.

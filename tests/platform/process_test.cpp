@@ -4,11 +4,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
 
 namespace velmar::platform {
 namespace {
@@ -63,6 +66,30 @@ TEST_F(RunProgram, KeyboardSignalsReachTheProgramNotTheCaller) {
     struct sigaction now {};
     sigaction(SIGINT, nullptr, &now);
     EXPECT_EQ(now.sa_handler, SIG_DFL);  // put back afterwards
+}
+
+TEST_F(RunProgram, AProgramThatStopsIsContinuedInsteadOfWaitedOnForEver) {
+    // The program stops itself twice. Should the wait not continue it, the watchdog does after a
+    // few seconds and says so, so that the test fails instead of hanging.
+    const std::string pidFile = dir_ + "/pid";
+    const std::string program =
+        script("stops", "echo $$ > '" + pidFile + "'; kill -STOP $$; kill -STOP $$; echo continued > \"$MARK\"; exit 4");
+    std::atomic<bool> done{false}, rescued{false};
+    std::thread watchdog([&] {
+        for (int tick = 0; tick < 100 && !done; ++tick) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        while (!done) {
+            rescued = true;
+            std::ifstream in(pidFile);
+            if (int pid = 0; in >> pid && pid > 0) kill(pid, SIGCONT);
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+    });
+    const auto code = RunProgramAndWait(program);
+    done = true;
+    watchdog.join();
+    EXPECT_FALSE(rescued);
+    EXPECT_EQ(code, std::optional<int>(4));
+    EXPECT_EQ(markerText(), "continued\n");
 }
 
 TEST_F(RunProgram, FindsAProgramOnThePath) {

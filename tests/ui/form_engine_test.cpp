@@ -95,6 +95,18 @@ TEST_F(OneRealField, BoundlessRangeErrorNamesTheLimits) {
     EXPECT_TRUE(showedLine(24, message.substr(0, 80)));
 }
 
+TEST_F(FormTest, AValueBeyondARealIsOutOfRangeEvenWithoutBounds) {
+    Real value = 5;
+    Create_Fields(ui, 1);
+    Add_Field(ui, 1, 0, 0, 0, 0, 20, 5);
+    DefineRealField(ui, 1, value, std::string(40, '#'), 0, 0);
+    ASSERT_FALSE(run("AltD \"11111111111111111111E9223372036854775789\" F10 Space Esc"));
+    const std::string message = "Error value must be in the range -17000000000000000000000000000000000000 to "
+                                "17000000000000000000000000000000000000 - press any key & correct";
+    EXPECT_TRUE(showedLine(24, message.substr(0, 80)));
+    EXPECT_EQ(value, 0);  // Alt-D stored the empty field; the huge value never was
+}
+
 TEST_F(OneRealField, ZeroShowsTwelvePadsAndAnEmptyFieldStoresZero) {
     define(0, 0, 100);
     ASSERT_TRUE(run(""));

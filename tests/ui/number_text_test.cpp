@@ -101,10 +101,29 @@ TEST(NumberSyntax, AcceptsTheNumberForms) {
     for (const char* bad : {"", "-", "1.2.3", "1e", "1e+", "e5", "1-", "--1", "1 ", "1,5", "E"}) {
         EXPECT_FALSE(ParseRealNumber(bad).has_value()) << bad;
     }
-    EXPECT_EQ(*ParseRealNumber("1e999"), std::numeric_limits<Real>::infinity());
-    EXPECT_EQ(*ParseRealNumber("-123.4e400"), -std::numeric_limits<Real>::infinity());
-    EXPECT_EQ(*ParseRealNumber("0.001e-400"), 0.0);
-    EXPECT_EQ(*ParseRealNumber("1e-99999999999999"), 0.0);
+}
+
+TEST(NumberSyntax, ValuesBeyondARealAreHeldAtItsEndsAndTinyOnesAreZero) {
+    constexpr Real kLargest = std::numeric_limits<Real>::max();
+    const std::pair<const char*, Real> cases[] = {
+        {"1e999", kLargest},
+        {"-123.4e400", -kLargest},
+        {"0.001e-400", 0.0},
+        {"1e-99999999999999", 0.0},
+        // Exponents near the ends of long: nothing may overflow on the way.
+        {"11111111111111111111E9223372036854775789", kLargest},
+        {"-11111111111111111111E9223372036854775807", -kLargest},
+        {"0.00000000000000000001E-9223372036854775808", 0.0},
+        {"1E99999999999999999999999999", kLargest},
+        {".1E-99999999999999999999999999", 0.0},
+        {"0E99999999999999999999999999", 0.0},
+        {"99999999999999999999e-9223372036854775800", 0.0},
+    };
+    for (const auto& [text, value] : cases) {
+        const auto parsed = ParseRealNumber(text);
+        ASSERT_TRUE(parsed.has_value()) << text;
+        EXPECT_EQ(*parsed, value) << text;
+    }
 }
 
 }  // namespace

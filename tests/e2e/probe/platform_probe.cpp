@@ -6,7 +6,8 @@
 //                                     1 + fg * 2, row 6 + bg; the cursor at column 10, row 23
 //                                     with scan lines start-end (default 6-7); a key ends it
 //   platform_probe keys               row 1 "keys:", then each key as its decimal code
-//                                     followed by 'x' for extended keys and a blank; Ctrl-X ends
+//                                     followed by 'x' for extended keys and a blank; Ctrl-L starts
+//                                     the line again; Ctrl-X ends
 //   platform_probe tones              two bursts of ten tones 50 ms apart, 300 ms between the
 //                                     bursts, as SlideInText sounds them; then "tones done" on
 //                                     row 2, and as keys
@@ -54,6 +55,11 @@ int ShowKeys(velmar::platform::CursesPlatform& platform, Screen& screen) {
         platform.waitForKey(-1);
         while (auto key = platform.takeKey()) {
             if (key->code == 24 && !key->extended) return 0;
+            if (key->code == 12 && !key->extended) {
+                line = "keys: ";
+                screen.cells.fill(Cell{});
+                continue;
+            }
             line += std::to_string(key->code) + (key->extended ? "x " : " ");
         }
     }

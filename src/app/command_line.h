@@ -1,0 +1,23 @@
+#pragma once
+// Velmar without a screen: `velmar calc ...` runs a calculation screen's definition on values
+// given as arguments, `velmar damage CASEFILE` a damage case from a file. Output is UTF-8 text
+// (or JSON); errors are one line on the error stream.
+
+#include <iosfwd>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace velmar::app {
+
+// True for the first arguments that name a command of the command line (calc, damage).
+bool IsCommandLineCommand(std::string_view arg);
+
+// Runs the command; args start with its name ("calc", "damage"). Returns the exit code: 0 done,
+// 1 the formula has no value for the inputs, 2 a bad argument, else a record file's error number.
+int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
+// The command line's part of `velmar --help`.
+const char* CommandLineHelp();
+
+}  // namespace velmar::app

@@ -1,0 +1,49 @@
+#pragma once
+// Every calculation screen by name: what it asks for, how it runs full screen, and what one pass
+// of it gives for a set of values. The submenus open screens from here and the command line
+// computes them from here, so that each screen is defined once.
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "calc/framework.h"
+#include "calc/outcome.h"
+
+namespace velmar::calc {
+
+struct ScreenInput {
+    std::string symbol;
+    std::string label;      // the field's label or prompt as the screen writes it (CP437)
+    Real min = 0, max = 0;  // as the field is defined; both 0: any value
+    Real preset = 0;
+    std::string unit;       // as the label or help line names it; empty where the screen names none
+    bool whole = false;     // a count: whole numbers only
+};
+
+struct RegisteredScreen {
+    std::string name;   // the title in lower case, each run of other characters than letters and digits one "-"
+    std::string title;
+    std::vector<ScreenInput> inputs;
+    // An input that counts how many of the inputs after it the screen reads; -1: none.
+    int countInput = -1;
+    std::function<void(CalcContext&)> run;
+    // One pass for values in the order of the inputs. Screens without inputs give their table.
+    std::function<Outcome(const Values&)> evaluate;
+    // The numbers of a pass alone, as evaluate gives them but without writing any text, for the
+    // many passes of a range; nothing where the formula has no value.
+    std::function<std::optional<std::vector<ResultNumber>>(const Values&)> numbers;
+};
+
+// In the order of the submenus.
+const std::vector<RegisteredScreen>& Screens();
+const RegisteredScreen* FindScreen(std::string_view name);
+// Runs the named screen full screen; the name must be one of Screens().
+void RunScreen(CalcContext& ctx, std::string_view name);
+
+// The lower-case name of a title: letters and digits kept, every other run one "-", none at the ends.
+std::string ScreenName(const std::string& title);
+
+}  // namespace velmar::calc
