@@ -31,7 +31,10 @@ struct Step {
 
 class ScriptedTerminal {
 public:
-    ScriptedTerminal(std::vector<Step> steps, PixelSize pixels = {}) : steps_(std::move(steps)) {
+    // typedAhead is in the terminal's input before anything is asked: answers that come back at
+    // once, whatever the machine's load, and keys typed early.
+    explicit ScriptedTerminal(std::vector<Step> steps, const std::string& typedAhead = "", PixelSize pixels = {})
+        : steps_(std::move(steps)) {
         winsize ws{};
         ws.ws_col = 80;
         ws.ws_row = 25;
@@ -39,7 +42,12 @@ public:
         ws.ws_ypixel = static_cast<unsigned short>(pixels.height);
         if (openpty(&master_, &slave_, nullptr, nullptr, &ws) != 0) throw std::runtime_error("openpty");
         if (pipe(resize_) != 0) throw std::runtime_error("pipe");
+        // As curses leaves it between keys: no echo, no lines.
         tcgetattr(slave_, &initialMode_);
+        initialMode_.c_lflag &= static_cast<tcflag_t>(~(ICANON | ECHO));
+        tcsetattr(slave_, TCSANOW, &initialMode_);
+        if (!typedAhead.empty() && write(master_, typedAhead.data(), typedAhead.size()) != static_cast<ssize_t>(typedAhead.size()))
+            throw std::runtime_error("write");
         thread_ = std::thread([this] { serve(); });
     }
     ~ScriptedTerminal() {
@@ -146,6 +154,7 @@ const std::string kSixelDrawn = "\x1bP";
 
 struct WaitCase {
     const char* name;
+    std::string typedAhead;
     std::vector<Step> steps;
     std::string keys;    // what comes back
     std::string drawn;   // what the picture's bytes contain
@@ -156,7 +165,7 @@ struct WaitCase {
 class PictureWait : public ::testing::TestWithParam<WaitCase> {};
 
 TEST_P(PictureWait, ShowsTheBestPictureAndGivesBackOnlyTheKeys) {
-    ScriptedTerminal pty(GetParam().steps);
+    ScriptedTerminal pty(GetParam().steps, GetParam().typedAhead);
     const std::string keys = ShowPictureUntilKey(pty.terminal("xterm-256color", GetParam().graphics), Frame(), GetParam().keyWaiting);
     EXPECT_EQ(keys, GetParam().keys);
     const std::string out = pty.output();
@@ -173,19 +182,19 @@ TEST_P(PictureWait, ShowsTheBestPictureAndGivesBackOnlyTheKeys) {
 INSTANTIATE_TEST_SUITE_P(
     Terminals, PictureWait,
     ::testing::Values(
-        WaitCase{"kitty", {{kAttributesAsked, kKittyOk + "\x1b[?62;22c"}, {kKittyDrawn, "x"}}, "x", kKittyDrawn},
-        WaitCase{"sixel", {{kAttributesAsked, "\x1b[?62;4;22c"}, {kSixelDrawn, "\r"}}, "\r", kSixelDrawn},
-        WaitCase{"no_graphics", {{kAttributesAsked, "\x1b[?62;22c"}, {kSymbolsDrawn, "q"}}, "q", kSymbolsDrawn},
-        WaitCase{"silence_until_the_deadline", {{kSymbolsDrawn, "q"}}, "q", kSymbolsDrawn},
-        WaitCase{"late_answer_among_keys", {{kSymbolsDrawn, "a\x1b[?62;4c" "b"}}, "ab", kSymbolsDrawn},
-        WaitCase{"late_answer_after_the_key", {{kSymbolsDrawn, "a"}, {"", "\x1b_Gi=31;OK\x1b\\\x1b[4;500;800t\x1b[?62c"}},
+        WaitCase{"kitty", kKittyOk + "\x1b[?62;22c", {{kKittyDrawn, "x"}}, "x", kKittyDrawn},
+        WaitCase{"sixel", "\x1b[?62;4;22c", {{kSixelDrawn, "\r"}}, "\r", kSixelDrawn},
+        WaitCase{"no_graphics", "", {{kAttributesAsked, "\x1b[?62;22c"}, {kSymbolsDrawn, "q"}}, "q", kSymbolsDrawn},
+        WaitCase{"silence_until_the_deadline", "", {{kSymbolsDrawn, "q"}}, "q", kSymbolsDrawn},
+        WaitCase{"late_answer_among_keys", "", {{kSymbolsDrawn, "a\x1b[?62;4c" "b"}}, "ab", kSymbolsDrawn},
+        WaitCase{"late_answer_after_the_key", "", {{kSymbolsDrawn, "a"}, {"", "\x1b_Gi=31;OK\x1b\\\x1b[4;500;800t\x1b[?62c"}},
                  "a", kSymbolsDrawn},
-        WaitCase{"keys_typed_while_asking", {{kAttributesAsked, "12" + kKittyOk + "3\x1b[?62c"}}, "123", kKittyDrawn},
-        WaitCase{"an_escape_key", {{kAttributesAsked, "\x1b[?62c"}, {kSymbolsDrawn, "\x1b"}}, "\x1b", kSymbolsDrawn},
-        WaitCase{"a_cursor_key", {{kAttributesAsked, "\x1b[?62c"}, {kSymbolsDrawn, "\x1bOA"}}, "\x1bOA", kSymbolsDrawn},
-        WaitCase{"key_already_waiting", {{kAttributesAsked, "\x1b[?62c"}}, "", kSymbolsDrawn, true},
-        WaitCase{"forced_sixel", {{kAttributesAsked, "\x1b[?62c"}, {kSixelDrawn, "k"}}, "k", kSixelDrawn, false, "sixel"},
-        WaitCase{"forced_symbols_asks_nothing", {{kSymbolsDrawn, "k"}}, "k", kSymbolsDrawn, false, "symbols"}),
+        WaitCase{"keys_typed_while_asking", "12" + kKittyOk + "3\x1b[?62c", {}, "123", kKittyDrawn},
+        WaitCase{"an_escape_key", "", {{kAttributesAsked, "\x1b[?62c"}, {kSymbolsDrawn, "\x1b"}}, "\x1b", kSymbolsDrawn},
+        WaitCase{"a_cursor_key", "", {{kAttributesAsked, "\x1b[?62c"}, {kSymbolsDrawn, "\x1bOA"}}, "\x1bOA", kSymbolsDrawn},
+        WaitCase{"key_already_waiting", "", {{kAttributesAsked, "\x1b[?62c"}}, "", kSymbolsDrawn, true},
+        WaitCase{"forced_sixel", "", {{kAttributesAsked, "\x1b[?62c"}, {kSixelDrawn, "k"}}, "k", kSixelDrawn, false, "sixel"},
+        WaitCase{"forced_symbols_asks_nothing", "", {{kSymbolsDrawn, "k"}}, "k", kSymbolsDrawn, false, "symbols"}),
     [](const ::testing::TestParamInfo<WaitCase>& param) { return std::string(param.param.name); });
 
 TEST(PictureWait, AsksNothingWhenSymbolsAreForced) {
