@@ -115,10 +115,10 @@ private:
 
     void draw() {
         const WindowSize size = ReadWindowSize(t_.outFd);
-        const PixelSize measured = CellSize(size.cols, size.rows, size.pixels, filter_.answers());
-        // Without a measure after a resize the cell keeps the size it had.
-        if (size.pixels.width > 0 || !cell_ || filter_.answers().windowPixels || filter_.answers().cellPixels)
-            cell_ = measured;
+        // The answers tell of the window as it was when asked; after a resize only the ioctl's
+        // pixels can tell of a new cell size, and without them the cell keeps the size it had.
+        if (!cell_ || (size.pixels.width > 0 && size.pixels.height > 0))
+            cell_ = CellSize(size.cols, size.rows, size.pixels, filter_.answers());
         const PictureLayout layout = LayoutPicture(size.cols, size.rows, *cell_, method_);
         std::string out = method_ == PictureMethod::Kitty ? KittyImageRemoval() : std::string();
         out += t_.clear + RenderPicture(picture_, method_, layout, t_.facts.symbols, t_.colours);

@@ -212,5 +212,21 @@ TEST(PictureWait, AResizeRedrawsAtTheNewSize) {
     EXPECT_NE(redraw.find(CursorTo(layout.col, layout.row + layout.rows - 1)), std::string::npos);
 }
 
+TEST(PictureWait, AResizeKeepsTheCellSizeTheTerminalToldWhenNoIoctlTellsANewOne) {
+    // 640 x 400 pixels in 80 x 25 cells: 8 x 16 a cell. After the resize the window is 120 x 40
+    // cells, and its pixels are known to no one; the cells are still 8 x 16.
+    ScriptedTerminal pty({{kSixelDrawn, "", std::pair{120, 40}}, {"<clear>", "z"}}, "\x1b[4;400;640t\x1b[?62c");
+    EXPECT_EQ(ShowPictureUntilKey(pty.terminal("xterm-256color", "sixel"), Frame(), false), "z");
+    const std::string out = pty.output();
+    const PictureLayout before = LayoutPicture(80, 25, {8, 16}, PictureMethod::Sixel);
+    const PictureLayout after = LayoutPicture(120, 40, {8, 16}, PictureMethod::Sixel);
+    auto raster = [](const PictureLayout& l) {
+        return "\"1;1;" + std::to_string(l.cols * l.cell.width) + ";" + std::to_string(l.rows * l.cell.height);
+    };
+    const std::size_t first = out.find(raster(before));
+    ASSERT_NE(first, std::string::npos);
+    EXPECT_NE(out.find(raster(after), first), std::string::npos);
+}
+
 }  // namespace
 }  // namespace velmar::platform
