@@ -68,5 +68,25 @@ TEST(PictureInterrupt, EndsTheProgramWithTheTerminalGivenBack) {
     ExpectTerminalGivenBack(t);
 }
 
+// Under a shell with job control, as a user starts it: the keyboard's stop takes the picture
+// down and gives the terminal back; fg brings the picture back, and the stop is no key.
+TEST(PictureJobControl, StopAndFgBringThePictureBack) {
+    PtyTerminal t("/bin/bash", {.args = {"--norc", "--noprofile", "-i"},
+                                .env = {{"PS1", "$ "}, {"VELMAR_GRAPHICS", "symbols"}, {"NO_COLOR", "1"}}});
+    ASSERT_TRUE(t.waitUntil([&] { return ScreenHas(t, "$ "); })) << t.screenDump();
+    t.send(std::string(VELMAR_PROBE) + " picture\r");
+    ASSERT_TRUE(t.waitUntil([&] { return PictureShown(t); })) << t.screenDump();
+    t.send("\x1a");
+    ASSERT_TRUE(t.waitUntil([&] { return ScreenHas(t, "Stopped"); })) << t.screenDump();
+    EXPECT_FALSE(t.altScreen());
+    t.send("fg\r");
+    ASSERT_TRUE(t.waitUntil([&] { return t.altScreen() && PictureShown(t); })) << t.screenDump();
+    t.send("x");
+    ASSERT_TRUE(t.waitForText(1, 1, "keys: 120 ")) << t.screenDump();
+    EXPECT_TRUE(ScreenHas(t, "picture done"));
+    t.send("\x18");  // Ctrl-X ends the probe
+    EXPECT_TRUE(t.waitUntil([&] { return !t.altScreen() && ScreenHas(t, "$ "); })) << t.screenDump();
+}
+
 }  // namespace
 }  // namespace velmar::e2e
