@@ -41,8 +41,9 @@ struct QueryPlan {
 };
 
 // What to ask. haveWindowPixels: the window-size ioctl already gave the size in pixels. A
-// multiplexer is asked only what it answers itself (it would take the kitty query for a window
-// title), and the Linux console, which has no graphics, nothing.
+// method set by VELMAR_GRAPHICS needs at most the pixel size; a multiplexer is asked only what it
+// answers itself (it would take the kitty query for a window title), and the Linux console,
+// which has no graphics, nothing.
 QueryPlan PlanQueries(const TerminalFacts& facts, bool haveWindowPixels);
 // The bytes of the plan. Terminals answer in order, so the device attributes, asked last, tell
 // that every earlier answer is in.
