@@ -10,18 +10,7 @@ namespace {
 
 using namespace velmar;
 
-damage::DamageCase TwoVehicles() {
-    damage::DamageCase c;
-    c.vehicle[0] = test::ExampleVehicle();
-    auto& second = c.vehicle[1];
-    second.SizeClass = 5;
-    second.Cdc = "03RYEW3";
-    second.Pdof = 60;
-    second.CrushWidth = 80;
-    second.Crush = {5, 8, 12, 16, 10, 4};
-    second.DamageOffset = 20;
-    return c;
-}
+damage::DamageCase TwoVehicles() { return test::TwoVehicleCase(); }
 
 void BM_DrawCase(benchmark::State& state) {
     const damage::DamageCase c = TwoVehicles();

@@ -33,7 +33,12 @@ constexpr const char* kHelp =
     "  SHELL      the command interpreter when COMSPEC is not set (else /bin/sh)\n"
     "  NO_COLOR   when set and not empty, a monochrome display\n"
     "  ESCDELAY   milliseconds to wait for the rest of a key sequence after Esc (default 25)\n"
-    "  TERM       the terminal type\n";
+    "  TERM       the terminal type\n"
+    "  VELMAR_GRAPHICS  how the damage picture is shown: kitty, sixel, iterm or symbols\n"
+    "             (unset: the best the terminal reports, else symbols)\n"
+    "  VELMAR_PRINTER   where printed pictures go: a device or file, to which each job is\n"
+    "             appended, or |command, run through /bin/sh with the job on its input\n"
+    "             (for instance \"|lp -d laser -o raw\" or \"|nc -N printer 9100\")\n";
 
 int Usage(const char* arg) {
     std::fprintf(stderr, "velmar: unknown argument '%s' (try velmar --help)\n", arg);

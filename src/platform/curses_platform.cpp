@@ -19,6 +19,7 @@
 #include "platform/curses_include.h"
 #include "platform/fatal.h"
 #include "platform/process.h"
+#include "platform/terminfo_capability.h"
 
 namespace velmar::platform {
 
@@ -38,24 +39,6 @@ void SetUpLocale() {
     std::setlocale(LC_CTYPE, "");
     if (std::strcmp(nl_langinfo(CODESET), "UTF-8") != 0 && std::setlocale(LC_CTYPE, "C.UTF-8") == nullptr)
         std::setlocale(LC_CTYPE, "en_US.UTF-8");
-}
-
-// A terminfo string without its padding marks ($<5>), or "" when the terminal lacks it.
-std::string Capability(const char* name) {
-    const char* value = tigetstr(const_cast<char*>(name));
-    if (value == nullptr || value == reinterpret_cast<const char*>(-1)) return {};
-    std::string out;
-    for (const char* p = value; *p != '\0'; ++p) {
-        if (p[0] == '$' && p[1] == '<') {
-            const char* end = std::strchr(p, '>');
-            if (end != nullptr) {
-                p = end;
-                continue;
-            }
-        }
-        out += *p;
-    }
-    return out;
 }
 
 // A byte or curses key that cannot continue an escape sequence: the next key begins with it.

@@ -18,7 +18,8 @@ int Fail(std::string* where, const char* step) {
     return err;
 }
 
-// Writes all bytes, continuing after short writes and interruptions.
+}  // namespace
+
 bool WriteAll(int fd, std::string_view bytes) {
     while (!bytes.empty()) {
         ssize_t n = ::write(fd, bytes.data(), bytes.size());
@@ -34,6 +35,8 @@ bool WriteAll(int fd, std::string_view bytes) {
     }
     return true;
 }
+
+namespace {
 
 // Creates the file under the system's own spelling of the name.
 int WriteNew(const std::string& systemPath, std::string_view bytes, std::string* where) {

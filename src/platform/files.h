@@ -13,6 +13,10 @@
 
 namespace velmar::platform {
 
+// Writes all bytes to the descriptor, continuing after short writes and interruptions. False
+// with errno set when a write fails.
+bool WriteAll(int fd, std::string_view bytes);
+
 // Creates the file (replacing one of that name), writes the bytes, syncs and closes it.
 int WriteNewFile(const std::string& path, std::string_view bytes, std::string* where);
 

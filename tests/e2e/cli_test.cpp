@@ -15,7 +15,8 @@ TEST(CommandLine, HelpSaysWhatItIsHowToStartItAndWhatItReads) {
     const PlainRun run = RunWithPipes(VELMAR_BINARY, {"--help"});
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(run.err, "");
-    for (const char* word : {"Usage: velmar", "COMSPEC", "SHELL", "NO_COLOR", "ESCDELAY", "TERM", "80 columns"})
+    for (const char* word : {"Usage: velmar", "COMSPEC", "SHELL", "NO_COLOR", "ESCDELAY", "TERM", "80 columns",
+                             "VELMAR_GRAPHICS", "VELMAR_PRINTER"})
         EXPECT_NE(run.out.find(word), std::string::npos) << word;
 }
 

@@ -128,13 +128,15 @@ PtyTerminal::PtyTerminal(const std::string& program, TerminalOptions options)
     vterm_screen_enable_altscreen(screen_, 1);
     vterm_screen_reset(screen_, 1);
     // Answers to the program's queries go back to it, as a terminal's would.
-    vterm_output_set_callback(
-        vt_,
-        [](const char* bytes, size_t len, void* user) {
-            auto* self = static_cast<PtyTerminal*>(user);
-            [[maybe_unused]] ssize_t n = write(self->master_, bytes, len);
-        },
-        this);
+    if (options.answerQueries) {
+        vterm_output_set_callback(
+            vt_,
+            [](const char* bytes, size_t len, void* user) {
+                auto* self = static_cast<PtyTerminal*>(user);
+                [[maybe_unused]] ssize_t n = write(self->master_, bytes, len);
+            },
+            this);
+    }
 
     const std::vector<std::string> env = ChildEnvironment(options);
     winsize size{};

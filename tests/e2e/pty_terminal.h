@@ -23,6 +23,7 @@ struct TerminalOptions {
     int rows = 25;
     std::vector<std::string> args;                        // after the program's name
     std::map<std::string, std::optional<std::string>> env;  // set, or unset when nullopt
+    bool answerQueries = true;  // false: a terminal that answers nothing (device attributes, ...)
 };
 
 // The colours of a cell as terminal colour numbers (0-15); the terminal's default colours count

@@ -18,4 +18,18 @@ inline damage::CaseVehicle ExampleVehicle() {
     return v;
 }
 
+// Two vehicles: the example one and a larger one with right-side damage off its centre.
+inline damage::DamageCase TwoVehicleCase() {
+    damage::DamageCase c;
+    c.vehicle[0] = ExampleVehicle();
+    auto& second = c.vehicle[1];
+    second.SizeClass = 5;
+    second.Cdc = "03RYEW3";
+    second.Pdof = 60;
+    second.CrushWidth = 80;
+    second.Crush = {5, 8, 12, 16, 10, 4};
+    second.DamageOffset = 20;
+    return c;
+}
+
 }  // namespace velmar::test

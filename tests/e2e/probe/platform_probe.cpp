@@ -11,6 +11,10 @@
 //   platform_probe tones              two bursts of ten tones 50 ms apart, 300 ms between the
 //                                     bursts, as SlideInText sounds them; then "tones done" on
 //                                     row 2, and as keys
+//   platform_probe picture            a test picture (a white frame round the edge, its two
+//                                     diagonals, a filled block at the top left) until a key;
+//                                     then "picture done" on row 2, and as keys, the ending
+//                                     key first
 
 #include <array>
 #include <cstdio>
@@ -61,6 +65,25 @@ int ShowKeys(velmar::platform::CursesPlatform& platform, Screen& screen) {
     }
 }
 
+// White on black: the frame round the edge, both diagonals, a 40 x 30 block at the top left.
+velmar::graphics::Raster TestPicture() {
+    velmar::graphics::Raster r;
+    auto set = [&](int x, int y) { r.pixels[static_cast<std::size_t>(y * r.width + x)] = 15; };
+    for (int x = 0; x < r.width; ++x) {
+        set(x, 0);
+        set(x, r.height - 1);
+        set(x, x * (r.height - 1) / (r.width - 1));
+        set(x, (r.height - 1) - x * (r.height - 1) / (r.width - 1));
+    }
+    for (int y = 0; y < r.height; ++y) {
+        set(0, y);
+        set(r.width - 1, y);
+    }
+    for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 40; ++x) set(x, y);
+    return r;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -92,6 +115,13 @@ int main(int argc, char** argv) {
                 platform.sleep(300);
             }
             screen.write(1, 2, "tones done");
+            return ShowKeys(platform, screen);
+        }
+        if (mode == "picture") {
+            screen.write(1, 2, "picture next");
+            platform.present(screen.image());
+            platform.showPicture(TestPicture());
+            screen.write(1, 2, "picture done");
             return ShowKeys(platform, screen);
         }
         const int code = ShowKeys(platform, screen);

@@ -1,0 +1,59 @@
+#pragma once
+// What a terminal sends back while the picture is up: answers to the questions asked about its
+// graphics, mixed with the keys the user types. The answers are recognised and kept apart, so
+// that none is ever taken for keys, however late it comes; the keys stay in the order typed.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace velmar::platform {
+
+struct PixelSize {
+    int width = 0;
+    int height = 0;
+    friend bool operator==(const PixelSize&, const PixelSize&) = default;
+};
+
+struct TerminalAnswers {
+    bool kittyAnswered = false;
+    bool kitty = false;             // the kitty graphics query was answered "OK"
+    bool deviceAttributes = false;  // the primary device attributes arrived
+    bool sixel = false;             // ... and list attribute 4
+    std::optional<PixelSize> windowPixels;  // CSI 4 ; height ; width t
+    std::optional<PixelSize> cellPixels;    // CSI 6 ; height ; width t
+};
+
+class AnswerFilter {
+public:
+    // Bytes that may begin an answer wait this long for the rest before they count as keys
+    // (a lone Esc, say). A terminal writes each answer at once, so its bytes come together.
+    static constexpr int kHoldMs = 50;
+
+    // Takes the bytes as read at nowMs.
+    void feed(std::string_view bytes, std::int64_t nowMs);
+    // Releases held bytes as keys once kHoldMs have passed since the last byte came.
+    void expire(std::int64_t nowMs);
+    // Milliseconds until held bytes expire; nothing when none are held.
+    std::optional<int> msUntilExpiry(std::int64_t nowMs) const;
+
+    bool hasKeys() const { return !keys_.empty(); }
+    // The key bytes so far, in order, and forgets them.
+    std::string takeKeys();
+    const TerminalAnswers& answers() const { return answers_; }
+
+private:
+    enum class Match { Prefix, Complete, No };
+    Match classify() const;
+    void take(char byte);
+    void release();
+    void record();
+
+    std::string held_;
+    std::int64_t heldSince_ = 0;
+    std::string keys_;
+    TerminalAnswers answers_;
+};
+
+}  // namespace velmar::platform

@@ -1,0 +1,92 @@
+// The picture in a real terminal: the probe shows a test picture (a frame round the edge, its
+// diagonals, a block at the top left) in symbols, a key ends it, and that key is the first the
+// text screen reads.
+#include <gtest/gtest.h>
+
+#include <csignal>
+
+#include "pty_terminal.h"
+#include "terminal_expect.h"
+
+namespace velmar::e2e {
+namespace {
+
+// The frame's left and right edges on a middle row, where the 80 x 25 terminal shows the picture
+// 67 cells wide from column 7: a left and a right half block. The tests run without colours, so
+// that a lit part of a cell is its character, never a lit ground.
+bool PictureShown(const PtyTerminal& t) { return t.glyph(7, 12) == U'\u258C' && t.glyph(73, 12) == U'\u2590'; }
+
+struct PictureCase {
+    const char* name;
+    std::optional<std::string> graphics;
+    bool answers;
+    std::string key;
+    std::string reported;  // as the probe shows the key
+};
+
+class Picture : public ::testing::TestWithParam<PictureCase> {};
+
+TEST_P(Picture, AppearsAndTheKeyThatEndsItIsNotLost) {
+    PtyTerminal t(VELMAR_PROBE, {.args = {"picture"}, .env = {{"VELMAR_GRAPHICS", GetParam().graphics}, {"NO_COLOR", "1"}},
+                                 .answerQueries = GetParam().answers});
+    ASSERT_TRUE(t.waitUntil([&] { return PictureShown(t); })) << t.screenDump();
+    EXPECT_TRUE(t.altScreen());
+    EXPECT_FALSE(t.cursorVisible());
+    t.send(GetParam().key);
+    ASSERT_TRUE(t.waitForText(1, 2, "picture done")) << t.screenDump();
+    ASSERT_TRUE(t.waitForText(1, 1, "keys: " + GetParam().reported)) << t.screenDump();
+    EXPECT_EQ(t.row(1), "keys: " + GetParam().reported + std::string(80 - 6 - GetParam().reported.size(), ' '));
+    EXPECT_EQ(t.glyph(7, 12), U' ');  // the text screen, and nothing of the picture
+    EXPECT_TRUE(t.altScreen());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Terminals, Picture,
+    ::testing::Values(PictureCase{"forced_symbols", "symbols", true, "x", "120 "},
+                      PictureCase{"no_answers", std::nullopt, false, "x", "120 "},
+                      PictureCase{"answers_without_graphics", std::nullopt, true, "\r", "13 "},
+                      PictureCase{"cursor_key", "symbols", true, "\x1bOA", "200x "},
+                      PictureCase{"function_key", std::nullopt, false, "\x1bOP", "187x "},
+                      PictureCase{"escape", "symbols", true, "\x1b", "27 "}),
+    [](const ::testing::TestParamInfo<PictureCase>& param) { return std::string(param.param.name); });
+
+TEST(PictureResize, RedrawsTheFrameAtTheNewSize) {
+    PtyTerminal t(VELMAR_PROBE, {.args = {"picture"}, .env = {{"VELMAR_GRAPHICS", "symbols"}, {"NO_COLOR", "1"}}});
+    ASSERT_TRUE(t.waitUntil([&] { return PictureShown(t); })) << t.screenDump();
+    t.resize(100, 30);
+    // 100 x 30 cells of 1:2 take the picture 80 cells wide from column 11.
+    ASSERT_TRUE(t.waitUntil([&] { return t.glyph(11, 15) == U'\u258C' && t.glyph(90, 15) == U'\u2590'; })) << t.screenDump();
+    t.send("y");
+    ASSERT_TRUE(t.waitForText(1, 1, "keys: 121 ")) << t.screenDump();
+}
+
+TEST(PictureInterrupt, EndsTheProgramWithTheTerminalGivenBack) {
+    PtyTerminal t(VELMAR_PROBE, {.args = {"picture"}, .env = {{"VELMAR_GRAPHICS", "symbols"}, {"NO_COLOR", "1"}}});
+    ASSERT_TRUE(t.waitUntil([&] { return PictureShown(t); })) << t.screenDump();
+    t.send("\x03");
+    EXPECT_EQ(t.waitExit(), 128 + SIGINT);
+    ExpectTerminalGivenBack(t);
+}
+
+// Under a shell with job control, as a user starts it: the keyboard's stop takes the picture
+// down and gives the terminal back; fg brings the picture back, and the stop is no key.
+TEST(PictureJobControl, StopAndFgBringThePictureBack) {
+    PtyTerminal t("/bin/bash", {.args = {"--norc", "--noprofile", "-i"},
+                                .env = {{"PS1", "$ "}, {"VELMAR_GRAPHICS", "symbols"}, {"NO_COLOR", "1"}}});
+    ASSERT_TRUE(t.waitUntil([&] { return ScreenHas(t, "$ "); })) << t.screenDump();
+    t.send(std::string(VELMAR_PROBE) + " picture\r");
+    ASSERT_TRUE(t.waitUntil([&] { return PictureShown(t); })) << t.screenDump();
+    t.send("\x1a");
+    ASSERT_TRUE(t.waitUntil([&] { return ScreenHas(t, "Stopped"); })) << t.screenDump();
+    EXPECT_FALSE(t.altScreen());
+    t.send("fg\r");
+    ASSERT_TRUE(t.waitUntil([&] { return t.altScreen() && PictureShown(t); })) << t.screenDump();
+    t.send("x");
+    ASSERT_TRUE(t.waitForText(1, 1, "keys: 120 ")) << t.screenDump();
+    EXPECT_TRUE(ScreenHas(t, "picture done"));
+    t.send("\x18");  // Ctrl-X ends the probe
+    EXPECT_TRUE(t.waitUntil([&] { return !t.altScreen() && ScreenHas(t, "$ "); })) << t.screenDump();
+}
+
+}  // namespace
+}  // namespace velmar::e2e
