@@ -85,11 +85,14 @@ std::uint8_t FunctionKeyByNumber(int n) {
     return kModifierOfGroup[group] < 0 ? 0 : kFunctionKeyCodes[kModifierOfGroup[group]][f];
 }
 
-// The PC code that a known sequence stands for; 0 when the sequence is none of ours.
-std::uint8_t CodeOfSequence(const std::string& bytes) {
+// The PC code that a known sequence stands for; 0 when the sequence is none of ours. The
+// modified function keys are built once by the caller: building them for each of the terminal's
+// sixty-odd function keys was a third of the start-up's own time.
+std::uint8_t CodeOfSequence(const std::string& bytes,
+                            const std::vector<std::pair<std::string, std::uint8_t>>& modifiedFunctionKeys) {
     for (const Sequence& seq : kSequences)
         if (bytes == seq.bytes) return seq.code;
-    for (const auto& [seq, code] : ModifiedFunctionKeys())
+    for (const auto& [seq, code] : modifiedFunctionKeys)
         if (bytes == seq) return code;
     return 0;
 }
@@ -141,9 +144,10 @@ CursesKeys::CursesKeys() {
 void CursesKeys::bind() {
     // A function key that terminfo names means what its bytes mean where we know them (the Linux
     // console's kf13 is Shift-F3, xterm's is Shift-F1), else what xterm's numbering says.
+    const auto modifiedFunctionKeys = ModifiedFunctionKeys();
     for (int n = 1; n < kFunctionKeys; ++n) {
         const char* s = StringCapability("kf" + std::to_string(n));
-        const std::uint8_t known = s != nullptr ? CodeOfSequence(s) : 0;
+        const std::uint8_t known = s != nullptr ? CodeOfSequence(s, modifiedFunctionKeys) : 0;
         functionKeys_[static_cast<std::size_t>(n)] = known != 0 ? known : FunctionKeyByNumber(n);
     }
     named_.clear();
@@ -160,7 +164,7 @@ void CursesKeys::bind() {
             define_key(s, boundCode(pcCode));
     }
     for (const Sequence& seq : kSequences) BindIfFree(seq.bytes, boundCode(seq.code));
-    for (const auto& [seq, code] : ModifiedFunctionKeys()) BindIfFree(seq, boundCode(code));
+    for (const auto& [seq, code] : modifiedFunctionKeys) BindIfFree(seq, boundCode(code));
     typed_.clear();
     for (const Sequence& seq : kKeypad) {
         const int code = key_defined(seq.bytes);

@@ -49,6 +49,44 @@ void WriteAll(const std::string& bytes) {
     std::fflush(stdout);
 }
 
+// One write for all the bytes (more only where the terminal takes them in parts).
+void WriteToTerminal(const std::string& bytes) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(STDOUT_FILENO, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return;  // a terminal that has gone is noticed by the next read
+        done += static_cast<std::size_t>(n);
+    }
+}
+
+TerminalCaps ReadCaps() {
+    TerminalCaps caps;
+    caps.cup = Capability("cup");
+    caps.cuf = Capability("cuf");
+    caps.hpa = Capability("hpa");
+    caps.ech = Capability("ech");
+    caps.sgr0 = Capability("sgr0");
+    caps.bold = Capability("bold");
+    caps.blink = Capability("blink");
+    caps.rev = Capability("rev");
+    caps.smul = Capability("smul");
+    caps.setaf = Capability("setaf");
+    caps.setab = Capability("setab");
+    caps.setf = Capability("setf");
+    caps.setb = Capability("setb");
+    caps.civis = Capability("civis");
+    caps.cnorm = Capability("cnorm");
+    caps.cvvis = Capability("cvvis");
+    caps.clear = Capability("clear");
+    caps.bce = tigetflag(const_cast<char*>("bce")) > 0;
+    caps.autoWrap = tigetflag(const_cast<char*>("am")) > 0;
+    caps.wrapGlitch = tigetflag(const_cast<char*>("xenl")) > 0;
+    caps.cols = COLS;
+    caps.rows = LINES;
+    return caps;
+}
+
 }  // namespace
 
 CursesPlatform::CursesPlatform() : screen_(std::make_unique<ScreenHandle>()) {
@@ -108,6 +146,11 @@ CursesPlatform::CursesPlatform() : screen_(std::make_unique<ScreenHandle>()) {
     resetSequence_ += Capability("sgr0") + Capability("cnorm") + Capability("rmkx") + Capability("rmcup");
     restore_->setResetSequence(resetSequence_);
 
+    // The cells reach the terminal through the writer; curses' own window stays untouched so
+    // that reading a key never makes curses draw.
+    writer_ = std::make_unique<TerminalWriter>(ReadCaps(), depth_);
+    wnoutrefresh(stdscr);
+
     wanted_.fill(Cell{});
     tooSmall_ = LINES < kScreenRows || COLS < kScreenCols;
     if (tooSmall_) paintTooSmall();
@@ -115,9 +158,24 @@ CursesPlatform::CursesPlatform() : screen_(std::make_unique<ScreenHandle>()) {
 
 CursesPlatform::~CursesPlatform() { leaveCurses(false); }
 
+void CursesPlatform::handBack() {
+    std::string out;
+    writer_->release(out);
+    WriteToTerminal(out);
+    forgetTerminal();
+}
+
+// Something else wrote to the terminal: what it shows, its pen and its cursor are not known.
+void CursesPlatform::forgetTerminal() {
+    writer_->forget();
+    shownVisibility_ = -1;
+    shownLook_.reset();
+}
+
 void CursesPlatform::leaveCurses(bool ended) {
     if (screen_ && screen_->screen != nullptr) {
         if (!ended) {
+            if (writer_) handBack();
             giveCursorStyleBack();
             endwin();
         }
@@ -135,6 +193,7 @@ void CursesPlatform::leaveCurses(bool ended) {
 void CursesPlatform::finish() {
     if (!screen_ || screen_->screen == nullptr) return;
     const bool showLast = shownValid_ && !tooSmall_;
+    handBack();
     giveCursorStyleBack();
     endwin();
     if (showLast) {
@@ -168,51 +227,36 @@ void CursesPlatform::present(const ScreenImage& image) {
     cursorCol_ = std::clamp(image.cursorCol, 1, kScreenCols);
     cursorRow_ = std::clamp(image.cursorRow, 1, kScreenRows);
     cursorLook_ = LookOf(image.cursor);
-    if (!tooSmall_) paint();
+    // Sent when the program next waits with no key waiting (see waitForKey).
+    painted_ = false;
 }
 
 void CursesPlatform::invalidate() {
     shownValid_ = false;
-    shownVisibility_ = -1;
-    shownLook_.reset();
-    if (screen_->screen != nullptr) clearok(curscr, TRUE);
+    painted_ = false;
+    forgetTerminal();
 }
 
 void CursesPlatform::paint() {
-    wchar_t glyph[2] = {0, 0};
-    cchar_t cell;
-    for (int r = 0; r < kScreenRows; ++r)
-        for (int c = 0; c < kScreenCols; ++c) {
-            const std::size_t i = static_cast<std::size_t>(r * kScreenCols + c);
-            if (shownValid_ && shown_[i] == wanted_[i]) continue;
-            const CellStyle style = StyleFor(wanted_[i].attr, depth_);
-            attr_t attrs = A_NORMAL;
-            if (style.bold) attrs |= A_BOLD;
-            if (style.blink) attrs |= A_BLINK;
-            if (style.reverse) attrs |= A_REVERSE;
-            if (style.underline) attrs |= A_UNDERLINE;
-            glyph[0] = static_cast<wchar_t>(Cp437ToUnicode(wanted_[i].ch));
-            setcchar(&cell, glyph, attrs, style.pair, nullptr);
-            mvwadd_wch(stdscr, r, c, &cell);  // the bottom-right cell reports ERR but is drawn
-            shown_[i] = wanted_[i];
-        }
+    if (tooSmall_ || painted_) return;
+    std::string out;
+    if (shownValid_) writer_->cells(out, wanted_.data(), shown_.data());
+    else writer_->repaint(out, wanted_.data(), shown_.data());
     shownValid_ = true;
-    wmove(stdscr, cursorRow_ - 1, cursorCol_ - 1);
-    wnoutrefresh(stdscr);
-    doupdate();
-    showCursor();
+    showCursor(out);
+    WriteToTerminal(out);
+    painted_ = true;
 }
 
-// After the cells (curses has written out what it holds): visibility first, since showing the
-// cursor may set the terminal's normal style again (the Linux console's cnorm does), then the
-// style.
-void CursesPlatform::showCursor() {
+// After the cells: visibility first, since showing the cursor may set the terminal's normal style
+// again (the Linux console's cnorm does), then the place and the style.
+void CursesPlatform::showCursor(std::string& out) {
     const int visibility = cursorLook_ == CursorLook::Hidden ? 0 : 1;
     if (visibility != shownVisibility_) {
-        curs_set(visibility);
         shownVisibility_ = visibility;
         shownLook_.reset();
     }
+    writer_->cursor(out, visibility, cursorCol_, cursorRow_);
     if (visibility == 0 || shownLook_ == cursorLook_) return;
     const std::string style = cursorStyle_.set(cursorLook_);
     if (!style.empty()) {
@@ -220,7 +264,7 @@ void CursesPlatform::showCursor() {
             styleSet_ = true;
             restore_->setResetSequence(resetSequence_ + cursorStyle_.reset());
         }
-        WriteAll(style);
+        out += style;
     }
     shownLook_ = cursorLook_;
 }
@@ -258,18 +302,23 @@ void CursesPlatform::paintTooSmall() {
             while (pos < message.size() && message[pos] == ' ') ++pos;
         }
     }
+    // curses does not know what the writer left on the terminal: it draws the message whole.
+    clearok(curscr, TRUE);
     wnoutrefresh(stdscr);
     doupdate();
+    forgetTerminal();
 }
 
 void CursesPlatform::onResize() {
     const bool small = LINES < kScreenRows || COLS < kScreenCols;
     tooSmall_ = small;
+    writer_->resize(COLS, LINES);
     if (small) {
         paintTooSmall();
         return;
     }
     werase(stdscr);
+    wnoutrefresh(stdscr);  // leaves curses' window untouched, as above
     invalidate();
     paint();
 }
@@ -409,8 +458,14 @@ void CursesPlatform::dropEscapeSequence(bool csi) {
     }
 }
 
+// A key that is waiting already is taken without presenting the screen: under a burst of keys
+// (a held key, a paste, a slow link catching up) only the screen after the burst is sent.
 bool CursesPlatform::waitForKey(int timeoutMs) {
     if (!keysWaiting_.empty()) return true;
+    while (readCurses()) {
+        if (!keysWaiting_.empty()) return true;
+    }
+    paint();
     const std::int64_t deadline = timeoutMs < 0 ? -1 : nowMs() + timeoutMs;
     for (;;) {
         const int wait = deadline < 0 ? -1 : static_cast<int>(std::max<std::int64_t>(0, deadline - nowMs()));
@@ -435,6 +490,7 @@ std::int64_t CursesPlatform::nowMs() {
 }
 
 void CursesPlatform::sleep(int ms) {
+    paint();  // a pause shows what was drawn before it
     if (ms <= 0) return;
     timespec left{ms / 1000, static_cast<long>(ms % 1000) * 1000000L};
     while (nanosleep(&left, &left) != 0 && errno == EINTR) {
@@ -454,6 +510,7 @@ std::optional<std::string> CursesPlatform::environment(const std::string& name) 
 }
 
 void CursesPlatform::leaveScreen() {
+    handBack();
     giveCursorStyleBack();
     def_prog_mode();
     endwin();
@@ -463,6 +520,12 @@ void CursesPlatform::leaveScreen() {
 // meanwhile is then handled as any resize.
 void CursesPlatform::resumeScreen() {
     reset_prog_mode();
+    // curses takes the terminal over again (alternate screen, keypad mode), then the writer
+    // paints it all.
+    werase(stdscr);
+    clearok(curscr, TRUE);
+    wnoutrefresh(stdscr);
+    doupdate();
     invalidate();
     if (tooSmall_)
         paintTooSmall();

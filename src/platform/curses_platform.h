@@ -14,6 +14,7 @@
 #include "platform/platform.h"
 #include "platform/signal_pipe.h"
 #include "platform/terminal_restore.h"
+#include "platform/terminal_writer.h"
 
 namespace velmar::platform {
 
@@ -55,12 +56,14 @@ private:
     std::optional<std::uint32_t> readCharacter(int first);  // nothing for broken UTF-8
     void dropEscapeSequence(bool csi);
     void onResize();
-    void paint();
+    void paint();  // sends what changed since the last paint, in one write
     void paintTooSmall();
+    void handBack();  // normal attributes and cursor before curses gives the terminal up
     void leaveCurses(bool ended);  // ended: endwin() has been called already
     // For the command interpreter and a stop: the terminal in its normal mode, and back.
     void leaveScreen();
-    void showCursor();
+    void showCursor(std::string& out);  // appends the cursor's visibility, place and style
+    void forgetTerminal();
     void giveCursorStyleBack();
     void resumeScreen();
     void suspend();
@@ -77,9 +80,11 @@ private:
     bool mouse_ = false;
     bool tooSmall_ = false;
 
+    std::unique_ptr<TerminalWriter> writer_;
     std::array<Cell, kScreenCols * kScreenRows> wanted_{};
     std::array<Cell, kScreenCols * kScreenRows> shown_{};
     bool shownValid_ = false;
+    bool painted_ = true;  // wanted_ and the cursor have reached the terminal
     int cursorCol_ = 1;
     int cursorRow_ = 1;
     CursorLook cursorLook_ = CursorLook::Underline;

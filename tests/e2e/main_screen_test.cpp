@@ -116,6 +116,24 @@ TEST_P(MainScreen, AboutBoxAppearsAndItsKeyGoesToTheMenu) {
 INSTANTIATE_TEST_SUITE_P(Terminals, MainScreen, ::testing::Values("xterm-256color", "xterm", "linux", "screen"),
                          [](const auto& param) { return TermTestName(param.param); });
 
+// Keys that arrive together (a held key, a paste) are all taken before the screen is sent: the
+// terminal gets the change from before them to after them, not one screen a key.
+TEST(QueuedKeys, ABurstOfMovesIsSentAsTheScreenAfterIt) {
+    PtyTerminal t(VELMAR_BINARY);
+    StartAtMainMenu(t);
+    std::string burst;
+    for (int i = 0; i < 50; ++i) burst += "\x1bOB";  // six rounds of eight items, then two more
+    const std::size_t before = t.bytesReceived();
+    t.send(burst);
+    ASSERT_TRUE(t.waitUntil([&] { return t.glyph(22, 11) == U'\u25BA'; })) << t.screenDump();
+    t.settle();
+    for (int row = 9; row <= 16; ++row) EXPECT_EQ(t.glyph(22, row) == U'\u25BA', row == 11) << row;
+    EXPECT_EQ(t.text(23, 11, 20), "  Speeds from Damage");
+    EXPECT_EQ(t.text(23, 9, 33), "  Conservation of Linear Momentum");
+    // One move's change is about a hundred bytes; fifty presents would be some five thousand.
+    EXPECT_LT(t.bytesReceived() - before, 400u);
+}
+
 void ExpectLeftAsTheExitPathLeavesIt(const PtyTerminal& t) {
     ExpectTerminalGivenBack(t);
     // Cleared, the cursor at column 1, row 5.

@@ -1,0 +1,92 @@
+#pragma once
+// The bytes that bring the terminal from the cells it shows to the cells wanted, as few as the
+// terminal's capabilities allow: only changed cells, the cheaper of a cursor jump or rewriting a
+// short gap, foreground and background in one colour sequence where the terminal's sequences
+// are ANSI ones, erase-characters for trailing blanks where the terminal erases in the current
+// colours, and no reset of the attributes or parking of a hidden cursor at the end.
+//
+// curses could not be made to do this: its update always ends with an attribute reset and a
+// cursor move, and it sets foreground and background by two sequences. It still reads the
+// terminal description (the strings here come from terminfo) and decodes the keys.
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "platform/curses_colours.h"
+#include "platform/platform.h"
+
+namespace velmar::platform {
+
+// Terminfo strings (padding removed; "" when the terminal lacks one) and flags.
+struct TerminalCaps {
+    std::string cup, cuf, hpa, ech;
+    std::string sgr0, bold, blink, rev, smul;
+    std::string setaf, setab, setf, setb;  // ANSI colours, else the older PC-ordered ones
+    std::string civis, cnorm, cvvis;
+    std::string clear;
+    bool bce = false;       // erasing fills with the current background
+    bool autoWrap = true;   // writing the last column moves the cursor on (or leaves it pending)
+    bool wrapGlitch = true;  // xenl: the wrap waits for the next character
+    int cols = kScreenCols;
+    int rows = kScreenRows;
+};
+
+// What a cell looks like on the terminal: colours in the terminal's numbering (-1: none) and
+// attributes.
+struct Pen {
+    short fg = -1;
+    short bg = -1;
+    bool bold = false;
+    bool blink = false;
+    bool reverse = false;
+    bool underline = false;
+    friend bool operator==(const Pen&, const Pen&) = default;
+};
+
+Pen PenFor(std::uint8_t attr, ColourDepth depth);
+
+class TerminalWriter {
+public:
+    TerminalWriter(TerminalCaps caps, ColourDepth depth);
+
+    // Appends the bytes for every cell of wanted (80x25, row after row) that differs from shown;
+    // with shown null, for every cell. Updates shown when given.
+    void cells(std::string& out, const Cell* wanted, Cell* shown);
+    // Clears the terminal and writes every cell, whatever it showed before; shown becomes wanted.
+    void repaint(std::string& out, const Cell* wanted, Cell* shown);
+    // The cursor: its visibility (0 hidden, 1 normal, 2 very visible) when it changes, and its
+    // place (1-based) when it is visible and elsewhere.
+    void cursor(std::string& out, int visibility, int col, int row);
+    // Back to the terminal's normal attributes and a visible cursor, before the terminal is
+    // handed to something else or given back.
+    void release(std::string& out);
+    // Something else wrote to the terminal: nothing about its pen or cursor is known any more.
+    void forget();
+
+    void resize(int cols, int rows);
+
+private:
+    const std::string& glyph(const Cell& cell) const { return glyphs_[cell.ch]; }
+    std::string penChange(const Pen& to) const;
+    std::string colourChange(const Pen& to, bool afterReset) const;
+    std::string moveTo(int col, int row) const;  // 0-based
+    bool blank(const Cell& cell) const;
+    void setPen(std::string& out, const Pen& to);
+
+    TerminalCaps caps_;
+    ColourDepth depth_;
+    bool ansiColours_ = false;  // setaf and setab give CSI ... m, so they can be joined
+    // Worked out once: the pen of every attribute and the sequences of every colour.
+    std::array<Pen, 256> pens_{};
+    std::array<std::string, 256> glyphs_;  // UTF-8
+    std::array<std::string, 16> setFg_;
+    std::array<std::string, 8> setBg_;
+    std::array<std::string, 16 * 8> setBoth_;
+    Pen pen_;
+    bool penKnown_ = false;
+    int col_ = -1, row_ = -1;  // 0-based cursor; -1 when not known
+    int visibility_ = -1;
+};
+
+}  // namespace velmar::platform

@@ -1,0 +1,54 @@
+#include "support/record_check.h"
+
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+namespace velmar::test {
+namespace {
+
+struct BlockKind {
+    const char* firstLine;  // the start of the block's first line
+    std::size_t lines;
+};
+
+constexpr BlockKind kBlocks[] = {{"Program: ", 6}, {"Initial:  ", 13}, {"Dravik Results", 18}};
+
+}  // namespace
+
+std::optional<std::string> RecordFault(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return "cannot be read";
+    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const std::string header = "Summary of Session: \r\n" + std::string(49, '=') + " \r\n";
+    if (bytes.compare(0, header.size(), header) != 0) return "no header";
+
+    std::vector<std::string> lines;
+    std::size_t pos = header.size();
+    while (pos < bytes.size()) {
+        const std::size_t end = bytes.find("\r\n", pos);
+        if (end == std::string::npos) return "a line without CR LF at the end";
+        std::string line = bytes.substr(pos, end - pos);
+        if (line.find_first_of("\r\n") != std::string::npos) return "a stray CR or LF in line " + line;
+        lines.push_back(std::move(line));
+        pos = end + 2;
+    }
+
+    const std::string separator = std::string(48, '=') + " ";
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (lines[i] != separator) continue;
+        const std::size_t length = i - start + 1;
+        const BlockKind* kind = nullptr;
+        for (const BlockKind& k : kBlocks)
+            if (lines[start].rfind(k.firstLine, 0) == 0) kind = &k;
+        if (kind == nullptr) return "a block that begins \"" + lines[start] + "\"";
+        if (length != kind->lines)
+            return "a block of " + std::to_string(length) + " lines that begins \"" + lines[start] + "\"";
+        start = i + 1;
+    }
+    if (start != lines.size()) return "a partial block at the end";
+    return std::nullopt;
+}
+
+}  // namespace velmar::test
