@@ -35,13 +35,9 @@ std::string Field(const std::string& text) {
 
 bool ResultsShown(const PtyTerminal& t) { return t.text(19, 20, 4) == "18.6" && t.text(40, 20, 4) == "15.9"; }
 
-TEST(DamageModule, FromTheMainMenuToTheResultsWindow) {
-    PtyTerminal t(VELMAR_BINARY);
-    OpenDravik(t);
-    t.send("\r");  // New
-    ASSERT_TRUE(t.waitUntil([&] { return ScreenHas(t, "Create a record of this Dravik session?"); })) << t.screenDump();
-    t.send("\r");  // no record
-    ASSERT_TRUE(t.waitUntil([&] { return ScreenHas(t, "Press F10 to Process Input"); })) << t.screenDump();
+// Types the two-vehicle case into the open form, keeps the tabled stiffness for both vehicles and
+// waits for the results window.
+void EnterTwoVehicleCase(PtyTerminal& t) {
     const std::vector<std::string> fields = {"A-17", "1", "3000", "12fdew2", "-20", "3", "60", "10", "12", "14",
                                              "12", "10", "8", "", "1", "3500", "03rpew2", "90", "3", "72", "5",
                                              "8", "10", "8", "5", "2"};
@@ -53,6 +49,16 @@ TEST(DamageModule, FromTheMainMenuToTheResultsWindow) {
     ASSERT_TRUE(t.waitUntil([&] { return ScreenHas(t, "Modify stiffness constants for V2?"); })) << t.screenDump();
     t.send("\r");
     ASSERT_TRUE(t.waitUntil([&] { return ResultsShown(t); })) << t.screenDump();
+}
+
+TEST(DamageModule, FromTheMainMenuToTheResultsWindow) {
+    PtyTerminal t(VELMAR_BINARY);
+    OpenDravik(t);
+    t.send("\r");  // New
+    ASSERT_TRUE(t.waitUntil([&] { return ScreenHas(t, "Create a record of this Dravik session?"); })) << t.screenDump();
+    t.send("\r");  // no record
+    ASSERT_TRUE(t.waitUntil([&] { return ScreenHas(t, "Press F10 to Process Input"); })) << t.screenDump();
+    ASSERT_NO_FATAL_FAILURE(EnterTwoVehicleCase(t));
     t.settle();
     EXPECT_EQ(t.text(19, 21, 5), "-17.5");
     EXPECT_EQ(t.text(30, 20, 4), "29.9");
@@ -73,6 +79,63 @@ TEST(DamageModule, FromTheMainMenuToTheResultsWindow) {
 }
 
 using DamageRecord = WithTempDir;
+
+
+// Cells that show braille or block symbols, as a picture drawn in symbols has.
+int SymbolCells(const PtyTerminal& t) {
+    int n = 0;
+    for (int row = 1; row <= 25; ++row)
+        for (int col = 1; col <= 80; ++col) {
+            const char32_t g = t.glyph(col, row);
+            n += (g >= 0x2800 && g <= 0x28FF) || (g >= 0x2580 && g <= 0x259F) ? 1 : 0;
+        }
+    return n;
+}
+
+std::string Slurp(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+TEST_F(DamageRecord, ShowItShowsPrintsAndSavesThePictureAndLeavesItsKeyToTheMenu) {
+    const std::string record = dir_ + "/case.txt", printer = dir_ + "/printer.pcl";
+    TerminalOptions options;
+    options.env["VELMAR_GRAPHICS"] = "symbols";
+    options.env["VELMAR_PRINTER"] = printer;
+    PtyTerminal t(VELMAR_BINARY, options);
+    OpenDravik(t);
+    t.send("\r");
+    ASSERT_TRUE(t.waitUntil([&] { return ScreenHas(t, "Create a record of this Dravik session?"); })) << t.screenDump();
+    t.send("Y");
+    ASSERT_TRUE(t.waitUntil([&] { return ScreenHas(t, "Enter File Name:"); })) << t.screenDump();
+    t.send(record + "\r");
+    ASSERT_TRUE(t.waitUntil([&] { return ScreenHas(t, "Press F10 to Process Input"); })) << t.screenDump();
+    ASSERT_NO_FATAL_FAILURE(EnterTwoVehicleCase(t));
+    t.settle();
+
+    t.send(kDown + kDown + "\r");  // ShowIt
+    ASSERT_TRUE(t.waitUntil([&] { return ScreenHas(t, "Send image to printer?"); })) << t.screenDump();
+    t.send("Y");
+    // The picture fills the terminal in symbols; the text screen is gone.
+    ASSERT_TRUE(t.waitUntil([&] { return SymbolCells(t) > 100 && !ScreenHas(t, "by valder"); })) << t.screenDump();
+    t.settle();
+    EXPECT_FALSE(std::ifstream(printer).good());  // printing waits for the key
+
+    t.send("\r");  // ends the picture; the menu, with New highlighted, takes it: a New at once
+    ASSERT_TRUE(t.waitUntil([&] { return ScreenHas(t, "Create a record of this Dravik session?"); })) << t.screenDump();
+    t.settle();
+    EXPECT_EQ(SymbolCells(t), 0);
+
+    const std::string job = Slurp(printer);
+    ASSERT_EQ(job.size(), 53224u);
+    EXPECT_EQ(job.substr(0, 2), "\x1b" "E");
+    const std::string png = Slurp(dir_ + "/case-1.png");
+    ASSERT_GT(png.size(), 8u);
+    EXPECT_EQ(png.substr(1, 3), "PNG");
+
+    t.send("N");  // no record: the form of a new case
+    ASSERT_TRUE(t.waitUntil([&] { return ScreenHas(t, "Press F10 to Process Input"); })) << t.screenDump();
+}
 
 TEST_F(DamageRecord, ADeletedCaseRecordEndsTheProgramWithTheTerminalGivenBack) {
     PtyTerminal t(VELMAR_BINARY);
