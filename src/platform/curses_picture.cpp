@@ -1,9 +1,6 @@
 // The damage picture in the terminal: curses steps aside while the picture is up, and the keys
-// typed meanwhile are handed back to it in order, for the menu to read.
+// typed meanwhile are handed back to the key input in order, for the menu to read.
 #include <unistd.h>
-
-#include <algorithm>
-#include <vector>
 
 #include "platform/curses_include.h"
 #include "platform/curses_platform.h"
@@ -11,31 +8,6 @@
 #include "platform/terminfo_capability.h"
 
 namespace velmar::platform {
-namespace {
-
-// What curses would have read from the bytes: the sequences of the keys it knows as their key
-// codes (curses hands back pushed-back input as it is, without decoding it again), every other
-// byte as itself.
-std::vector<int> AsCursesInput(const std::string& typed) {
-    constexpr std::size_t kLongestKey = 16;
-    std::vector<int> out;
-    for (std::size_t at = 0; at < typed.size();) {
-        std::size_t length = 1;
-        int code = static_cast<unsigned char>(typed[at]);
-        for (std::size_t n = std::min(kLongestKey, typed.size() - at); n >= 1; --n) {
-            if (const int known = key_defined(typed.substr(at, n).c_str()); known > 0) {
-                length = n;
-                code = known;
-                break;
-            }
-        }
-        out.push_back(code);
-        at += length;
-    }
-    return out;
-}
-
-}  // namespace
 
 void CursesPlatform::showPicture(const graphics::Raster& picture) {
     PictureTerminal terminal;
@@ -61,13 +33,16 @@ void CursesPlatform::showPicture(const graphics::Raster& picture) {
 
     leaveScreen();
     const std::string typed = ShowPictureUntilKey(terminal, picture, !keysWaiting_.empty());
-    // The keys go back to curses last first, so that it reads them first to last; a resize while
-    // the picture was up comes before them, as it came before them in time.
-    const std::vector<int> input = AsCursesInput(typed);
-    for (auto c = input.rbegin(); c != input.rend(); ++c) ungetch(*c);
-    // The text screen comes back blank; the next present() paints all of it.
+    // The text screen comes back blank; the next present() paints all of it. A resize while the
+    // picture was up is taken there, before the keys typed meanwhile, as it came before them.
     wanted_.fill(Cell{});
     resumeScreen();
+    // The keys go to the key input after what it held from before the picture.
+    if (!typed.empty()) {
+        input_->add(typed);
+        heldSince_ = nowMs();
+        decodeInput(false);
+    }
 }
 
 }  // namespace velmar::platform

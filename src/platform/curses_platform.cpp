@@ -41,9 +41,6 @@ void SetUpLocale() {
         std::setlocale(LC_CTYPE, "en_US.UTF-8");
 }
 
-// A byte or curses key that cannot continue an escape sequence: the next key begins with it.
-bool EndsASequence(int ch) { return ch >= KEY_MIN || ch < 32 || ch == 127; }
-
 void WriteAll(const std::string& bytes) {
     std::fwrite(bytes.data(), 1, bytes.size(), stdout);
     std::fflush(stdout);
@@ -138,6 +135,15 @@ CursesPlatform::CursesPlatform() : screen_(std::make_unique<ScreenHandle>()) {
 #endif
     mouse_ = mousemask(buttons, nullptr) != 0 && has_mouse();
     keys_.bind();
+    // Bytes with a NUL in them match nothing; curses would read the NUL as the string's end.
+    const std::string mouseStart = Capability("kmous");
+    input_ = std::make_unique<KeyInput>(
+        keys_,
+        [](std::string_view bytes) {
+            if (bytes.find('\0') != std::string_view::npos) return 0;
+            return key_defined(std::string(bytes).c_str());
+        },
+        KEY_MOUSE, !mouseStart.empty() && mouseStart.back() == '<');
 
     const char* term = std::getenv("TERM");
     cursorStyle_ = CursorStyle(Capability("Ss"), Capability("Se"), term != nullptr && std::string_view(term).starts_with("linux"));
@@ -323,148 +329,72 @@ void CursesPlatform::onResize() {
     paint();
 }
 
-// Curses may hold input it has read already, so it is asked first; only when it has nothing
-// does the wait block, on the terminal and on resizes together.
+// Everything the terminal has sent is read at once into the key input and decoded there. Bytes
+// that may still go on (a sequence cut short, a lone Esc) are waited for until the Esc delay
+// after the last of them has passed; then they are taken as they are.
 void CursesPlatform::readInput(int timeoutMs) {
-    if (readCurses() || timeoutMs == 0) return;
+    const std::int64_t now = nowMs();
+    bool escDelayWait = false;
+    if (input_->holding()) {
+        const int left = static_cast<int>(std::max<std::int64_t>(0, heldSince_ + get_escdelay() - now));
+        if (timeoutMs < 0 || left <= timeoutMs) {
+            timeoutMs = left;
+            escDelayWait = true;
+        }
+    }
     pollfd fds[3] = {{STDIN_FILENO, POLLIN, 0}, {resize_->fd(), POLLIN, 0}, {suspend_ ? suspend_->fd() : -1, POLLIN, 0}};
     int ready;
     do ready = poll(fds, 3, timeoutMs);
     while (ready < 0 && errno == EINTR && timeoutMs < 0);
-    if (ready <= 0) return;
+    if (ready <= 0) {
+        if (escDelayWait) decodeInput(true);
+        return;
+    }
     if ((fds[2].revents & POLLIN) && suspend_->take()) {
         suspend();
         return;
     }
-    if ((fds[1].revents & POLLIN) && resize_->take()) {
-        // resizeterm() queues KEY_RESIZE when the size has changed.
-        winsize size{};
-        if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0)
-            resizeterm(size.ws_row, size.ws_col);
-    }
-    if (!readCurses() && (fds[0].revents & (POLLHUP | POLLERR | POLLNVAL)) != 0)
-        throw FatalExit(1, "velmar: the terminal has gone");
-}
-
-// A typed character from its first byte. The UTF-8 decoding is done here rather than by
-// wget_wch(), which throws away the byte that cuts a sequence short (the next key).
-std::optional<std::uint32_t> CursesPlatform::readCharacter(int first) {
-    if (first < 0x80) return static_cast<std::uint32_t>(first);
-    int more = first >= 0xF0 && first <= 0xF4 ? 3 : first >= 0xE0 && first <= 0xEF ? 2 : first >= 0xC2 && first <= 0xDF ? 1 : -1;
-    if (more < 0) return std::nullopt;
-    static constexpr std::uint32_t kLeast[] = {0, 0x80, 0x800, 0x10000};  // overlong below these
-    const int length = more + 1;
-    std::uint32_t cp = static_cast<std::uint32_t>(first) & (0x3Fu >> more);
-    wtimeout(stdscr, get_escdelay());
-    for (; more > 0; --more) {
-        const int next = wgetch(stdscr);
-        if (next < 0x80 || next > 0xBF) {
-            if (next != ERR) ungetch(next);
-            return std::nullopt;
+    if ((fds[1].revents & POLLIN) && resize_->take()) followTerminalSize();
+    if (fds[0].revents & POLLNVAL) throw FatalExit(1, "velmar: the terminal has gone");
+    if (fds[0].revents & (POLLIN | POLLHUP | POLLERR)) {
+        char buffer[4096];
+        const ssize_t n = ::read(STDIN_FILENO, buffer, sizeof buffer);
+        if (n > 0) {
+            input_->add(std::string_view(buffer, static_cast<std::size_t>(n)));
+            heldSince_ = nowMs();
+            decodeInput(false);
+        } else if (n == 0 || (errno != EINTR && errno != EAGAIN)) {
+            throw FatalExit(1, "velmar: the terminal has gone");
         }
-        cp = (cp << 6) | (static_cast<std::uint32_t>(next) & 0x3F);
     }
-    if (cp < kLeast[length - 1] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return std::nullopt;
-    return cp;
 }
 
-bool CursesPlatform::readCurses() {
+void CursesPlatform::decodeInput(bool final) {
+    input_->decode(final, [this](const Key& key) { pushKey(key); });
+}
+
+// curses queues KEY_RESIZE when the size has changed; taking it from curses' queue costs no read
+// of the terminal, as nothing else is ever left there.
+void CursesPlatform::followTerminalSize() {
+    winsize size{};
+    if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) != 0 || size.ws_row == 0 || size.ws_col == 0) return;
+    if (!is_term_resized(size.ws_row, size.ws_col)) return;
+    resizeterm(size.ws_row, size.ws_col);
     wtimeout(stdscr, 0);
-    const int got = wgetch(stdscr);
-    if (got == ERR) return false;
-    if (got == 27)
-        readAfterLoneEsc();
-    else
-        takeInput(got);
-    return true;
+    wgetch(stdscr);  // only the one KEY_RESIZE: a second call would read the terminal
+    onResize();
 }
-
-// One result of wgetch other than ERR and a lone ESC.
-void CursesPlatform::takeInput(int got) {
-    if (got == KEY_RESIZE) {
-        onResize();
-        return;
-    }
-    if (got == KEY_MOUSE) {
-        // Reports read together (a press and its release over a slow line) wait in curses'
-        // queue behind one KEY_MOUSE: each is taken.
-        MEVENT event;
-        while (getmouse(&event) == OK)
-            if (const auto button = CursesKeys::decodeMouse(static_cast<unsigned long>(event.bstate))) pushKey(*button);
-        return;
-    }
-    std::optional<Key> key;
-    if (got >= KEY_MIN)
-        key = keys_.decode(true, static_cast<std::uint32_t>(got));
-    else if (const auto typed = readCharacter(got))
-        key = keys_.decode(false, *typed);
-    if (key) pushKey(*key);
-}
-
 
 void CursesPlatform::pushKey(const Key& key) {
     if (!tooSmall_) keysWaiting_.push_back(key);
-}
-
-// Curses gives a lone ESC when what followed it within the delay was no key it knows, and keeps
-// what followed. A printable character makes it Alt plus that character. Another ESC, a key that
-// curses has decoded already or a control character is a key of its own: the ESC is Esc, and
-// that key follows it. "[" or "O" with more after them begin a sequence of a key that has no PC
-// code, dropped whole.
-void CursesPlatform::readAfterLoneEsc() {
-    wtimeout(stdscr, 0);
-    const int next = wgetch(stdscr);
-    if (next == ERR) {
-        pushKey(Key{27, false});
-    } else if (next == 27) {
-        pushKey(Key{27, false});
-        ungetch(next);  // read again, so that curses can match it with what follows
-    } else if (EndsASequence(next)) {
-        pushKey(Key{27, false});
-        takeInput(next);
-    } else if (next == '[' || next == 'O') {
-        const int after = wgetch(stdscr);
-        if (after == ERR || EndsASequence(after)) {
-            if (const auto alt = CursesKeys::alt(static_cast<std::uint32_t>(next))) pushKey(*alt);
-            if (after == 27)
-                ungetch(after);
-            else if (after != ERR)
-                takeInput(after);
-        } else {
-            ungetch(after);
-            dropEscapeSequence(next == '[');
-        }
-    } else if (const auto typed = readCharacter(next)) {
-        if (const auto alt = CursesKeys::alt(*typed)) pushKey(*alt);
-    }
-}
-
-// The rest of an unknown sequence, up to its final character. An ESC, another control character
-// or a decoded key within it means that it was cut short: that key is not part of it.
-void CursesPlatform::dropEscapeSequence(bool csi) {
-    wtimeout(stdscr, get_escdelay());
-    for (int count = 0; count < 32; ++count) {
-        const int ch = wgetch(stdscr);
-        if (ch == ERR) return;
-        if (ch == 27) {
-            ungetch(ch);
-            return;
-        }
-        if (EndsASequence(ch)) {
-            takeInput(ch);
-            return;
-        }
-        if (!csi || (ch >= 0x40 && ch <= 0x7E)) return;  // SS3 takes one character; CSI ends at its final byte
-    }
 }
 
 // A key that is waiting already is taken without presenting the screen: under a burst of keys
 // (a held key, a paste, a slow link catching up) only the screen after the burst is sent.
 bool CursesPlatform::waitForKey(int timeoutMs) {
     if (!keysWaiting_.empty()) return true;
-    while (readCurses()) {
-        if (!keysWaiting_.empty()) return true;
-    }
+    readInput(0);
+    if (!keysWaiting_.empty()) return true;
     paint();
     const std::int64_t deadline = timeoutMs < 0 ? -1 : nowMs() + timeoutMs;
     for (;;) {
@@ -531,10 +461,7 @@ void CursesPlatform::resumeScreen() {
         paintTooSmall();
     else
         paint();
-    winsize size{};
-    if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0 &&
-        (size.ws_row != LINES || size.ws_col != COLS))
-        resizeterm(size.ws_row, size.ws_col);
+    followTerminalSize();
 }
 
 void CursesPlatform::suspend() {

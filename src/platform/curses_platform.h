@@ -11,6 +11,7 @@
 #include "platform/cursor_style.h"
 #include "platform/curses_colours.h"
 #include "platform/curses_keys.h"
+#include "platform/key_input.h"
 #include "platform/platform.h"
 #include "platform/signal_pipe.h"
 #include "platform/terminal_restore.h"
@@ -49,12 +50,9 @@ public:
 
 private:
     void readInput(int timeoutMs);
-    bool readCurses();  // one event that curses has or can read at once; false when none
-    void takeInput(int got);
-    void readAfterLoneEsc();
+    void decodeInput(bool final);
+    void followTerminalSize();  // after a resize signal or a return to the screen
     void pushKey(const Key& key);
-    std::optional<std::uint32_t> readCharacter(int first);  // nothing for broken UTF-8
-    void dropEscapeSequence(bool csi);
     void onResize();
     void paint();  // sends what changed since the last paint, in one write
     void paintTooSmall();
@@ -75,6 +73,8 @@ private:
     struct ScreenHandle;
     std::unique_ptr<ScreenHandle> screen_;
     CursesKeys keys_;
+    std::unique_ptr<KeyInput> input_;
+    std::int64_t heldSince_ = 0;  // when the bytes the key input holds arrived
     ColourDepth depth_ = ColourDepth::Mono;
     bool colour_ = false;
     bool mouse_ = false;

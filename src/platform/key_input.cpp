@@ -1,0 +1,148 @@
+#include "platform/key_input.h"
+
+#include <utility>
+
+#include "platform/curses_include.h"
+
+namespace velmar::platform {
+namespace {
+
+constexpr char kEsc = '\x1b';
+constexpr std::size_t kLongestSequence = 32;
+
+// A byte that cannot continue an escape sequence: the next key begins with it.
+bool EndsASequence(unsigned char ch) { return ch < 32 || ch == 127; }
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// A report's button byte (without the X10 offset) as curses' button state: presses of the left
+// and right buttons and the wheel; releases, motion and the middle button are nothing.
+unsigned long ButtonState(int cb) {
+    if (cb & 32) return 0;
+    const int button = cb & 3;
+    if (cb & 64) return button == 0 ? BUTTON4_PRESSED : button == 1 ? static_cast<unsigned long>(BUTTON5_PRESSED) : 0;
+    return button == 0 ? BUTTON1_PRESSED : button == 2 ? BUTTON3_PRESSED : 0;
+}
+
+}  // namespace
+
+KeyInput::KeyInput(const CursesKeys& keys, Matcher match, int mouseCode, bool sgrMouse)
+    : keys_(keys), match_(std::move(match)), mouseCode_(mouseCode), sgrMouse_(sgrMouse) {}
+
+void KeyInput::decode(bool final, const Sink& sink) {
+    std::size_t at = 0;
+    while (at < held_.size()) {
+        const std::size_t used = step(std::string_view(held_).substr(at), final, sink);
+        if (used == 0) break;
+        at += used;
+    }
+    held_.erase(0, at);
+}
+
+// The longest run of bytes that a binding may still match is tried a byte at a time, as curses
+// does it: the first binding reached is the key.
+std::size_t KeyInput::step(std::string_view s, bool final, const Sink& sink) const {
+    for (std::size_t length = 1; length <= s.size() && length <= kLongestSequence; ++length) {
+        if (s[length - 1] == '\0') break;
+        const int code = match_(s.substr(0, length));
+        if (code == 0) break;
+        if (code > 0) {
+            if (code == mouseCode_) {
+                const std::size_t report = mouseReport(s.substr(length), final, sink);
+                return report == 0 && !final ? 0 : length + report;
+            }
+            if (const auto key = keys_.decode(true, static_cast<std::uint32_t>(code))) sink(*key);
+            return length;
+        }
+        if (length == s.size() && !final) return 0;  // may go on
+    }
+    if (s[0] == kEsc) return afterLoneEsc(s, final, sink);
+    return character(s, final, false, sink);
+}
+
+// An Esc that begins no known key. A printable character after it makes it Alt plus that
+// character. Another Esc or a control character is a key of its own: the Esc is Esc, and that key
+// follows it. "[" or "O" with more after them begin a sequence of a key that has no PC code,
+// dropped whole up to its final character; an Esc or a control character within it cuts it short
+// and is the next key.
+std::size_t KeyInput::afterLoneEsc(std::string_view s, bool final, const Sink& sink) const {
+    if (s.size() < 2) {
+        if (!final) return 0;
+        sink(Key{27, false});
+        return 1;
+    }
+    const auto next = static_cast<unsigned char>(s[1]);
+    if (next == kEsc || EndsASequence(next)) {
+        sink(Key{27, false});
+        return 1;
+    }
+    if (next != '[' && next != 'O') return 1 + character(s.substr(1), final, true, sink);
+    if (s.size() < 3 && !final) return 0;
+    if (s.size() < 3 || EndsASequence(static_cast<unsigned char>(s[2]))) {
+        if (const auto alt = CursesKeys::alt(next)) sink(*alt);
+        return 2;
+    }
+    const bool csi = next == '[';
+    for (std::size_t at = 2; at < s.size() && at < 2 + kLongestSequence; ++at) {
+        const auto ch = static_cast<unsigned char>(s[at]);
+        if (EndsASequence(ch)) return at;
+        if (!csi || (ch >= 0x40 && ch <= 0x7E)) return at + 1;  // SS3 takes one character; CSI ends at its final byte
+    }
+    if (s.size() < 2 + kLongestSequence && !final) return 0;
+    return std::min(s.size(), 2 + kLongestSequence);
+}
+
+// The report after its start; 0 where more is needed first, and with final what there is of it.
+std::size_t KeyInput::mouseReport(std::string_view s, bool final, const Sink& sink) const {
+    auto press = [&](int cb) {
+        if (const auto key = CursesKeys::decodeMouse(ButtonState(cb))) sink(*key);
+    };
+    if (!sgrMouse_) {
+        if (s.size() < 3) return final ? s.size() : 0;
+        press(static_cast<unsigned char>(s[0]) - 32);
+        return 3;
+    }
+    int cb = 0;
+    bool first = true;
+    for (std::size_t at = 0; at < s.size() && at < kLongestSequence; ++at) {
+        const char c = s[at];
+        if (IsDigit(c)) {
+            if (first && cb < 1000) cb = cb * 10 + (c - '0');
+            continue;
+        }
+        if (c == ';') {
+            first = false;
+            continue;
+        }
+        if (c == 'M' || c == 'm') {
+            if (c == 'M') press(cb);
+            return at + 1;
+        }
+        return EndsASequence(static_cast<unsigned char>(c)) ? at : at + 1;  // a broken report is dropped
+    }
+    if (s.size() < kLongestSequence && !final) return 0;
+    return std::min(s.size(), kLongestSequence);
+}
+
+// A typed character, UTF-8 decoded; broken UTF-8 is dropped, and the byte that cuts it short is
+// the next key. With alt, Alt plus the character (nothing where it has no PC code).
+std::size_t KeyInput::character(std::string_view s, bool final, bool alt, const Sink& sink) const {
+    const auto first = static_cast<unsigned char>(s[0]);
+    const int more = first < 0x80 ? 0 : first >= 0xF0 && first <= 0xF4 ? 3 : first >= 0xE0 && first <= 0xEF ? 2
+                                      : first >= 0xC2 && first <= 0xDF ? 1 : -1;
+    if (more < 0) return 1;
+    static constexpr std::uint32_t kLeast[] = {0, 0x80, 0x800, 0x10000};  // overlong below these
+    std::uint32_t cp = more == 0 ? first : first & (0x3Fu >> more);
+    for (int i = 1; i <= more; ++i) {
+        if (static_cast<std::size_t>(i) >= s.size()) return final ? s.size() : 0;
+        const auto next = static_cast<unsigned char>(s[static_cast<std::size_t>(i)]);
+        if (next < 0x80 || next > 0xBF) return static_cast<std::size_t>(i);
+        cp = (cp << 6) | (next & 0x3Fu);
+    }
+    if (cp < kLeast[more] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return static_cast<std::size_t>(more) + 1;
+    const auto key = alt ? CursesKeys::alt(cp) : keys_.decode(false, cp);
+    if (key) sink(*key);
+    return static_cast<std::size_t>(more) + 1;
+}
+
+}  // namespace velmar::platform

@@ -1,0 +1,52 @@
+#pragma once
+// The terminal's bytes as keys: read in bulk into a buffer of our own and decoded from it, so that
+// a burst of keys costs a few reads rather than a read and a poll for every byte. Sequences are
+// matched against curses' key table (terminfo's keys and the ones bound on top of it); what no
+// sequence matches follows the Esc rules below, and mouse reports are read where curses' mouse
+// key begins them.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "platform/curses_keys.h"
+#include "platform/platform.h"
+
+namespace velmar::platform {
+
+class KeyInput {
+public:
+    // The curses key code bound to these bytes; -1 when they begin a longer binding; 0 for none.
+    using Matcher = std::function<int(std::string_view bytes)>;
+    using Sink = std::function<void(const Key&)>;
+
+    // mouseCode: curses' code for a mouse report's start; sgrMouse: reports in xterm's SGR form
+    // ("ESC [ < b ; x ; y M"), else the X10 form (three bytes after the start).
+    KeyInput(const CursesKeys& keys, Matcher match, int mouseCode, bool sgrMouse);
+
+    // Bytes as they arrive from the terminal.
+    void add(std::string_view bytes) { held_.append(bytes); }
+
+    // Decodes every key the bytes hold. Without final, bytes that may still go on (a sequence
+    // cut short, Esc alone, part of a UTF-8 character) stay held for more to arrive; with final
+    // (nothing more came within the Esc delay) they are taken as they are.
+    void decode(bool final, const Sink& sink);
+
+    bool holding() const { return !held_.empty(); }
+
+private:
+    // The keys of the first bytes of s; the bytes used, 0 where more are needed first.
+    std::size_t step(std::string_view s, bool final, const Sink& sink) const;
+    std::size_t afterLoneEsc(std::string_view s, bool final, const Sink& sink) const;
+    std::size_t mouseReport(std::string_view s, bool final, const Sink& sink) const;
+    std::size_t character(std::string_view s, bool final, bool alt, const Sink& sink) const;
+
+    const CursesKeys& keys_;
+    Matcher match_;
+    int mouseCode_;
+    bool sgrMouse_;
+    std::string held_;
+};
+
+}  // namespace velmar::platform
