@@ -48,8 +48,8 @@ std::size_t KeyInput::step(std::string_view s, bool final, const Sink& sink) con
         if (code == 0) break;
         if (code > 0) {
             if (code == mouseCode_) {
-                const std::size_t report = mouseReport(s.substr(length), final, sink);
-                return report == 0 && !final ? 0 : length + report;
+                const auto report = mouseReport(s.substr(length), final, sink);
+                return report ? length + *report : 0;
             }
             if (const auto key = keys_.decode(true, static_cast<std::uint32_t>(code))) sink(*key);
             return length;
@@ -76,7 +76,10 @@ std::size_t KeyInput::afterLoneEsc(std::string_view s, bool final, const Sink& s
         sink(Key{27, false});
         return 1;
     }
-    if (next != '[' && next != 'O') return 1 + character(s.substr(1), final, true, sink);
+    if (next != '[' && next != 'O') {
+        const std::size_t used = character(s.substr(1), final, true, sink);
+        return used == 0 ? 0 : 1 + used;
+    }
     if (s.size() < 3 && !final) return 0;
     if (s.size() < 3 || EndsASequence(static_cast<unsigned char>(s[2]))) {
         if (const auto alt = CursesKeys::alt(next)) sink(*alt);
@@ -92,13 +95,14 @@ std::size_t KeyInput::afterLoneEsc(std::string_view s, bool final, const Sink& s
     return std::min(s.size(), 2 + kLongestSequence);
 }
 
-// The report after its start; 0 where more is needed first, and with final what there is of it.
-std::size_t KeyInput::mouseReport(std::string_view s, bool final, const Sink& sink) const {
+// The bytes of the report after its start (none where a control character cuts it short at
+// once); nothing where more are needed first, and with final what there is of it.
+std::optional<std::size_t> KeyInput::mouseReport(std::string_view s, bool final, const Sink& sink) const {
     auto press = [&](int cb) {
         if (const auto key = CursesKeys::decodeMouse(ButtonState(cb))) sink(*key);
     };
     if (!sgrMouse_) {
-        if (s.size() < 3) return final ? s.size() : 0;
+        if (s.size() < 3) return final ? std::optional(s.size()) : std::nullopt;
         press(static_cast<unsigned char>(s[0]) - 32);
         return 3;
     }
@@ -120,7 +124,7 @@ std::size_t KeyInput::mouseReport(std::string_view s, bool final, const Sink& si
         }
         return EndsASequence(static_cast<unsigned char>(c)) ? at : at + 1;  // a broken report is dropped
     }
-    if (s.size() < kLongestSequence && !final) return 0;
+    if (s.size() < kLongestSequence && !final) return std::nullopt;
     return std::min(s.size(), kLongestSequence);
 }
 

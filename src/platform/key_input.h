@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -39,7 +40,7 @@ private:
     // The keys of the first bytes of s; the bytes used, 0 where more are needed first.
     std::size_t step(std::string_view s, bool final, const Sink& sink) const;
     std::size_t afterLoneEsc(std::string_view s, bool final, const Sink& sink) const;
-    std::size_t mouseReport(std::string_view s, bool final, const Sink& sink) const;
+    std::optional<std::size_t> mouseReport(std::string_view s, bool final, const Sink& sink) const;
     std::size_t character(std::string_view s, bool final, bool alt, const Sink& sink) const;
 
     const CursesKeys& keys_;

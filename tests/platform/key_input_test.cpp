@@ -69,6 +69,8 @@ TEST(KeyInput, KeysCutAcrossReadsWaitForTheirRestAndTheEscDelayEndsWhatIsLeft) {
         {{"\x1b[<64;1;1M\x1b[<2;1;1M"}, false, "128x 132x ", false},
         {{"\x1b[<0;1"}, true, "", false},
         {{"\x1b[<0;1\rq"}, false, "13 113 ", false},
+        {{"\x1b[<\rq"}, false, "13 113 ", false},           // a report cut short at once holds nothing
+        {{"\x1b\xc2", "\xa5"}, false, "", false},           // Alt and a character cut across reads
     };
     ExpectKeys(cases, true);
 }

@@ -1,0 +1,74 @@
+// Random terminal bytes into the key decoder, cut into random reads. Nothing may crash; the keys
+// must not depend on where the reads were cut (a sequence cut across two reads waits for its
+// rest); and once the Esc delay has passed, nothing may be left held.
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <algorithm>
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "platform/curses_include.h"
+#include "platform/key_input.h"
+
+namespace {
+
+using velmar::platform::CursesKeys;
+using velmar::platform::Key;
+using velmar::platform::KeyInput;
+
+void Require(bool ok, const char* what) {
+    if (ok) return;
+    std::fprintf(stderr, "invariant broken: %s\n", what);
+    std::abort();
+}
+
+// An xterm-like key table in curses' manner: a code for a whole binding, -1 for the start of one.
+KeyInput::Matcher TableMatcher() {
+    static const std::map<std::string, int, std::less<>> kTable = {
+        {"\x1b[A", KEY_UP},     {"\x1b[B", KEY_DOWN},    {"\x1b[C", KEY_RIGHT},  {"\x1b[D", KEY_LEFT},
+        {"\x1bOP", KEY_F(1)},   {"\x1bOQ", KEY_F(2)},    {"\x1b[15~", KEY_F(5)}, {"\x1b[23~", KEY_F(11)},
+        {"\x1b[1;5A", KEY_F(40)}, {"\x1b" "d", CursesKeys::boundCode(160)},   {"\x1b[<", KEY_MOUSE},
+    };
+    return [](std::string_view bytes) {
+        if (const auto it = kTable.find(bytes); it != kTable.end()) return it->second;
+        const auto next = kTable.lower_bound(bytes);
+        return next != kTable.end() && next->first.starts_with(bytes) ? -1 : 0;
+    };
+}
+
+// The keys of the bytes, read in pieces of the given lengths (the rest in one piece).
+std::string Decode(std::string_view bytes, std::string_view cuts, bool sgrMouse) {
+    static const CursesKeys keys;
+    KeyInput input(keys, TableMatcher(), KEY_MOUSE, sgrMouse);
+    std::string got;
+    const auto sink = [&](const Key& key) { got += std::to_string(key.code) + (key.extended ? "x " : " "); };
+    std::size_t at = 0;
+    for (const char cut : cuts) {
+        const std::size_t length = std::min<std::size_t>(static_cast<unsigned char>(cut) % 8, bytes.size() - at);
+        input.add(bytes.substr(at, length));
+        input.decode(false, sink);
+        at += length;
+    }
+    input.add(bytes.substr(at));
+    input.decode(false, sink);
+    input.decode(true, sink);
+    Require(!input.holding(), "bytes held after the Esc delay");
+    return got;
+}
+
+}  // namespace
+
+// The first byte: the mouse form and how many of the bytes after it say where reads are cut.
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size < 1) return 0;
+    const bool sgrMouse = (data[0] & 0x80) != 0;
+    const std::size_t cutCount = std::min<std::size_t>(data[0] & 0x3F, size - 1);
+    const std::string_view cuts(reinterpret_cast<const char*>(data + 1), cutCount);
+    const std::string_view bytes(reinterpret_cast<const char*>(data + 1 + cutCount), size - 1 - cutCount);
+    Require(Decode(bytes, cuts, sgrMouse) == Decode(bytes, {}, sgrMouse), "keys depend on where the reads were cut");
+    return 0;
+}
