@@ -15,9 +15,6 @@ using graphics::Canvas;
 using graphics::LineStyle;
 using graphics::Point;
 
-// Degrees to radians as the rest of the system converts them, not by pi / 180.
-constexpr Real kRadiansPerDegree = 0.0174;
-
 constexpr int kWhite = 15;
 constexpr int kCentreSymbolRadius = 15;
 constexpr int kDamageSymbolRadius = 10;
@@ -38,8 +35,6 @@ constexpr VehicleLayout kLayouts[2] = {
     {.cx = 225, .cy = 150, .labelX = 225, .labelY = 285, .label = "Vehicle 2",
      .leftEnd = 175, .rightEnd = 275, .upperEnd = 25, .lowerEnd = 275},
 };
-
-int RoundToPixel(Real value) { return static_cast<int>(std::round(value)); }
 
 // A circle with its upper-right and lower-left quarters solid.
 void DrawCentreSymbol(Canvas& canvas, Point at, int radius) {
@@ -62,7 +57,7 @@ void DrawCentreLines(Canvas& canvas, const WorldMapping& mapping, const VehicleL
 // The point at `degrees` (counterclockwise from the right) on the aspect-corrected circle of
 // the force line around m.
 Point OnForceCircle(const Canvas& canvas, Point m, Real degrees) {
-    const Real radians = degrees * kRadiansPerDegree;
+    const Real radians = degrees * RadiansPerDegree;
     return {m.x + RoundToPixel(kForceLineRadius * std::cos(radians)),
             m.y - RoundToPixel(canvas.verticalRadius(kForceLineRadius) * std::sin(radians))};
 }
@@ -112,8 +107,6 @@ Point DamageCentre(const WorldMapping& mapping, const VehicleLayout& layout,
     }
 }
 
-bool IsKnownArea(char area) { return area == 'F' || area == 'B' || area == 'R' || area == 'L'; }
-
 void DrawVehicle(Canvas& canvas, const WorldMapping& mapping, const CaseVehicle& vehicle,
                  const VehicleLayout& layout) {
     canvas.text(mapping.WorldToScreen(layout.labelX, layout.labelY), layout.label);
@@ -134,15 +127,11 @@ void DrawVehicle(Canvas& canvas, const WorldMapping& mapping, const CaseVehicle&
     DrawCentreLines(canvas, mapping, layout, g);
 
     const char area = DamageArea(vehicle.Cdc);
-    if (!IsKnownArea(area)) return;
+    if (!KnownDamageArea(area)) return;
     const Point m = DamageCentre(mapping, layout, *size, area, vehicle.DamageOffset);
     DrawCentreSymbol(canvas, m, kDamageSymbolRadius);
     DrawForceLine(canvas, m, vehicle.Pdof);
     DrawCrushProfile(canvas, mapping, vehicle, area, m);
-}
-
-bool IsBarrier(const CaseVehicle& vehicle) {
-    return vehicle.StiffnessClass == BarrierClass || vehicle.SizeClass == BarrierClass;
 }
 
 }  // namespace
@@ -156,7 +145,7 @@ graphics::Raster DrawCase(const DamageCase& damageCase) {
 
     DrawVehicle(canvas, mapping, damageCase.vehicle[0], kLayouts[0]);
     const CaseVehicle& second = damageCase.vehicle[1];
-    if (IsBarrier(second)) {
+    if (ShownAsBarrier(second)) {
         canvas.text(mapping.WorldToScreen(kLayouts[1].cx, kLayouts[1].cy), "BARRIER");
     } else {
         DrawVehicle(canvas, mapping, second, kLayouts[1]);

@@ -115,8 +115,6 @@ Real CrushEnergy(const CaseVehicle& v, const StiffnessCoefficients& k) {
     return (v.CrushWidth / 5) * ((k.A / 2) * linear + (k.B / 6) * squares + 5 * k.G);
 }
 
-bool KnownDamageArea(char area) { return area == 'F' || area == 'B' || IsSide(area); }
-
 Real AngleFactor(Real degrees) {
     const Real x = RadiansPerDegree * degrees;
     const Real t = std::sin(x) / std::cos(x);
@@ -163,7 +161,7 @@ CaseResults ComputeResults(const DamageCase& c, const std::array<StiffnessCoeffi
     }
 
     // A vehicle 2 of the barrier's size class still counted in vehicle 1's delta-V above.
-    results.vehicle2Barrier = barrier || c.vehicle[1].SizeClass == BarrierClass;
+    results.vehicle2Barrier = ShownAsBarrier(c.vehicle[1]);
     if (results.vehicle2Barrier) results.vehicle[1] = VehicleResults{};
     return results;
 }

@@ -11,18 +11,12 @@
 
 namespace velmar::damage {
 
-// Every sine, cosine and tangent of an angle in degrees multiplies it by this, not by pi/180.
-constexpr Real RadiansPerDegree = 0.0174;
-
 // The coefficients of the table for the vehicle's stiffness class and damage area, with the
 // replacements of classes 7, 8 and 9; 0, 0, 0 where the table has no values.
 StiffnessCoefficients TableCoefficients(const CaseVehicle& vehicle);
 
 // The energy in inch-pounds absorbed by the crush profile over the crush width (all six depths).
 Real CrushEnergy(const CaseVehicle& vehicle, const StiffnessCoefficients& coefficients);
-
-// True for the damage areas the correction knows: F, B, R and L.
-bool KnownDamageArea(char area);
 
 // 1 + tan^2 of the angle in degrees, the tangent taken as sine over cosine.
 Real AngleFactor(Real degrees);

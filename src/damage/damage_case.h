@@ -9,6 +9,9 @@ namespace velmar::damage {
 
 using Real = double;
 
+// Every sine, cosine and tangent of an angle in degrees multiplies it by this, not by pi/180.
+constexpr Real RadiansPerDegree = 0.0174;
+
 // Vehicle 2 with this stiffness class is a fixed barrier; with this size class it is shown as one.
 constexpr int BarrierClass = 11;
 
@@ -31,5 +34,14 @@ struct DamageCase {
 // The third character of a CDC (F, B, R or L for the areas the module knows), or 0 when the
 // CDC is shorter than three characters.
 inline char DamageArea(const std::string& cdc) { return cdc.size() >= 3 ? cdc[2] : '\0'; }
+
+// True for the damage areas the module knows: F, B, R and L.
+inline bool KnownDamageArea(char area) { return area == 'F' || area == 'B' || area == 'R' || area == 'L'; }
+
+// Vehicle 2 is shown as "BARRIER", in the results and in the picture, for the barrier's
+// stiffness class or size class.
+inline bool ShownAsBarrier(const CaseVehicle& vehicle) {
+    return vehicle.StiffnessClass == BarrierClass || vehicle.SizeClass == BarrierClass;
+}
 
 }  // namespace velmar::damage

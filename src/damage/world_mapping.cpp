@@ -4,12 +4,8 @@
 
 namespace velmar::damage {
 
-namespace {
-
 // std::round takes halves away from zero.
 int RoundToPixel(Real value) { return static_cast<int>(std::round(value)); }
-
-}  // namespace
 
 void WorldMapping::SetWorldWindow(Real wx1, Real wx2, Real wy1, Real wy2) {
     wx1_ = wx1;

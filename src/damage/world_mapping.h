@@ -7,6 +7,9 @@
 
 namespace velmar::damage {
 
+// The nearest pixel, halves away from zero.
+int RoundToPixel(Real value);
+
 class WorldMapping {
 public:
     void SetWorldWindow(Real wx1, Real wx2, Real wy1, Real wy2);

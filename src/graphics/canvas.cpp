@@ -1,12 +1,13 @@
 #include "graphics/canvas.h"
 
-#include <gd.h>
 #include <gdfonts.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <new>
 #include <string>
+
+#include "graphics/gd_image.h"
 
 namespace velmar::graphics {
 
@@ -21,15 +22,11 @@ gdFontPtr SmallFont() { return gdFontGetSmall(); }
 }  // namespace
 
 struct Canvas::Image {
-    gdImagePtr gd = nullptr;
-    Image() : gd(gdImageCreate(kRasterWidth, kRasterHeight)) {
+    Image() : owned(NewPcPaletteImage(kRasterWidth, kRasterHeight)), gd(owned.get()) {
         if (gd == nullptr) throw std::bad_alloc();
-        // Palette index i is PC colour i; index 0 (black) is the background.
-        for (const Rgb& colour : kPcPalette) gdImageColorAllocate(gd, colour.r, colour.g, colour.b);
     }
-    ~Image() { gdImageDestroy(gd); }
-    Image(const Image&) = delete;
-    Image& operator=(const Image&) = delete;
+    GdImage owned;
+    gdImagePtr gd;
 };
 
 Canvas::Canvas(int xAspect, int yAspect)

@@ -1,18 +1,13 @@
 #include "graphics/png.h"
 
-#include <gd.h>
-
 #include <array>
 #include <memory>
+
+#include "graphics/gd_image.h"
 
 namespace velmar::graphics {
 
 namespace {
-
-struct ImageDeleter {
-    void operator()(gdImagePtr image) const { gdImageDestroy(image); }
-};
-using Image = std::unique_ptr<gdImage, ImageDeleter>;
 
 struct GdFreeDeleter {
     void operator()(void* data) const { gdFree(data); }
@@ -64,10 +59,8 @@ bool LooksLikePictureRaster(std::string_view bytes) {
 }  // namespace
 
 std::string EncodePng(const Raster& raster) {
-    Image image(gdImageCreate(raster.width, raster.height));
+    const GdImage image = NewPcPaletteImage(raster.width, raster.height);
     if (!image) return {};
-    // Palette index i is PC colour i.
-    for (const Rgb& colour : kPcPalette) gdImageColorAllocate(image.get(), colour.r, colour.g, colour.b);
     for (int y = 0; y < raster.height; ++y) {
         for (int x = 0; x < raster.width; ++x) image->pixels[y][x] = raster.at(x, y) & 0x0F;
     }
@@ -80,7 +73,7 @@ std::string EncodePng(const Raster& raster) {
 
 std::optional<Raster> DecodePng(std::string_view bytes) {
     if (!LooksLikePictureRaster(bytes)) return std::nullopt;
-    Image image(gdImageCreateFromPngPtr(static_cast<int>(bytes.size()),
+    const GdImage image(gdImageCreateFromPngPtr(static_cast<int>(bytes.size()),
                                         const_cast<char*>(bytes.data())));
     if (!image || gdImageSX(image.get()) != kRasterWidth || gdImageSY(image.get()) != kRasterHeight) {
         return std::nullopt;

@@ -1,1 +1,0 @@
-#include "graphics/raster.h"
