@@ -6,6 +6,7 @@
 
 #include "platform/cp437_unicode.h"
 #include "platform/curses_include.h"
+#include "platform/terminfo_capability.h"
 
 namespace velmar::platform {
 namespace {
@@ -122,13 +123,6 @@ std::uint8_t AltTopRowCode(std::size_t index) {
     return static_cast<std::uint8_t>(scan <= 127 ? 128 + scan : scan + 6);
 }
 
-// A terminfo string capability; nothing when the terminal lacks it.
-const char* StringCapability(const std::string& name) {
-    const char* s = tigetstr(const_cast<char*>(name.c_str()));
-    if (s == nullptr || s == reinterpret_cast<const char*>(-1) || *s == '\0') return nullptr;
-    return s;
-}
-
 void BindIfFree(const std::string& bytes, int code) {
     if (key_defined(bytes.c_str()) == 0) define_key(bytes.c_str(), code);
 }
@@ -146,8 +140,8 @@ void CursesKeys::bind() {
     // console's kf13 is Shift-F3, xterm's is Shift-F1), else what xterm's numbering says.
     const auto modifiedFunctionKeys = ModifiedFunctionKeys();
     for (int n = 1; n < kFunctionKeys; ++n) {
-        const char* s = StringCapability("kf" + std::to_string(n));
-        const std::uint8_t known = s != nullptr ? CodeOfSequence(s, modifiedFunctionKeys) : 0;
+        const std::string s = Capability(("kf" + std::to_string(n)).c_str());
+        const std::uint8_t known = !s.empty() ? CodeOfSequence(s, modifiedFunctionKeys) : 0;
         functionKeys_[static_cast<std::size_t>(n)] = known != 0 ? known : FunctionKeyByNumber(n);
     }
     named_.clear();
@@ -155,13 +149,13 @@ void CursesKeys::bind() {
         {"kLFT5", 243}, {"kRIT5", 244}, {"kHOM5", 247}, {"kEND5", 245}, {"kPRV5", 138}, {"kNXT5", 246},
     };
     for (const auto& [capName, pcCode] : kNamed) {
-        const char* s = StringCapability(capName);
-        if (s == nullptr) continue;
-        const int code = key_defined(s);
+        const std::string s = Capability(capName);
+        if (s.empty()) continue;
+        const int code = key_defined(s.c_str());
         if (code > 0)
             named_.emplace_back(code, pcCode);
         else if (code == 0)
-            define_key(s, boundCode(pcCode));
+            define_key(s.c_str(), boundCode(pcCode));
     }
     for (const Sequence& seq : kSequences) BindIfFree(seq.bytes, boundCode(seq.code));
     for (const auto& [seq, code] : modifiedFunctionKeys) BindIfFree(seq, boundCode(code));

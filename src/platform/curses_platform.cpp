@@ -18,6 +18,7 @@
 #include "platform/cp437_unicode.h"
 #include "platform/curses_include.h"
 #include "platform/fatal.h"
+#include "platform/files.h"
 #include "platform/process.h"
 #include "platform/terminfo_capability.h"
 
@@ -41,21 +42,9 @@ void SetUpLocale() {
         std::setlocale(LC_CTYPE, "en_US.UTF-8");
 }
 
-void WriteAll(const std::string& bytes) {
-    std::fwrite(bytes.data(), 1, bytes.size(), stdout);
-    std::fflush(stdout);
-}
-
-// One write for all the bytes (more only where the terminal takes them in parts).
-void WriteToTerminal(const std::string& bytes) {
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(STDOUT_FILENO, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return;  // a terminal that has gone is noticed by the next read
-        done += static_cast<std::size_t>(n);
-    }
-}
+// One write for all the bytes (more only where the terminal takes them in parts). A terminal
+// that has gone is noticed by the next read.
+void WriteToTerminal(std::string_view bytes) { WriteAll(STDOUT_FILENO, bytes); }
 
 TerminalCaps ReadCaps() {
     TerminalCaps caps;
@@ -219,7 +208,7 @@ void CursesPlatform::finish() {
         }
         const std::string cup = Capability("cup");
         if (!cup.empty()) out += tiparm(cup.c_str(), cursorRow_ - 1, cursorCol_ - 1);
-        WriteAll(out);
+        WriteToTerminal(out);
     }
     leaveCurses(true);
 }
@@ -278,7 +267,7 @@ void CursesPlatform::showCursor(std::string& out) {
 // Before every endwin(): the terminal's own cursor style, when one of ours was set.
 void CursesPlatform::giveCursorStyleBack() {
     if (!styleSet_) return;
-    WriteAll(cursorStyle_.reset());
+    WriteToTerminal(cursorStyle_.reset());
     shownLook_.reset();
 }
 
@@ -473,9 +462,7 @@ void CursesPlatform::suspend() {
 void CursesPlatform::runCommandInterpreter(const std::string& banner, const std::string& program) {
     leaveScreen();
     // The banner starts at the top left of a cleared screen, where the interpreter then writes.
-    if (const char* clear = tigetstr("clear"); clear != nullptr && clear != reinterpret_cast<char*>(-1))
-        WriteAll(clear);
-    WriteAll(Cp437ToUtf8(banner) + "\n");
+    WriteToTerminal(Capability("clear") + Cp437ToUtf8(banner) + "\n");
     RunProgramAndWait(program);
     waitForEnter();
     resumeScreen();
