@@ -102,16 +102,13 @@ std::optional<std::vector<ResultNumber>> DecelerateNumbers(const Values& values)
 DecelerateTable ComputeDecelerateTable(const Values& values) {
     const Real vi = values[0], vf = values[1], reaction = values[2], drag = values[3];
     const Braking b = ComputeBraking(values);
-    const Real viFps = b.viFps, vfFps = b.vfFps;
-    const std::optional<Real> brakingTime = b.time, brakingDistance = b.distance, totalTime = b.totalTime,
-                              totalDistance = b.totalDistance;
 
     DecelerateTable table;
     table.finalAboveInitial = vf > vi;
     const std::optional<std::string> numbers[] = {
-        CellNumber(vi, 2),           CellNumber(viFps, 2),         CellNumber(vf, 2),
-        CellNumber(vfFps, 2),        CellNumber(brakingTime, 2),   CellNumber(brakingDistance, 2),
-        CellNumber(totalTime, 2),    CellNumber(totalDistance, 2), CellNumber(drag, 2),
+        CellNumber(vi, 2),          CellNumber(b.viFps, 2),         CellNumber(vf, 2),
+        CellNumber(b.vfFps, 2),     CellNumber(b.time, 2),          CellNumber(b.distance, 2),
+        CellNumber(b.totalTime, 2), CellNumber(b.totalDistance, 2), CellNumber(drag, 2),
         CellNumber(reaction, 2),
     };
     auto shown = [&](int i) { return numbers[i].value_or(kNoValueCell); };

@@ -44,14 +44,26 @@ void WriteResult(ui::Ui& ui, int row, const std::string& text) {
 }
 
 // The two impact speeds as the screen writes them, the upper first.
-std::array<std::string, 2> SpeedTexts(const MomentumDef& def, const Values& values) {
+std::array<std::string, 2> SpeedTexts(const std::array<Real, 2>& speeds) {
     std::array<std::string, 2> texts;
-    const std::array<Real, 2> speeds = def.compute(values);
     for (std::size_t i = 0; i < 2; ++i) {
         const std::optional<std::string> text = ResultTextOf(speeds[i]);
         texts[i] = text ? *text + " MPH" : kNoValue;
     }
     return texts;
+}
+
+// The speeds as numbers, each named by the heading above its row.
+std::vector<ResultNumber> SpeedNumbers(const MomentumDef& def, const std::array<Real, 2>& speeds) {
+    std::vector<ResultNumber> numbers;
+    for (std::size_t i = 0; i < 2; ++i) {
+        std::string name;
+        for (const Label& l : def.screen.headings)
+            if (l.row < def.resultRows[i] && l.text.back() == ':' && l.text.front() != ' ') name = l.text;
+        const std::optional<Real> value = IsWritable(speeds[i]) ? std::optional<Real>(speeds[i]) : std::nullopt;
+        numbers.push_back({name.substr(0, name.size() - 1), value, "MPH"});
+    }
+    return numbers;
 }
 
 void RunMomentumScreen(CalcContext& ctx, const MomentumDef& def) {
@@ -64,7 +76,7 @@ void RunMomentumScreen(CalcContext& ctx, const MomentumDef& def) {
         DefineForm(ctx, def.screen, values);
         ui::RunForm(ui, 1);
 
-        const std::array<std::string, 2> texts = SpeedTexts(def, values);
+        const std::array<std::string, 2> texts = SpeedTexts(def.compute(values));
         for (std::size_t i = 0; i < 2; ++i) WriteResult(ui, def.resultRows[i], texts[i]);
         if (ctx.session.active()) AppendBlocks(ctx.session, MomentumOutcome(def, values).record);
         ui::ReadYesNo(ui, 21, 18, " Do Another? ", 0, repeat);
@@ -75,17 +87,7 @@ void RunMomentumScreen(CalcContext& ctx, const MomentumDef& def) {
 }  // namespace
 
 std::vector<ResultNumber> MomentumNumbers(const MomentumDef& def, const Values& values) {
-    const std::array<Real, 2> speeds = def.compute(values);
-    std::vector<ResultNumber> numbers;
-    // Each speed is named by the heading above its row.
-    for (std::size_t i = 0; i < 2; ++i) {
-        std::string name;
-        for (const Label& l : def.screen.headings)
-            if (l.row < def.resultRows[i] && l.text.back() == ':' && l.text.front() != ' ') name = l.text;
-        const std::optional<Real> value = IsWritable(speeds[i]) ? std::optional<Real>(speeds[i]) : std::nullopt;
-        numbers.push_back({name.substr(0, name.size() - 1), value, "MPH"});
-    }
-    return numbers;
+    return SpeedNumbers(def, def.compute(values));
 }
 
 Outcome MomentumOutcome(const MomentumDef& def, const Values& values) {
@@ -93,12 +95,12 @@ Outcome MomentumOutcome(const MomentumDef& def, const Values& values) {
     const std::array<Real, 2> speeds = def.compute(values);
     const std::optional<std::string> upper = ResultTextOf(speeds[0]);
     const std::optional<std::string> lower = ResultTextOf(speeds[1]);
-    const std::array<std::string, 2> texts = SpeedTexts(def, values);
+    const std::array<std::string, 2> texts = SpeedTexts(speeds);
     std::vector<PlacedText> placed;
     for (const Label& l : def.screen.headings) placed.push_back({l.col, l.row, l.text});
     for (std::size_t i = 0; i < 2; ++i) placed.push_back({34, def.resultRows[i], texts[i]});
     o.shown = AsLines(placed);
-    o.numbers = MomentumNumbers(def, values);
+    o.numbers = SpeedNumbers(def, speeds);
     o.hasValue = upper && lower;
     if (o.hasValue)
         o.record.push_back({def.screen.title, def.screen.formula1, def.screen.formula2, "***",
