@@ -6,21 +6,17 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 
 #include "platform/fatal.h"
+#include "support/file_bytes.h"
+#include "support/temp_dir.h"
 
 namespace velmar::app::test_files {
 
 namespace fs = std::filesystem;
 
-inline std::string Slurp(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using velmar::test::Slurp;
 
 inline const std::string kHeader = "Summary of Session: \r\n" + std::string(49, '=') + " \r\n";
 inline const std::string kSeparator = std::string(48, '=') + " \r\n";
@@ -37,22 +33,6 @@ FatalExit StopOf(F f) {
     return FatalExit(0, "");
 }
 
-// A fresh folder per test, removed afterwards.
-class TempFolder {
-public:
-    TempFolder() {
-        path = fs::temp_directory_path() /
-               ("velmar-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(path);
-    }
-    ~TempFolder() {
-        std::error_code ignored;
-        fs::remove_all(path, ignored);
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-    fs::path path;
-};
+using velmar::test::TempFolder;
 
 }  // namespace velmar::app::test_files

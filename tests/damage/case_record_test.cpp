@@ -7,6 +7,7 @@
 
 #include "app/session_files.h"
 #include "damage/damage_scenario.h"
+#include "damage/worked_cases.h"
 #include "ui/colours.h"
 #include "ui/ui_scenario.h"
 
@@ -20,30 +21,11 @@ using app::test_files::Slurp;
 using app::test_files::StopOf;
 using test::AreaHolds;
 using test::HasText;
+using test_cases::kTwoVehicleBlock;
 
 // Menu: New; record question: Y; the file name.
 std::string NewWithRecord(const std::string& name) { return "Enter \"Y\" \"" + name + "\" Enter "; }
 const std::string kTableCoefficients = "Enter Enter ";
-
-const std::string kTwoVehicleBlock =
-    "Dravik Results\r\n"
-    "==============\r\n"
-    "                            MPH\r\n"
-    "     Vehicle 1  \r\n"
-    "     ---------  \r\n"
-    "     Total Delta V:        18.6 (mph) 29.9 km/h\r\n"
-    "     Longitudinal Delta V: -17.5 (mph) -28.1 km/h\r\n"
-    "     Lateral Delta V:      6.3 (mph) 10.2 km/h\r\n"
-    "     Energy Absorbed:      46541.1 FT/LB 63063.2 NT-M\r\n"
-    " \r\n"
-    "     Vehicle 2  \r\n"
-    "     ---------  \r\n"
-    "     Total Delta V:        15.9 (mph) 25.6 km/h\r\n"
-    "     Longitudinal Delta V: -0.1 (mph) -0.1 km/h\r\n"
-    "     Lateral Delta V:      -15.9 (mph) -25.6 km/h\r\n"
-    "     Energy Absorbed:      17689.2 FT/LB 23968.9 NT-M\r\n"
-    " \r\n"
-    "================================================ \r\n";
 
 // Vehicle 1 of the two-vehicle case against a fixed barrier.
 const std::string kBarrierBlock =

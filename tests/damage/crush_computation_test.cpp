@@ -177,25 +177,7 @@ TEST(ComputeResults, UnknownDamageAreaLeavesTheEnergyUncorrectedAndSaysSo) {
 TEST(CaseResultsBlock, EighteenLinesExactlyAsBuilt) {
     const std::array<std::string, 8> t =
         BuildResultTexts(ComputeResults(TwoVehicleCase(), {{{317, 56, 901}, {173, 57, 263}}}));
-    EXPECT_EQ(CaseResultsBlock(t),
-              "Dravik Results\r\n"
-              "==============\r\n"
-              "                            MPH\r\n"
-              "     Vehicle 1  \r\n"
-              "     ---------  \r\n"
-              "     Total Delta V:        18.6 (mph) 29.9 km/h\r\n"
-              "     Longitudinal Delta V: -17.5 (mph) -28.1 km/h\r\n"
-              "     Lateral Delta V:      6.3 (mph) 10.2 km/h\r\n"
-              "     Energy Absorbed:      46541.1 FT/LB 63063.2 NT-M\r\n"
-              " \r\n"
-              "     Vehicle 2  \r\n"
-              "     ---------  \r\n"
-              "     Total Delta V:        15.9 (mph) 25.6 km/h\r\n"
-              "     Longitudinal Delta V: -0.1 (mph) -0.1 km/h\r\n"
-              "     Lateral Delta V:      -15.9 (mph) -25.6 km/h\r\n"
-              "     Energy Absorbed:      17689.2 FT/LB 23968.9 NT-M\r\n"
-              " \r\n"
-              "================================================ \r\n");
+    EXPECT_EQ(CaseResultsBlock(t), kTwoVehicleBlock);
 }
 
 }  // namespace

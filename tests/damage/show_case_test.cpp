@@ -7,10 +7,11 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include "graphics/pcl_job.h"
 #include "graphics/png.h"
+#include "support/file_bytes.h"
+#include "support/temp_dir.h"
 #include "support/screen_assert.h"
 #include "support/virtual_platform.h"
 #include "ui/ui.h"
@@ -20,22 +21,16 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string Slurp(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using test::Slurp;
 
 struct ShowCaseTest : ::testing::Test {
     test::VirtualPlatform vp{"Enter"};
     ui::Ui ui{vp};
     DamageState state;
-    fs::path dir = fs::temp_directory_path() / ("velmar-showcase-" + std::to_string(::getpid()) + "-" +
-                                                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    test::TempFolder folder;
+    fs::path dir = folder.path;
 
     ShowCaseTest() {
-        fs::create_directories(dir);
         state.CaseEntered = true;
         state.Case.vehicle[0].SizeClass = 3;
         state.Case.vehicle[0].Cdc = "12FDEW1";
@@ -43,8 +38,6 @@ struct ShowCaseTest : ::testing::Test {
         state.Case.vehicle[0].Crush = {10, 12, 14, 12, 10, 8};
         state.Case.vehicle[1].StiffnessClass = BarrierClass;
     }
-    ~ShowCaseTest() override { fs::remove_all(dir); }
-
     void recordIn(const fs::path& record) {
         state.CaseRecordActive = true;
         state.CaseRecordFileName = record.string();

@@ -1,6 +1,8 @@
 #pragma once
 // The cases the damage tests share: the two-vehicle collision and vehicle 1 against a barrier.
 
+#include <string>
+
 #include "damage/damage_case.h"
 
 namespace velmar::damage::test_cases {
@@ -36,5 +38,26 @@ inline DamageCase BarrierCase() {
     c.vehicle[1].StiffnessClass = BarrierClass;
     return c;
 }
+
+// The case record's block for the two-vehicle case with its tabled coefficients.
+inline const std::string kTwoVehicleBlock =
+    "Dravik Results\r\n"
+    "==============\r\n"
+    "                            MPH\r\n"
+    "     Vehicle 1  \r\n"
+    "     ---------  \r\n"
+    "     Total Delta V:        18.6 (mph) 29.9 km/h\r\n"
+    "     Longitudinal Delta V: -17.5 (mph) -28.1 km/h\r\n"
+    "     Lateral Delta V:      6.3 (mph) 10.2 km/h\r\n"
+    "     Energy Absorbed:      46541.1 FT/LB 63063.2 NT-M\r\n"
+    " \r\n"
+    "     Vehicle 2  \r\n"
+    "     ---------  \r\n"
+    "     Total Delta V:        15.9 (mph) 25.6 km/h\r\n"
+    "     Longitudinal Delta V: -0.1 (mph) -0.1 km/h\r\n"
+    "     Lateral Delta V:      -15.9 (mph) -25.6 km/h\r\n"
+    "     Energy Absorbed:      17689.2 FT/LB 23968.9 NT-M\r\n"
+    " \r\n"
+    "================================================ \r\n";
 
 }  // namespace velmar::damage::test_cases

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "support/file_bytes.h"
 #include "terminal_expect.h"
 
 namespace velmar::e2e {
@@ -92,10 +93,7 @@ int SymbolCells(const PtyTerminal& t) {
     return n;
 }
 
-std::string Slurp(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
+using test::Slurp;
 
 TEST_F(DamageRecord, ShowItShowsPrintsAndSavesThePictureAndLeavesItsKeyToTheMenu) {
     const std::string record = dir_ + "/case.txt", printer = dir_ + "/printer.pcl";

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "pty_terminal.h"
+#include "support/temp_dir.h"
 
 namespace velmar::e2e {
 
@@ -66,16 +67,6 @@ inline void CreateSessionRecord(PtyTerminal& t, const std::string& utf8Name) {
     t.send("\r");
 }
 
-// A fresh folder per test, removed afterwards.
-class WithTempDir : public ::testing::Test {
-protected:
-    void SetUp() override {
-        std::string pattern = ::testing::TempDir() + "velmar_e2e_XXXXXX";
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern;
-    }
-    void TearDown() override { std::system(("rm -rf '" + dir_ + "'").c_str()); }
-    std::string dir_;
-};
+using test::WithTempDir;
 
 }  // namespace velmar::e2e

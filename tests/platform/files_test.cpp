@@ -5,7 +5,8 @@
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
+
+#include "support/file_bytes.h"
 
 namespace fs = std::filesystem;
 using velmar::platform::AppendToFile;
@@ -13,15 +14,9 @@ using velmar::platform::ReplaceFile;
 using velmar::platform::WriteNewFile;
 using velmar::platform::FileExists;
 using velmar::platform::ReadWholeFile;
+using velmar::test::Slurp;
 
 namespace {
-
-std::string Slurp(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 class FilesTest : public ::testing::Test {
 protected:

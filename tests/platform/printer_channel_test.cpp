@@ -7,8 +7,10 @@
 #include <csignal>
 #include <cstdlib>
 #include <fstream>
-#include <sstream>
 #include <string>
+
+#include "support/file_bytes.h"
+#include "support/temp_dir.h"
 
 namespace velmar::platform {
 namespace {
@@ -21,23 +23,10 @@ std::string BinaryJob() {
     return job;
 }
 
-class PrinterChannel : public ::testing::Test {
+class PrinterChannel : public test::WithTempDir {
 protected:
-    void SetUp() override {
-        std::string pattern = ::testing::TempDir() + "velmar_printer_XXXXXX";
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern;
-    }
-    void TearDown() override { std::system(("rm -rf '" + dir_ + "'").c_str()); }
-
     std::string path(const std::string& name) const { return dir_ + "/" + name; }
-    static std::string read(const std::string& file) {
-        std::ifstream in(file, std::ios::binary);
-        std::stringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
-    std::string dir_;
+    static std::string read(const std::string& file) { return test::Slurp(file); }
 };
 
 // A failure is one line the text screen can show: plain ASCII, 78 characters at most.

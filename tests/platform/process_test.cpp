@@ -9,22 +9,17 @@
 #include <csignal>
 #include <cstdlib>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <thread>
+
+#include "support/file_bytes.h"
+#include "support/temp_dir.h"
 
 namespace velmar::platform {
 namespace {
 
-class RunProgram : public ::testing::Test {
+class RunProgram : public test::WithTempDir {
 protected:
-    void SetUp() override {
-        std::string pattern = ::testing::TempDir() + "velmar_process_XXXXXX";
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern;
-    }
-    void TearDown() override { std::system(("rm -rf '" + dir_ + "'").c_str()); }
-
     // A shell script that the program runs; "$MARK" in the body is the marker file's path.
     std::string script(const std::string& name, const std::string& body, bool executable = true) {
         const std::string path = dir_ + "/" + name;
@@ -35,14 +30,7 @@ protected:
         return path;
     }
     std::string marker() const { return dir_ + "/ran"; }
-    std::string markerText() const {
-        std::ifstream in(marker());
-        std::stringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
-
-    std::string dir_;
+    std::string markerText() const { return test::Slurp(marker()); }
 };
 
 TEST_F(RunProgram, RunsTheProgramWithNoArgumentsAndWaitsForIt) {
