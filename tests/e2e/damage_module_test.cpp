@@ -81,7 +81,6 @@ TEST(DamageModule, FromTheMainMenuToTheResultsWindow) {
 
 using DamageRecord = WithTempDir;
 
-
 // Cells that show braille or block symbols, as a picture drawn in symbols has.
 int SymbolCells(const PtyTerminal& t) {
     int n = 0;
