@@ -21,10 +21,8 @@ void SessionRecord::StartSessionRecord(const std::string& fileName) {
     SessionActive = true;
 }
 
-void SessionRecord::AppendCalcBlock(const std::string& fileName, const std::string& title,
-                                    const std::string& formula1, const std::string& formula2,
-                                    const std::string& substitution, const std::string& result,
-                                    const std::string& unit) {
+std::string CalcRecordBlock(const std::string& title, const std::string& formula1, const std::string& formula2,
+                            const std::string& substitution, const std::string& result, const std::string& unit) {
     const std::string indent(14, ' ');
     std::string block;
     AddLine(block, "Program: " + title);
@@ -33,11 +31,10 @@ void SessionRecord::AppendCalcBlock(const std::string& fileName, const std::stri
     AddLine(block, "Substituting: " + substitution);
     AddLine(block, "Results:      " + result + " " + unit);
     AddLine(block, ui::RecordRule(48));
-    Append(fileName, block);
+    return block;
 }
 
-void SessionRecord::AppendDecelBlock(const std::string& fileName,
-                                     const std::array<std::string, 10>& t) {
+std::string DecelRecordBlock(const std::array<std::string, 10>& t) {
     std::string block;
     AddLine(block, "Initial:  " + t[0] + " MPH" + " " + t[1] + " fps");
     AddLine(block, "Final:    " + t[2] + " MPH" + " " + t[3] + " fps");
@@ -52,7 +49,18 @@ void SessionRecord::AppendDecelBlock(const std::string& fileName,
     AddLine(block, "Drag Factor Used: " + t[8]);
     AddLine(block, "Reaction Time:    " + t[9]);
     AddLine(block, ui::RecordRule(48));
-    Append(fileName, block);
+    return block;
+}
+
+void SessionRecord::AppendCalcBlock(const std::string& fileName, const std::string& title,
+                                    const std::string& formula1, const std::string& formula2,
+                                    const std::string& substitution, const std::string& result,
+                                    const std::string& unit) {
+    Append(fileName, CalcRecordBlock(title, formula1, formula2, substitution, result, unit));
+}
+
+void SessionRecord::AppendDecelBlock(const std::string& fileName, const std::array<std::string, 10>& texts) {
+    Append(fileName, DecelRecordBlock(texts));
 }
 
 }  // namespace velmar::app

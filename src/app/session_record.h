@@ -8,6 +8,11 @@
 
 namespace velmar::app {
 
+// The bytes of a calculation's six-line block and of a deceleration's thirteen-line block.
+std::string CalcRecordBlock(const std::string& title, const std::string& formula1, const std::string& formula2,
+                            const std::string& substitution, const std::string& result, const std::string& unit);
+std::string DecelRecordBlock(const std::array<std::string, 10>& texts);
+
 class SessionRecord : public calc::SessionLog {
 public:
     bool SessionActive = false;

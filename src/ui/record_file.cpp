@@ -22,12 +22,16 @@ void AddRecordLine(std::string& out, std::string_view line) {
 
 std::string RecordRule(int signs) { return std::string(static_cast<std::size_t>(signs), '=') + " "; }
 
-void CreateRecordFile(const std::string& fileName, const std::string& kind) {
+std::string RecordHeader() {
     std::string header;
     AddRecordLine(header, "Summary of Session: ");
     AddRecordLine(header, RecordRule(49));
+    return header;
+}
+
+void CreateRecordFile(const std::string& fileName, const std::string& kind) {
     std::string where;
-    if (int err = platform::WriteNewFile(fileName, header, &where); err != 0) Fail(err, where, kind, fileName);
+    if (int err = platform::WriteNewFile(fileName, RecordHeader(), &where); err != 0) Fail(err, where, kind, fileName);
 }
 
 void AppendRecordBlock(const std::string& fileName, std::string_view block, const std::string& kind) {

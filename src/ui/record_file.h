@@ -14,6 +14,9 @@ void AddRecordLine(std::string& out, std::string_view line);
 // The closing line of equals signs: `signs` of them and one blank.
 std::string RecordRule(int signs);
 
+// The two header lines, "Summary of Session: " and its rule, with their CR LF.
+std::string RecordHeader();
+
 // Creates the file (replacing one of that name) with the header "Summary of Session: " and its
 // rule. `kind` names the record in the message of a fatal stop ("session record").
 void CreateRecordFile(const std::string& fileName, const std::string& kind);
