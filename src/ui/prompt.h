@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "ui/keyboard.h"
+
 namespace velmar::ui {
 
 struct Ui;
@@ -22,7 +24,7 @@ struct PromptSettings {
     bool emptyEndsNumber = true;
     bool zeroShownBlank = true;
     int realDecimals = 2;
-    std::vector<std::uint8_t> endKeys{13, 133};
+    std::vector<std::uint8_t> endKeys{key::kEnter, key::kMouseLeftButton};
 };
 
 PromptSettings DefaultPromptSettings(bool colourDisplay);
