@@ -8,7 +8,7 @@
 #include "app/session_files.h"
 #include "damage/damage_scenario.h"
 #include "damage/worked_cases.h"
-#include "ui/colours.h"
+#include "ui/screen.h"
 #include "ui/ui_scenario.h"
 
 namespace fs = std::filesystem;
