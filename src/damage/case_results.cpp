@@ -1,5 +1,6 @@
 #include "damage/case_results.h"
 
+#include "damage/case_file.h"
 #include "damage/case_record.h"
 #include "ui/number_text.h"
 #include "ui/popup.h"
@@ -65,6 +66,7 @@ void ShowCaseResults(ui::Ui& ui, DamageState& state, const CaseResults& results)
     ui::SlideInText(ui, 55, 5, ui::kLightRed, ui::kBlue, "    " + state.CaseRecordFileName);
     state.ResultTexts = BuildResultTexts(results);
     AppendCaseResults(state.CaseRecordFileName, state.ResultTexts);
+    SaveCaseBesideRecord(state);
 }
 
 }  // namespace velmar::damage

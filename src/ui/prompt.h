@@ -29,7 +29,8 @@ struct PromptSettings {
 
 PromptSettings DefaultPromptSettings(bool colourDisplay);
 
-void ReadText(Ui& ui, int col, int row, int width, const std::string& prompt, int boxStyle, std::string& var);
+// False when Esc ended it: var then keeps what it held.
+bool ReadText(Ui& ui, int col, int row, int width, const std::string& prompt, int boxStyle, std::string& var);
 void ReadYesNo(Ui& ui, int col, int row, const std::string& prompt, int boxStyle, bool& var);
 void ReadInteger(Ui& ui, int col, int row, int width, const std::string& prompt, int boxStyle, std::int16_t& var, int min, int max);
 void ReadReal(Ui& ui, int col, int row, int width, const std::string& prompt, int boxStyle, Real& var, Real min, Real max);
