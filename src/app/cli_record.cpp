@@ -35,8 +35,9 @@ void AppendToRecord(const std::string& fileName, const std::string& blocks) {
     if (blocks.empty()) return;
     const platform::SystemPath path{fileName};
     std::string where;
-    const int err = platform::FileExists(path) ? platform::AppendToFile(path, blocks, &where)
-                                               : platform::WriteNewFile(path, ui::RecordHeader() + blocks, &where);
+    const std::string header = ui::RecordHeader();
+    const int err = platform::FileExists(path) ? platform::AppendToFile(path, blocks, &where, header)
+                                               : platform::WriteNewFile(path, header + blocks, &where);
     if (err != 0) FileFailure(fileName, err);
 }
 

@@ -34,9 +34,11 @@ void CreateRecordFile(const std::string& fileName, const std::string& kind) {
     if (int err = platform::WriteNewFile(fileName, RecordHeader(), &where); err != 0) Fail(err, where, kind, fileName);
 }
 
+// An empty file (one whose header never reached the disk) gets the header first.
 void AppendRecordBlock(const std::string& fileName, std::string_view block, const std::string& kind) {
     std::string where;
-    if (int err = platform::AppendToFile(fileName, block, &where); err != 0) Fail(err, where, kind, fileName);
+    if (int err = platform::AppendToFile(fileName, block, &where, RecordHeader()); err != 0)
+        Fail(err, where, kind, fileName);
 }
 
 }  // namespace velmar::ui

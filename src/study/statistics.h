@@ -1,0 +1,33 @@
+#pragma once
+// Figures of a set of sampled values: mean, spread, points of the sorted values, a histogram.
+
+#include <span>
+#include <vector>
+
+#include "study/uncertainty.h"
+
+namespace velmar::study {
+
+struct Histogram {
+    std::vector<Real> edges;  // one more than the counts; the last bin holds its upper edge
+    std::vector<long> counts;
+};
+
+// The mean and the sample standard deviation (n - 1), summed in the values' order.
+struct MeanSpread {
+    Real mean = 0, sd = 0;
+};
+MeanSpread MeanAndSpread(std::span<const Real> values);
+
+// The points at the shares (from 0 to 1, ascending) of the values, each between the two sorted
+// values it falls between, linearly; reorders the values. values must not be empty.
+std::vector<Real> PointsAt(std::span<Real> values, const std::vector<Real>& shares);
+
+// bins bins of equal width from the lowest value to the highest; all values equal: one bin.
+Histogram HistogramOf(std::span<const Real> values, int bins);
+
+// The counts scaled to heights from 0 to steps (rounded; a count above zero at least 1), for
+// drawing the histogram in a line of block characters or a window.
+std::vector<int> BarHeights(const std::vector<long>& counts, int steps);
+
+}  // namespace velmar::study

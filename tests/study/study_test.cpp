@@ -1,0 +1,172 @@
+#include "study/study.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+
+namespace velmar::study {
+namespace {
+
+Uncertainty Parsed(const char* text) { return *ParseUncertainty(text).uncertainty; }
+
+const Model kIdentity = [](std::span<const Real> in, std::span<Real> out) { out[0] = in[0]; };
+
+struct Distribution {
+    const char* text;
+    Real mean, sd, median, low95, high95;
+};
+
+TEST(Study, DrawsEachDistributionWithItsMeanAndSpread) {
+    const Distribution cases[] = {
+        // uniform: sd = width / sqrt(12); the 2.5 % and 97.5 % points a fortieth in from the ends
+        {"10..20", 15, 10 / std::sqrt(12.0), 15, 10.25, 19.75},
+        {"50+-5", 50, 5, 50, 50 - 1.959964 * 5, 50 + 1.959964 * 5},
+        // triangular 0..2..10: mean (a + c + b) / 3, sd^2 = (a^2 + b^2 + c^2 - ab - ac - bc) / 18
+        {"0..2..10", 4, std::sqrt(84.0 / 18), 10 - std::sqrt(40.0), std::sqrt(0.025 * 20), 10 - std::sqrt(0.025 * 80)},
+        {"0..10..10", 20.0 / 3, std::sqrt(100.0 / 18), std::sqrt(50.0), std::sqrt(2.5), std::sqrt(97.5)},
+    };
+    for (const Distribution& c : cases) {
+        SCOPED_TRACE(c.text);
+        const Study study = RunStudy({{"X", Parsed(c.text)}}, 1, kIdentity);
+        const ResultStudy& r = study.results[0];
+        ASSERT_EQ(r.withValue, 100000);
+        // Sampling error of 100,000 samples is about sd / 316 for the mean; allow ten times that.
+        const Real tolerance = c.sd * 0.01 + 0.01;
+        EXPECT_NEAR(r.mean, c.mean, tolerance);
+        EXPECT_NEAR(r.sd, c.sd, tolerance);
+        EXPECT_NEAR(r.median, c.median, tolerance * 2);
+        EXPECT_NEAR(r.interval.low, c.low95, tolerance * 3);
+        EXPECT_NEAR(r.interval.high, c.high95, tolerance * 3);
+    }
+}
+
+// Speed to slide to stop, S = 5.5 sqrt(D F B).
+const Model kSlideToStop = [](std::span<const Real> in, std::span<Real> out) {
+    const Real product = in[0] * in[1] * in[2];
+    if (product >= 0) out[0] = 5.5 * std::sqrt(product);
+};
+
+TEST(Study, SlideToStopIntervalAndSensitivity) {
+    const std::vector<StudyInput> inputs = {
+        {"D", Parsed("120+-5")}, {"F", Parsed("0.70+-0.05")}, {"B", Parsed("1")}};
+    const Study study = RunStudy(inputs, 1, kSlideToStop);
+    const ResultStudy& r = study.results[0];
+    // To first order S = 50.41, sd = S / 2 * sqrt((5/120)^2 + (0.05/0.7)^2) = 2.08.
+    EXPECT_NEAR(r.mean, 50.4, 0.1);
+    EXPECT_NEAR(r.sd, 2.08, 0.05);
+    EXPECT_NEAR(r.interval.low, 50.4 - 1.96 * 2.08, 0.2);
+    EXPECT_NEAR(r.interval.high, 50.4 + 1.96 * 2.08, 0.2);
+    EXPECT_FALSE(r.bounds);
+    ASSERT_EQ(r.sensitivity.size(), 2u);  // B is exact
+    EXPECT_EQ(r.sensitivity[0].symbol, "F");
+    EXPECT_NEAR(r.sensitivity[0].share, 0.746, 0.01);
+    EXPECT_EQ(r.sensitivity[1].symbol, "D");
+    EXPECT_NEAR(r.sensitivity[1].share, 0.254, 0.01);
+}
+
+void ExpectSameFigures(const ResultStudy& a, const ResultStudy& b) {
+    EXPECT_EQ(a.mean, b.mean);
+    EXPECT_EQ(a.sd, b.sd);
+    EXPECT_EQ(a.median, b.median);
+    EXPECT_EQ(a.interval.low, b.interval.low);
+    EXPECT_EQ(a.interval.high, b.interval.high);
+    EXPECT_EQ(a.histogram.counts, b.histogram.counts);
+    ASSERT_EQ(a.sensitivity.size(), b.sensitivity.size());
+    for (std::size_t i = 0; i < a.sensitivity.size(); ++i) EXPECT_EQ(a.sensitivity[i].share, b.sensitivity[i].share);
+}
+
+TEST(Study, SameSeedSameFiguresOnAnyNumberOfThreads) {
+    const std::vector<StudyInput> inputs = {
+        {"D", Parsed("100..140")}, {"F", Parsed("0.6..0.7..0.8")}, {"B", Parsed("1+-0.01")}};
+    StudySettings settings;
+    settings.samples = 30001;  // not a whole number of blocks
+    settings.threads = 1;
+    const Study one = RunStudy(inputs, 1, kSlideToStop, settings);
+    settings.threads = 7;
+    const Study seven = RunStudy(inputs, 1, kSlideToStop, settings);
+    ExpectSameFigures(one.results[0], seven.results[0]);
+    settings.seed = 2;
+    const Study other = RunStudy(inputs, 1, kSlideToStop, settings);
+    EXPECT_NE(other.results[0].mean, one.results[0].mean);
+}
+
+// The figures a seed gives are part of what a study promises: a report written today must be
+// repeatable by whoever checks it, on another machine, with a later Velmar.
+TEST(Study, SeedGivesTheSameDigitsAsEver) {
+    const Model sum = [](std::span<const Real> in, std::span<Real> out) { out[0] = in[0] + in[1] + in[2]; };
+    const Study study = RunStudy({{"A", Parsed("0..1")}, {"B", Parsed("0+-1")}, {"C", Parsed("0..1..3")}}, 1, sum,
+                                 {.samples = 1000});
+    char text[80];
+    std::snprintf(text, sizeof text, "%.9g %.9g %.9g", study.results[0].mean, study.results[0].sd,
+                  study.results[0].median);
+    EXPECT_STREQ(text, "1.82770189 1.2054882 1.86252482");
+}
+
+TEST(Study, SamplesWithoutValueAreCountedAndLeftOut) {
+    // Two results: a root without value for negative x (about half the samples), and x itself.
+    const Model model = [](std::span<const Real> in, std::span<Real> out) {
+        if (in[0] >= 0) out[0] = std::sqrt(in[0]);
+        out[1] = in[0];
+    };
+    const Study study = RunStudy({{"X", Parsed("0+-1")}}, 2, model);
+    const ResultStudy& root = study.results[0];
+    EXPECT_EQ(root.withValue + root.withoutValue, 100000);
+    EXPECT_NEAR(static_cast<Real>(root.withoutValue), 50000, 600);
+    EXPECT_GT(root.interval.low, -1e-12);
+    long counted = 0;
+    for (long c : root.histogram.counts) counted += c;
+    EXPECT_EQ(counted, root.withValue);
+    EXPECT_EQ(root.histogram.edges.size(), root.histogram.counts.size() + 1);
+    EXPECT_EQ(study.results[1].withoutValue, 0);
+    EXPECT_NEAR(study.results[1].mean, 0, 0.02);
+
+    const Study none = RunStudy({{"X", Parsed("-2..-1")}}, 2, model);
+    EXPECT_EQ(none.results[0].withValue, 0);
+    EXPECT_TRUE(none.results[0].sensitivity.empty());
+    EXPECT_FALSE(none.results[0].bounds);
+}
+
+TEST(Study, BoundsOnlyWhereEveryUncertainInputIsARange) {
+    const Model product = [](std::span<const Real> in, std::span<Real> out) { out[0] = in[0] * in[0] + in[1]; };
+    const Study ranges = RunStudy({{"X", Parsed("-1..1")}, {"Y", Parsed("2..3")}}, 1, product);
+    ASSERT_TRUE(ranges.results[0].bounds);
+    // Not monotonic in X: the lowest lies inside the range, not at a corner.
+    EXPECT_NEAR(ranges.results[0].bounds->low, 2, 0.01);
+    EXPECT_DOUBLE_EQ(ranges.results[0].bounds->high, 4);
+    const Study mixed = RunStudy({{"X", Parsed("-1..1")}, {"Y", Parsed("2+-1")}}, 1, product);
+    EXPECT_FALSE(mixed.results[0].bounds);
+}
+
+TEST(Study, WholeInputsAreDrawnWhole) {
+    // A count over a range takes each whole number in it equally often, the ends included.
+    const Study study = RunStudy({{"N", Parsed("1..4"), true}}, 1, kIdentity, {.bins = 4});
+    const ResultStudy& r = study.results[0];
+    EXPECT_EQ(r.histogram.edges, (std::vector<Real>{1, 1.75, 2.5, 3.25, 4}));
+    for (long count : r.histogram.counts) EXPECT_NEAR(static_cast<Real>(count), 25000, 600);
+    const Model fraction = [](std::span<const Real> in, std::span<Real> out) { out[0] = in[0] - std::round(in[0]); };
+    const Study normal = RunStudy({{"N", Parsed("3+-2"), true}}, 1, fraction);
+    EXPECT_EQ(normal.results[0].sd, 0);
+}
+
+TEST(Study, RefusesSettingsOutOfRange) {
+    const std::vector<StudyInput> inputs = {{"X", Parsed("1..2")}};
+    for (const StudySettings& settings : {StudySettings{.samples = 0}, StudySettings{.level = 100},
+                                          StudySettings{.level = 0}, StudySettings{.bins = 0}})
+        EXPECT_THROW(RunStudy(inputs, 1, kIdentity, settings), std::invalid_argument);
+}
+
+TEST(Statistics, PointsBetweenSortedValues) {
+    std::vector<Real> values = {4, 1, 3, 2};
+    EXPECT_EQ(PointsAt(values, {0, 0.5, 1}), (std::vector<Real>{1, 2.5, 4}));
+    std::vector<Real> one = {7};
+    EXPECT_EQ(PointsAt(one, {0.025, 0.975}), (std::vector<Real>{7, 7}));
+}
+
+TEST(Statistics, BarHeightsKeepEveryNonEmptyBinVisible) {
+    EXPECT_EQ(BarHeights({0, 1, 500, 1000}, 8), (std::vector<int>{0, 1, 4, 8}));
+    EXPECT_EQ(BarHeights({}, 8), std::vector<int>{});
+}
+
+}  // namespace
+}  // namespace velmar::study
