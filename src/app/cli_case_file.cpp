@@ -58,12 +58,9 @@ void SetNumber(CaseFile& c, const std::string& where, std::size_t vehicle, const
     if (!k.slot) c.coefficientsGiven[vehicle] = true;
 }
 
-// The line without its comment: "#" at its start or after a blank or tab begins one.
-std::string WithoutComment(const std::string& line) {
-    for (std::size_t i = 0; i < line.size(); ++i)
-        if (line[i] == '#' && (i == 0 || line[i - 1] == ' ' || line[i - 1] == '\t')) return Trimmed(line.substr(0, i));
-    return line;
-}
+// A number's value without the comment after it; texts (a case number, a CDC) keep every
+// character, "#" included.
+std::string WithoutComment(const std::string& value) { return Trimmed(value.substr(0, value.find('#'))); }
 
 }  // namespace
 
@@ -120,8 +117,7 @@ CaseFile ReadCaseFile(const std::string& fileName, const std::string& bytes) {
         at = end + 1;
         ++lineNumber;
         if (!line.empty() && line.back() == '\r') line = Trimmed(line.substr(0, line.size() - 1));
-        line = WithoutComment(line);
-        if (line.empty()) continue;
+        if (line.empty() || line[0] == '#') continue;
         const std::string place = shownName + ":" + std::to_string(lineNumber);
         const std::size_t eq = line.find('=');
         if (eq == std::string::npos) Refuse(place + ": " + Quoted(line) + " is not key = value");
@@ -153,7 +149,7 @@ CaseFile ReadCaseFile(const std::string& fileName, const std::string& bytes) {
             Refuse(place + ": unknown key " + Quoted(key) + "; " +
                    (nearest.empty() ? "velmar damage --list shows the keys" : nearest));
         }
-        SetNumber(c, where, vehicle, *def, value);
+        SetNumber(c, where, vehicle, *def, WithoutComment(value));
         c.given[CaseIndex(vehicle, def->number)] = true;
     }
     // Without a weight or a crush width the form's defaults (1 pound, 0 inches) would give

@@ -50,9 +50,9 @@ struct CaseFile {
     std::vector<std::string> symbols;  // of the values
 };
 
-// Reads the bytes of a case file: blank lines and comments ("#" at the start of a line or after a
-// blank) are skipped, CR LF line ends and a UTF-8 byte-order mark are accepted, keys are matched
-// without regard to case. fileName names the file in messages.
+// Reads the bytes of a case file: blank lines and comments ("#" at the start of a line, or after a
+// number to the end of its line) are skipped, CR LF line ends and a UTF-8 byte-order mark are
+// accepted, keys are matched without regard to case. fileName names the file in messages.
 CaseFile ReadCaseFile(const std::string& fileName, const std::string& bytes);
 
 // Every key with its range, default and meaning, then the size and stiffness classes.

@@ -179,20 +179,20 @@ TEST_F(DamageCommand, FilesThatCannotBeReadOrWrittenEndWithStatusThree) {
 }
 
 // A case file from standard input, with a byte-order mark, CR LF line ends, keys in capitals and
-// comments at the ends of lines, reads as the plain one.
+// a comment after a number, reads as the plain one.
 TEST_F(DamageCommand, CaseFileConventions) {
     const std::string plain = run(kBarrierCase).out;
     ASSERT_FALSE(plain.empty());
     std::string marked = "\xEF\xBB\xBF" + kBarrierCase;
     marked.replace(marked.find("vehicle2.stiffness"), 18, "VEHICLE2.Stiffness");
     marked.replace(marked.find("vehicle1.c6=8"), 13, "vehicle1.c6=8    # the last depth");
-    marked += "case = A#17\t# a case number may hold #\n";
+    marked += "case = Smith #2\n";  // a text keeps its "#"
     for (const bool json : {false, true}) {
         std::istringstream in(marked);
         std::ostringstream out, err;
         EXPECT_EQ(RunCommandLine({"damage", "-", json ? "--json" : "--"}, in, out, err), 0) << err.str();
         if (json) {
-            EXPECT_EQ(nlohmann::json::parse(out.str())["inputs"]["case"]["text"], "A#17");
+            EXPECT_EQ(nlohmann::json::parse(out.str())["inputs"]["case"]["text"], "Smith #2");
         } else {
             EXPECT_EQ(out.str(), plain);
         }
