@@ -74,11 +74,11 @@ void DefineForm(CalcContext& ctx, const ScreenDef& def, Values& values) {
     for (int id = 1; id <= count; ++id) {
         const FieldDef& f = def.fields[static_cast<std::size_t>(id - 1)];
         const Neighbours& n = ring[static_cast<std::size_t>(id - 1)];
-        ui::Add_Field(ctx.ui, id, n.up, n.down, n.left, n.right, f.inputCol, f.inputRow);
+        ui::Add_Field(ctx.ui, id, n.up, n.down, n.left, n.right, f.input.col, f.input.row);
     }
     for (int id = 1; id <= count; ++id) {
         const FieldDef& f = def.fields[static_cast<std::size_t>(id - 1)];
-        ui::DefineRealField(ctx.ui, id, values[static_cast<std::size_t>(id - 1)], "", f.min, f.max);
+        ui::DefineRealField(ctx.ui, id, values[static_cast<std::size_t>(id - 1)], "", f.range.min, f.range.max);
     }
     for (int id = 1; id <= count; ++id) {
         const FieldDef& f = def.fields[static_cast<std::size_t>(id - 1)];
