@@ -6,10 +6,9 @@
 #include "calc/guarded_math.h"
 #include "calc/own_results_window.h"
 #include "calc/screens.h"
-#include "ui/colours.h"
+#include "ui/screen.h"
 #include "ui/form.h"
 #include "ui/number_text.h"
-#include "ui/screen.h"
 
 namespace velmar::calc {
 

@@ -59,9 +59,9 @@ void ShowCase(ui::Ui& ui, DamageState& state) {
     }
 
     ui::ClearScreen(ui);
-    const int fg = ui.ColourDisplay ? 14 : 15;
+    const int fg = ui.ColourDisplay ? ui::kYellow : ui::kWhite;
     for (std::size_t i = 0; i < notes.size(); ++i)
-        ui::WriteText(ui, 2, kFirstNoteRow + static_cast<int>(i), fg, 0, Clipped(notes[i]));
+        ui::WriteText(ui, 2, kFirstNoteRow + static_cast<int>(i), fg, ui::kBlack, Clipped(notes[i]));
 }
 
 }  // namespace velmar::damage

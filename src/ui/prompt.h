@@ -5,16 +5,18 @@
 #include <string>
 #include <vector>
 
+#include "platform/cell.h"
+
 namespace velmar::ui {
 
 struct Ui;
 using Real = double;
 
 struct PromptSettings {
-    int inputFore = 0, inputBack = 7;
-    int promptFore = 15, promptBack = 0;
-    int boxFore = 15, boxBack = 0;
-    int errorFore = 12, errorBack = 0;
+    int inputFore = platform::kBlack, inputBack = platform::kLightGrey;
+    int promptFore = platform::kWhite, promptBack = platform::kBlack;
+    int boxFore = platform::kWhite, boxBack = platform::kBlack;
+    int errorFore = platform::kLightRed, errorBack = platform::kBlack;
     char padChar = '\xFA';
     bool beep = true;
     bool insertMode = false;
