@@ -9,6 +9,8 @@
 #include "app/cli_calc.h"
 #include "app/cli_damage.h"
 #include "app/cli_support.h"
+#include "app/report_command.h"
+#include "app/report_command.h"
 #include "platform/fatal.h"
 
 namespace velmar::app {
@@ -21,10 +23,18 @@ struct Command {
     std::function<CommandOutput(const std::vector<std::string>& args, std::istream& in)> run;
 };
 
-const std::array<Command, 2>& Commands() {
-    static const std::array<Command, 2> commands{{
+// The report says on its output where the PDF went; it writes no record.
+CommandOutput RunReport(const std::vector<std::string>& args) {
+    std::ostringstream text;
+    RunReportCommand(args, text);
+    return {text.str(), {}};
+}
+
+const std::array<Command, 3>& Commands() {
+    static const std::array<Command, 3> commands{{
         {"calc", [](const std::vector<std::string>& args, std::istream&) { return cli::RunCalcCommand(args); }},
         {"damage", [](const std::vector<std::string>& args, std::istream& in) { return cli::RunDamageCommand(args, in); }},
+        {"report", [](const std::vector<std::string>& args, std::istream&) { return RunReport(args); }},
     }};
     return commands;
 }
@@ -78,6 +88,8 @@ const char* CommandLineHelp() {
            "                                     key = value (- reads standard input)\n"
            "  velmar damage --list               every key of a case file, the size and stiffness\n"
            "                                     classes\n"
+           "  velmar report RECORD [-o FILE]     a session or case record as a PDF (default: the\n"
+           "                                     record's name with .pdf)\n"
            "  velmar calc --help, velmar damage --help   the usage of each\n"
            "  Options: --json (one JSON object), --record FILE (append the session or case\n"
            "  record's block, last of all), --png FILE (damage: the picture of the case), --\n"

@@ -11,7 +11,7 @@
 
 namespace velmar::app {
 
-// True for the first arguments that name a command of the command line (calc, damage).
+// True for the first arguments that name a command of the command line (calc, damage, report).
 bool IsCommandLineCommand(std::string_view arg);
 
 // Runs the command; args start with its name ("calc", "damage"); in serves a case file "-".
