@@ -37,14 +37,11 @@ void Dravik(App& app) { damage::DamageModule(app.ui); }
 
 constexpr int kEntryLength = 60;
 
-// The speed and utilities lists stand on a shaded background and leave three pick-list settings
-// changed for the rest of the run.
+// The speed and utilities lists stand on a shaded background.
 void ShadeAndChangeSettings(ui::Ui& ui) {
     ui::FillArea(ui, 1, 1, 80, 22, 15, 1, ui::glyph::kShadeMedium);
     ui::ClearArea(ui, 1, 23, 80, 25, 15, 1);
-    ui.pickList.rightMarker = '\0';
-    ui.pickList.frameStyle = 3;
-    ui.pickList.AllowEsc = false;
+    ChangePickListSettings(ui);
 }
 
 void RunSubmenu(App& app, const std::vector<Entry>& entries, bool shaded) {
@@ -65,6 +62,12 @@ void RunSubmenu(App& app, const std::vector<Entry>& entries, bool shaded) {
 }
 
 }  // namespace
+
+void ChangePickListSettings(ui::Ui& ui) {
+    ui.pickList.rightMarker = '\0';
+    ui.pickList.frameStyle = 3;
+    ui.pickList.AllowEsc = false;
+}
 
 void MomentumSubmenu(App& app) {
     RunSubmenu(app,
