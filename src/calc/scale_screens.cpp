@@ -8,7 +8,7 @@
 #include "calc/screens.h"
 #include "ui/colours.h"
 #include "ui/form.h"
-#include "ui/number_text.h"
+#include "core/number_text.h"
 #include "ui/screen.h"
 
 namespace velmar::calc {
@@ -43,7 +43,7 @@ std::vector<RecordBlock> ScaleRecord(const ScreenDef& def, const Scale& scale) {
     std::vector<RecordBlock> blocks;
     for (const ScaleColumn& column : scale) {
         if (!column.record) return {};
-        blocks.push_back({def.title, "", "", "", *column.record, "", std::nullopt});
+        blocks.push_back(CalcBlock{def.title, "", "", "", *column.record, ""});
     }
     return blocks;
 }
@@ -118,8 +118,8 @@ Scale TimeAtAnySpeedScale(Values& values) {
     Scale scale;
     for (ScaleColumn& column : scale) {
         const auto seconds = CellNumber(Divide(distance, fps), 1);
-        column.cells = {OrNoValue(seconds), ui::NumberText(distance, 0)};
-        if (seconds) column.record = *seconds + " seconds " + ui::NumberText(distance, 1) + " feet ";
+        column.cells = {OrNoValue(seconds), core::NumberText(distance, 0)};
+        if (seconds) column.record = *seconds + " seconds " + core::NumberText(distance, 1) + " feet ";
         distance = distance - (typed / 10);
     }
     return scale;

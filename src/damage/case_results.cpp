@@ -2,7 +2,7 @@
 
 #include "damage/case_file.h"
 #include "damage/case_record.h"
-#include "ui/number_text.h"
+#include "core/number_text.h"
 #include "ui/popup.h"
 #include "ui/screen.h"
 
@@ -13,7 +13,7 @@ constexpr int kBlack = 0, kBlue = 1, kRed = 4, kLightBlue = 9, kLightGreen = 10,
               kLightRed = 12, kYellow = 14, kWhite = 15;
 
 void WriteFigure(ui::Ui& ui, int col, int row, int fg, Real value) {
-    ui::WriteText(ui, col, row, fg, kBlack, ui::NumberText(value, 1));
+    ui::WriteText(ui, col, row, fg, kBlack, core::NumberText(value, 1));
 }
 
 // mph and foot-pounds in white at the first column, km/h and N·m in light blue at the second.

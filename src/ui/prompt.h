@@ -5,10 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "core/real.h"
+
 namespace velmar::ui {
 
 struct Ui;
-using Real = double;
+using core::Real;
 
 struct PromptSettings {
     int inputFore = 0, inputBack = 7;
