@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/app.h"
+#include "app/main_menu.h"
 #include "calc/registry.h"
 #include "calc/screens.h"
 #include "damage/damage_module.h"
@@ -39,8 +40,7 @@ constexpr int kEntryLength = 60;
 
 // The speed and utilities lists stand on a shaded background.
 void ShadeAndChangeSettings(ui::Ui& ui) {
-    ui::FillArea(ui, 1, 1, 80, 22, 15, 1, ui::glyph::kShadeMedium);
-    ui::ClearArea(ui, 1, 23, 80, 25, 15, 1);
+    PaintShadedBackground(ui);
     ChangePickListSettings(ui);
 }
 
@@ -52,7 +52,7 @@ void RunSubmenu(App& app, const std::vector<Entry>& entries, bool shaded) {
     if (shaded) ShadeAndChangeSettings(app.ui);
     const int count = static_cast<int>(entries.size());
     ui::ShowPickList(app.ui, texts, kEntryLength, count);
-    ui::ClearArea(app.ui, 1, 1, 80, 25, 15, 0);
+    ui::ClearArea(app.ui, 1, 1, 80, 25, ui::kWhite, ui::kBlack);
     // The list ends with Enter or, where Esc is allowed, Esc: both carry out the highlighted entry.
     const int choice = app.ui.pickResults.MenuChoice;
     if (choice >= 1 && choice <= count) {

@@ -5,7 +5,6 @@
 #include "calc/guarded_math.h"
 #include "calc/own_results_window.h"
 #include "calc/screens.h"
-#include "ui/colours.h"
 #include "ui/screen.h"
 
 namespace velmar::calc {

@@ -4,11 +4,10 @@
 
 #include "calc/momentum_defs.h"
 #include "calc/screens.h"
-#include "ui/colours.h"
+#include "ui/screen.h"
 #include "ui/cp437.h"
 #include "ui/form.h"
 #include "ui/prompt.h"
-#include "ui/screen.h"
 #include "ui/ui.h"
 
 namespace velmar::calc {

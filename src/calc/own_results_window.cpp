@@ -1,6 +1,5 @@
 #include "calc/own_results_window.h"
 
-#include "ui/colours.h"
 #include "core/number_text.h"
 #include "ui/popup.h"
 #include "ui/screen.h"

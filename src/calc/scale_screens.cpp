@@ -6,9 +6,8 @@
 #include "calc/guarded_math.h"
 #include "calc/own_results_window.h"
 #include "calc/screens.h"
-#include "ui/colours.h"
-#include "ui/form.h"
 #include "core/number_text.h"
+#include "ui/form.h"
 #include "ui/screen.h"
 
 namespace velmar::calc {

@@ -14,7 +14,7 @@ void ChooseStiffness(ui::Ui& ui, DamageState& state, int vehicleNumber) {
     state.Stiffness = {};
     state.TypedCoefficients[static_cast<std::size_t>(vehicleNumber - 1)].reset();
     const std::size_t windowsBefore = ui.windows.stack.size();
-    ui::OpenPopup(ui, 20, 10, 60, 17, 15, 1, 2);
+    ui::OpenPopup(ui, 20, 10, 60, 17, ui::kWhite, ui::kBlue, 2);
     bool modify = false;
     ui::ReadYesNo(ui, 23, 12, "Modify stiffness constants for V" + std::to_string(vehicleNumber) + "?", 0, modify);
     if (modify) {

@@ -7,6 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/cell.h"
+#include "ui/keyboard.h"
+
 namespace velmar::ui {
 
 struct Ui;
@@ -21,16 +24,16 @@ struct PickListSettings {
     int rows = 0;
     int width = 0;
     int frameStyle = 1;
-    int frameFore = 14, frameBack = 1;
-    int normalFore = 7, normalBack = 1;
-    int highFore = 15, highBack = 4;
-    int hotFore = 15;
+    int frameFore = platform::kYellow, frameBack = platform::kBlue;
+    int normalFore = platform::kLightGrey, normalBack = platform::kBlue;
+    int highFore = platform::kWhite, highBack = platform::kRed;
+    int hotFore = platform::kWhite;
     char leftMarker = '\x10';
     char rightMarker = '\x11';
     char tagChar = '\xFB';
     bool taggingAllowed = true;
-    std::vector<std::uint8_t> endKeys{13, 133};
-    std::vector<std::uint8_t> tagKeys{32};
+    std::vector<std::uint8_t> endKeys{key::kEnter, key::kMouseLeftButton};
+    std::vector<std::uint8_t> tagKeys{key::kSpace};
     bool AllowEsc = true;
     PickListHook hook;
 };

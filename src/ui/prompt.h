@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "core/real.h"
+#include "platform/cell.h"
+#include "ui/keyboard.h"
 
 namespace velmar::ui {
 
@@ -13,10 +15,10 @@ struct Ui;
 using core::Real;
 
 struct PromptSettings {
-    int inputFore = 0, inputBack = 7;
-    int promptFore = 15, promptBack = 0;
-    int boxFore = 15, boxBack = 0;
-    int errorFore = 12, errorBack = 0;
+    int inputFore = platform::kBlack, inputBack = platform::kLightGrey;
+    int promptFore = platform::kWhite, promptBack = platform::kBlack;
+    int boxFore = platform::kWhite, boxBack = platform::kBlack;
+    int errorFore = platform::kLightRed, errorBack = platform::kBlack;
     char padChar = '\xFA';
     bool beep = true;
     bool insertMode = false;
@@ -24,7 +26,7 @@ struct PromptSettings {
     bool emptyEndsNumber = true;
     bool zeroShownBlank = true;
     int realDecimals = 2;
-    std::vector<std::uint8_t> endKeys{13, 133};
+    std::vector<std::uint8_t> endKeys{key::kEnter, key::kMouseLeftButton};
 };
 
 PromptSettings DefaultPromptSettings(bool colourDisplay);

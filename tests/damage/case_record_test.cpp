@@ -8,8 +8,8 @@
 #include "app/session_files.h"
 #include "damage/damage_scenario.h"
 #include "damage/worked_cases.h"
-#include "ui/colours.h"
 #include "ui/record_file_name.h"
+#include "ui/screen.h"
 #include "ui/ui_scenario.h"
 
 namespace fs = std::filesystem;

@@ -2,7 +2,7 @@
 
 #include "support/screen_assert.h"
 #include "support/virtual_platform.h"
-#include "ui/colours.h"
+#include "ui/screen.h"
 #include "ui/cp437.h"
 #include "ui/menu.h"
 #include "ui/ui.h"
@@ -217,7 +217,7 @@ TEST_F(MenuTest, HookSeesEveryKeyAndCanEndTheMenu) {
         }
     };
     Show("Down F2");
-    EXPECT_EQ(seen, (std::vector<std::pair<int, int>>{{208, 1}, {188, 2}}));
+    EXPECT_EQ(seen, (std::vector<std::pair<int, int>>{{key::kDown, 1}, {key::kF2, 2}}));
     EXPECT_EQ(choice, 2);
     EXPECT_EQ(ret, 42);
 }
