@@ -1,8 +1,7 @@
 #include "app/main_menu.h"
-#include "ui/colours.h"
+#include "ui/screen.h"
 #include "ui/keyboard.h"
 #include "ui/popup.h"
-#include "ui/screen.h"
 
 namespace velmar::app {
 

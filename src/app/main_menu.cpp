@@ -1,9 +1,8 @@
 #include "app/main_menu.h"
 
 #include "app/app.h"
-#include "ui/colours.h"
-#include "ui/cp437.h"
 #include "ui/screen.h"
+#include "ui/cp437.h"
 
 namespace velmar::app {
 namespace {
@@ -59,10 +58,14 @@ void LeaveToStartupScreen(ui::Ui& ui) {
 
 }  // namespace
 
+void PaintShadedBackground(ui::Ui& ui) {
+    ui::FillArea(ui, 1, 1, 80, 22, kBackgroundFore, kBackgroundBack, ui::glyph::kShadeMedium);
+    ui::ClearArea(ui, 1, 23, 80, 25, kBackgroundFore, kBackgroundBack);
+}
+
 void PaintMainScreen(ui::Ui& ui) {
-    ui::FillArea(ui, 1, 1, 80, 22, ui::kWhite, ui::kBlue, ui::glyph::kShadeMedium);
-    ui::ClearArea(ui, 1, 23, 80, 25, ui::kWhite, ui::kBlue);
-    ui::WriteCentred(ui, 2, ui::kWhite, ui::kBlue, "Press F1 for menu help");
+    PaintShadedBackground(ui);
+    ui::WriteCentred(ui, 2, kBackgroundFore, kBackgroundBack, "Press F1 for menu help");
 }
 
 void BuildMainMenu(ui::Ui& ui, ui::MenuDef& menu) {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "ui/menu.h"
+#include "ui/screen.h"
 
 namespace velmar::ui {
 struct Ui;
@@ -26,6 +27,10 @@ MainMenuActions DefaultMainMenuActions();
 // Start-up after the services are up, the main-menu loop and the exit path. Returns the exit code.
 int RunApp(App& app, const MainMenuActions& actions);
 
+// The shaded screen under the main menu and the speed and utilities lists, in white on blue.
+constexpr int kBackgroundFore = ui::kWhite;
+constexpr int kBackgroundBack = ui::kBlue;
+void PaintShadedBackground(ui::Ui& ui);
 void PaintMainScreen(ui::Ui& ui);
 void BuildMainMenu(ui::Ui& ui, ui::MenuDef& menu);
 // F1 shows the help of the highlighted item (none for QUIT); every key passes on unchanged.

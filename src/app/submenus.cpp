@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/app.h"
+#include "app/main_menu.h"
 #include "calc/registry.h"
 #include "calc/screens.h"
 #include "damage/damage_module.h"
@@ -28,9 +29,9 @@ void Calc(App& app) {
     Screen(app.calc);
 }
 
-// A calculation screen of the registry, by its name.
-Operation Screen(const char* name) {
-    return [name](App& app) { calc::RunScreen(app.calc, name); };
+// A calculation screen of the registry.
+Operation Screen(calc::ScreenId id) {
+    return [id](App& app) { calc::RunScreen(app.calc, id); };
 }
 
 void Dravik(App& app) { damage::DamageModule(app.ui); }
@@ -40,8 +41,7 @@ constexpr int kEntryLength = 60;
 // The speed and utilities lists stand on a shaded background and leave three pick-list settings
 // changed for the rest of the run.
 void ShadeAndChangeSettings(ui::Ui& ui) {
-    ui::FillArea(ui, 1, 1, 80, 22, 15, 1, ui::glyph::kShadeMedium);
-    ui::ClearArea(ui, 1, 23, 80, 25, 15, 1);
+    PaintShadedBackground(ui);
     ui.pickList.rightMarker = '\0';
     ui.pickList.frameStyle = 3;
     ui.pickList.AllowEsc = false;
@@ -55,7 +55,7 @@ void RunSubmenu(App& app, const std::vector<Entry>& entries, bool shaded) {
     if (shaded) ShadeAndChangeSettings(app.ui);
     const int count = static_cast<int>(entries.size());
     ui::ShowPickList(app.ui, texts, kEntryLength, count);
-    ui::ClearArea(app.ui, 1, 1, 80, 25, 15, 0);
+    ui::ClearArea(app.ui, 1, 1, 80, 25, ui::kWhite, ui::kBlack);
     // The list ends with Enter or, where Esc is allowed, Esc: both carry out the highlighted entry.
     const int choice = app.ui.pickResults.MenuChoice;
     if (choice >= 1 && choice <= count) {
@@ -69,8 +69,8 @@ void RunSubmenu(App& app, const std::vector<Entry>& entries, bool shaded) {
 void MomentumSubmenu(App& app) {
     RunSubmenu(app,
                {
-                   {"Conservation of Momentum - 90", Screen("conservation-of-momentum-90-degrees")},
-                   {"Conservation of Momentum - Oblique", Screen("conservation-of-momentum-oblique")},
+                   {"Conservation of Momentum - 90", Screen(calc::ScreenId::kMomentumRightAngle)},
+                   {"Conservation of Momentum - Oblique", Screen(calc::ScreenId::kMomentumOblique)},
                    {"EXIT", nullptr},
                },
                false);
@@ -79,16 +79,16 @@ void MomentumSubmenu(App& app) {
 void SpeedSubmenu(App& app) {
     RunSubmenu(app,
                {
-                   {" Speed to Slide to Stop", Screen("speed-to-slide-to-stop")},
-                   {" Speed to Slide to Stop - 2 surfaces", Screen("speed-to-slide-to-stop-two-surfaces")},
-                   {" Critical Curve ", Screen("speed-to-sideslip")},
-                   {" Fall", Screen("free-fall")},
-                   {" Combined Speeds", Screen("combined-speeds")},
-                   {" Velocity - Known Distance, Known Time", Screen("velocity-known-distance-known-time")},
-                   {" Velocity Gained/Lost", Screen("velocity-ad-rate-and-time-known")},
-                   {" Velocity At Any Time", Screen("velocity-at-any-time-ad-rate-initial-v-and-time-known")},
-                   {" Velocity At Any Distance", Screen("velocity-at-any-distance-ad-rate-initial-v-and-distance-known")},
-                   {" Drag Factor Chart", Screen("drag-factors")},
+                   {" Speed to Slide to Stop", Screen(calc::ScreenId::kSpeedToSlideToStop)},
+                   {" Speed to Slide to Stop - 2 surfaces", Screen(calc::ScreenId::kSpeedTwoSurfaces)},
+                   {" Critical Curve ", Screen(calc::ScreenId::kSpeedToSideslip)},
+                   {" Fall", Screen(calc::ScreenId::kFreeFall)},
+                   {" Combined Speeds", Screen(calc::ScreenId::kCombinedSpeeds)},
+                   {" Velocity - Known Distance, Known Time", Screen(calc::ScreenId::kVelocityDistanceTime)},
+                   {" Velocity Gained/Lost", Screen(calc::ScreenId::kVelocityRateTime)},
+                   {" Velocity At Any Time", Screen(calc::ScreenId::kVelocityAtAnyTime)},
+                   {" Velocity At Any Distance", Screen(calc::ScreenId::kVelocityAtAnyDistance)},
+                   {" Drag Factor Chart", Screen(calc::ScreenId::kDragFactorChart)},
                    {" EXIT", nullptr},
                },
                true);
@@ -99,7 +99,7 @@ void DamageSubmenu(App& app) {
                {
                    {"Dravik", Dravik},
                    {"Speed from Damage", Calc<calc::DamageSpeedMenu>},
-                   {"Calculate Stiffness", Screen("determine-stiffness-values")},
+                   {"Calculate Stiffness", Screen(calc::ScreenId::kStiffness)},
                    {"EXIT", nullptr},
                },
                false);
@@ -108,13 +108,13 @@ void DamageSubmenu(App& app) {
 void TimeDistanceSubmenu(App& app) {
     RunSubmenu(app,
                {
-                   {"Time and Distance to Decelerate", Screen("time-and-distance-to-decelerate")},
-                   {"Time - Known Distance, Known Velocity", Screen("time-known-distance-known-velocity")},
-                   {"Time - Decelerate From Known Velocity", Screen("time-to-decelerate-from-one-velocity-to-another")},
-                   {"Time - Accelerate From Known Velocity", Screen("time-to-accelerate-from-one-velocity-to-another")},
-                   {"Distance - Known Velocity, Known Time", Screen("distance-known-velocity-known-time")},
-                   {"Constant Speed", Screen("time-at-any-speed")},
-                   {"Accelerate from Stop", Screen("acceleration-from-a-stop")},
+                   {"Time and Distance to Decelerate", Screen(calc::ScreenId::kTimeDistanceToDecelerate)},
+                   {"Time - Known Distance, Known Velocity", Screen(calc::ScreenId::kTimeDistanceVelocity)},
+                   {"Time - Decelerate From Known Velocity", Screen(calc::ScreenId::kTimeToDecelerate)},
+                   {"Time - Accelerate From Known Velocity", Screen(calc::ScreenId::kTimeToAccelerate)},
+                   {"Distance - Known Velocity, Known Time", Screen(calc::ScreenId::kDistanceVelocityTime)},
+                   {"Constant Speed", Screen(calc::ScreenId::kTimeAtAnySpeed)},
+                   {"Accelerate from Stop", Screen(calc::ScreenId::kAccelerationFromStop)},
                    {"EXIT", nullptr},
                },
                false);
@@ -123,17 +123,17 @@ void TimeDistanceSubmenu(App& app) {
 void UtilitiesSubmenu(App& app) {
     RunSubmenu(app,
                {
-                   {" Radius of Curvature", Screen("radius-of-curvature")},
-                   {" Convert FPS to MPH", Screen("feet-per-second-to-miles-per-hour")},
-                   {" Convert MPH to FPS ", Screen("miles-per-hour-to-feet-per-second")},
-                   {" Conversion Formulae ", Screen("conversions")},
-                   {" Compute Drag Factor", Screen("determine-drag-factor")},
-                   {" Compute AD Factor: Speed and Distance Known", Screen("acceleration-deceleration-factor-speed-distance")},
-                   {" Compute AD Factor: Velocity and Time Known", Screen("acceleration-deceleration-factor-velocity-time")},
-                   {" Compute AD Factor: Distance and Time Known", Screen("acceleration-deceleration-factor-distance-time")},
-                   {" Compute Acceleration Factor: Vi, Vf, and Time Known", Screen("acceleration-factor")},
-                   {" Compute Deceleration Factor: Vi, Vf, and Time Known", Screen("determine-deceleration-factor")},
-                   {" Compute AD Rate: AD Factor Known", Screen("compute-acceleration-and-or-deceleration-rate")},
+                   {" Radius of Curvature", Screen(calc::ScreenId::kRadiusOfCurvature)},
+                   {" Convert FPS to MPH", Screen(calc::ScreenId::kFpsToMph)},
+                   {" Convert MPH to FPS ", Screen(calc::ScreenId::kMphToFps)},
+                   {" Conversion Formulae ", Screen(calc::ScreenId::kConversionFormulae)},
+                   {" Compute Drag Factor", Screen(calc::ScreenId::kDragFactor)},
+                   {" Compute AD Factor: Speed and Distance Known", Screen(calc::ScreenId::kAdFactorSpeedDistance)},
+                   {" Compute AD Factor: Velocity and Time Known", Screen(calc::ScreenId::kAdFactorVelocityTime)},
+                   {" Compute AD Factor: Distance and Time Known", Screen(calc::ScreenId::kAdFactorDistanceTime)},
+                   {" Compute Acceleration Factor: Vi, Vf, and Time Known", Screen(calc::ScreenId::kAccelerationFactor)},
+                   {" Compute Deceleration Factor: Vi, Vf, and Time Known", Screen(calc::ScreenId::kDecelerationFactor)},
+                   {" Compute AD Rate: AD Factor Known", Screen(calc::ScreenId::kAdRate)},
                    {" EXIT", nullptr},
                },
                true);

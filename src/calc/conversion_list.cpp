@@ -6,11 +6,10 @@
 
 #include "calc/reference_tables.h"
 #include "calc/screens.h"
-#include "ui/colours.h"
+#include "ui/screen.h"
 #include "ui/keyboard.h"
 #include "ui/picklist.h"
 #include "ui/popup.h"
-#include "ui/screen.h"
 #include "ui/ui.h"
 
 namespace velmar::calc {

@@ -5,24 +5,11 @@
 #include <string>
 
 #include "calc/damage_speed_defs.h"
-#include "calc/field_row.h"
 #include "ui/prompt.h"
 #include "ui/ui.h"
 
 namespace velmar::calc {
 namespace {
-
-// A straight-line class: speed = slope x AvgCrush + offset, with its texts.
-ScreenDef CrushClass(const std::string& title, const std::string& formula, std::function<Real(Real)> speed,
-                     std::function<std::string(const std::string&)> substitution) {
-    ScreenDef d;
-    d.title = title;
-    d.formula1 = formula;
-    d.unit = "MPH";
-    d.compute = [speed](const Values& v) -> std::optional<Real> { return speed(v[0]); };
-    d.substitution = [substitution](const Values& v) { return substitution(Two(v[0])); };
-    return d;
-}
 
 struct Position {
     int col, row;
@@ -39,55 +26,96 @@ Position PlaceOf(int count, int index) {
 
 }  // namespace
 
-ScreenDef FullSizeDef() {
-    return CrushClass("Full Size", "1.0 + (1.28 x AvgCrush)", [](Real c) { return (1.28 * c) + 1.0; },
-                      [](const std::string& c) { return "1.0 + (1.28 x " + c + ")"; });
+const ScreenDef& FullSizeDef() {
+    static const ScreenDef def{
+        .title = "Full Size",
+        .formula1 = "1.0 + (1.28 x AvgCrush)",
+        .compute = [](const Values& v) -> std::optional<Real> { return (1.28 * v[0]) + 1.0; },
+        .substitution = [](const Values& v) { return "1.0 + (1.28 x " + Two(v[0]) + ")"; },
+        .unit = "MPH",
+    };
+    return def;
 }
 
-ScreenDef CompactIntermediateDef() {
-    return CrushClass("Compact & Intermediate", "-0.3 + (1.8 x AvgCrush)", [](Real c) { return (1.8 * c) - 0.3; },
-                      [](const std::string& c) { return "-0.3 + (1.8 x " + c + ")"; });
+const ScreenDef& CompactIntermediateDef() {
+    static const ScreenDef def{
+        .title = "Compact & Intermediate",
+        .formula1 = "-0.3 + (1.8 x AvgCrush)",
+        .compute = [](const Values& v) -> std::optional<Real> { return (1.8 * v[0]) - 0.3; },
+        .substitution = [](const Values& v) { return "-0.3 + (1.8 x " + Two(v[0]) + ")"; },
+        .unit = "MPH",
+    };
+    return def;
 }
 
-ScreenDef FrontEngineForeignDef() {
-    return CrushClass("Front Engine - Foreign", "3.5 + (1.39 x AvgCrush)", [](Real c) { return (1.39 * c) + 3.5; },
-                      [](const std::string& c) { return "3.5 + (1.39 x " + c + ")"; });
+const ScreenDef& FrontEngineForeignDef() {
+    static const ScreenDef def{
+        .title = "Front Engine - Foreign",
+        .formula1 = "3.5 + (1.39 x AvgCrush)",
+        .compute = [](const Values& v) -> std::optional<Real> { return (1.39 * v[0]) + 3.5; },
+        .substitution = [](const Values& v) { return "3.5 + (1.39 x " + Two(v[0]) + ")"; },
+        .unit = "MPH",
+    };
+    return def;
 }
 
-ScreenDef FrontWheelDriveForeignDef() {
-    return CrushClass("Front Wheel Drive - Foreign", "6.7 + (1.36 x AvgCrush)",
-                      [](Real c) { return (1.36 * c) + 6.7; },
-                      [](const std::string& c) { return "6.7 + (1.36 x " + c + ")"; });
+const ScreenDef& FrontWheelDriveForeignDef() {
+    static const ScreenDef def{
+        .title = "Front Wheel Drive - Foreign",
+        .formula1 = "6.7 + (1.36 x AvgCrush)",
+        .compute = [](const Values& v) -> std::optional<Real> { return (1.36 * v[0]) + 6.7; },
+        .substitution = [](const Values& v) { return "6.7 + (1.36 x " + Two(v[0]) + ")"; },
+        .unit = "MPH",
+    };
+    return def;
 }
 
-ScreenDef RearEngineForeignDef() {
-    return CrushClass("Rear Engine - Foreign", "-3.6 + (1.72 x AvgCrush)", [](Real c) { return (1.72 * c) - 3.6; },
-                      [](const std::string& c) { return "-3.6 + (1.72 x " + c + ")"; });
+const ScreenDef& RearEngineForeignDef() {
+    static const ScreenDef def{
+        .title = "Rear Engine - Foreign",
+        .formula1 = "-3.6 + (1.72 x AvgCrush)",
+        .compute = [](const Values& v) -> std::optional<Real> { return (1.72 * v[0]) - 3.6; },
+        .substitution = [](const Values& v) { return "-3.6 + (1.72 x " + Two(v[0]) + ")"; },
+        .unit = "MPH",
+    };
+    return def;
 }
 
-ScreenDef RearImpactDef() {
-    return CrushClass("Rear Impact", "AvgCrush x 1.04", [](Real c) { return c * 1.04; },
-                      [](const std::string& c) { return c + " x 1.04"; });
+const ScreenDef& RearImpactDef() {
+    static const ScreenDef def{
+        .title = "Rear Impact",
+        .formula1 = "AvgCrush x 1.04",
+        .compute = [](const Values& v) -> std::optional<Real> { return v[0] * 1.04; },
+        .substitution = [](const Values& v) { return Two(v[0]) + " x 1.04"; },
+        .unit = "MPH",
+    };
+    return def;
 }
 
-ScreenDef ImpactWithPoleDef() {
-    ScreenDef d;
-    d.title = "Impact with Pole";
-    d.fields = {FieldOnRow("MaxCrush", "Maximum Crush [xx.x]: ", 10, 44, 3, 0, 100, "Range: 0 - 100.0 ft")};
-    d.formula1 = "MaxCrush x 1.02";
-    d.compute = [](const Values& v) -> std::optional<Real> { return v[0] * 1.02; };
-    d.substitution = [](const Values& v) { return Two(v[0]) + " x 1.02"; };
-    d.unit = "MPH";
-    return d;
+const ScreenDef& ImpactWithPoleDef() {
+    static const ScreenDef def{
+        .title = "Impact with Pole",
+        .fields = {{.symbol = "MaxCrush", .label = {"Maximum Crush [xx.x]: ", 10, 3}, .input = {44, 3},
+                    .range = {0, 100}, .help = "Range: 0 - 100.0 ft", .unit = "ft"}},
+        .formula1 = "MaxCrush x 1.02",
+        .compute = [](const Values& v) -> std::optional<Real> { return v[0] * 1.02; },
+        .substitution = [](const Values& v) { return Two(v[0]) + " x 1.02"; },
+        .unit = "MPH",
+    };
+    return def;
 }
 
-std::vector<FieldDef> CrushMeasurementFields() {
-    std::vector<FieldDef> fields{FieldOnRow("N", "Number of C Measurements: ", 4, 0, 3, 2, 6, "", 2)};
-    for (int i = 0; i < 6; ++i) {
-        const Position at = kSixPlaces[static_cast<std::size_t>(i)];
-        const std::string n = std::to_string(i + 1);
-        fields.push_back(FieldOnRow("C" + n, "Enter C" + n + ": ", at.col, 0, at.row, 0, 0));
-    }
+const std::vector<FieldDef>& CrushMeasurementFields() {
+    static const std::vector<FieldDef> fields = [] {
+        std::vector<FieldDef> all{{.symbol = "N", .label = {"Number of C Measurements: ", 4, 3}, .range = {2, 6},
+                                   .preset = 2, .whole = true}};
+        for (std::size_t i = 0; i < kSixPlaces.size(); ++i) {
+            const Position at = kSixPlaces[i];
+            const std::string n = std::to_string(i + 1);
+            all.push_back({.symbol = "C" + n, .label = {"Enter C" + n + ": ", at.col, at.row}, .input = {0, at.row}});
+        }
+        return all;
+    }();
     return fields;
 }
 

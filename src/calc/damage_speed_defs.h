@@ -11,18 +11,18 @@ namespace velmar::calc {
 
 // The crush-speed screens have no form: their definitions have no fields, and their computation
 // and substitution take the average crush as their only value.
-ScreenDef FullSizeDef();
-ScreenDef CompactIntermediateDef();
-ScreenDef FrontEngineForeignDef();
-ScreenDef FrontWheelDriveForeignDef();
-ScreenDef RearEngineForeignDef();
-ScreenDef RearImpactDef();
+const ScreenDef& FullSizeDef();
+const ScreenDef& CompactIntermediateDef();
+const ScreenDef& FrontEngineForeignDef();
+const ScreenDef& FrontWheelDriveForeignDef();
+const ScreenDef& RearEngineForeignDef();
+const ScreenDef& RearImpactDef();
 
 // A plain screen: the maximum crush times 1.02.
-ScreenDef ImpactWithPoleDef();
+const ScreenDef& ImpactWithPoleDef();
 
-// The crush prompts as fields: the count N (2 to 6), then the depths C1 to C6.
-std::vector<FieldDef> CrushMeasurementFields();
+// The crush prompts as fields: the count N (2 to 6, a whole number), then the depths C1 to C6.
+const std::vector<FieldDef>& CrushMeasurementFields();
 // The average of the first N depths; values are N, C1 .. C6.
 Real AverageCrush(const Values& values);
 

@@ -36,9 +36,9 @@ void RunMenuOnce(CalcContext& ctx, const std::string& title, const std::vector<M
     if (item.open) item.open(ctx);
 }
 
-// A screen of the registry, by its name.
-std::function<void(CalcContext&)> Screen(const char* name) {
-    return [name](CalcContext& ctx) { RunScreen(ctx, name); };
+// A screen of the registry.
+std::function<void(CalcContext&)> Screen(ScreenId id) {
+    return [id](CalcContext& ctx) { RunScreen(ctx, id); };
 }
 
 }  // namespace
@@ -46,18 +46,18 @@ std::function<void(CalcContext&)> Screen(const char* name) {
 void DamageSpeedMenu(CalcContext& ctx) {
     RunMenuOnce(ctx, "Speed Estimates from Damage",
                 {{"Frontal Impacts - Menu", FrontalImpactMenu},
-                 {"Rigid Pole Impacts", Screen("impact-with-pole")},
-                 {"Rear Impacts", Screen("rear-impact")},
+                 {"Rigid Pole Impacts", Screen(ScreenId::kImpactWithPole)},
+                 {"Rear Impacts", Screen(ScreenId::kRearImpact)},
                  {"Quit", nullptr}});
 }
 
 void FrontalImpactMenu(CalcContext& ctx) {
     RunMenuOnce(ctx, "Frontal Impacts",
-                {{"Full Size - U.S.", Screen("full-size")},
-                 {"Compacts & Intermediates - U.S.", Screen("compact-intermediate")},
-                 {"Front Engine, Rear Drive - Foreign", Screen("front-engine-foreign")},
-                 {"Front Wheel Drive - Foreign", Screen("front-wheel-drive-foreign")},
-                 {"Rear Engine - Foreign", Screen("rear-engine-foreign")},
+                {{"Full Size - U.S.", Screen(ScreenId::kFullSize)},
+                 {"Compacts & Intermediates - U.S.", Screen(ScreenId::kCompactIntermediate)},
+                 {"Front Engine, Rear Drive - Foreign", Screen(ScreenId::kFrontEngineForeign)},
+                 {"Front Wheel Drive - Foreign", Screen(ScreenId::kFrontWheelDriveForeign)},
+                 {"Rear Engine - Foreign", Screen(ScreenId::kRearEngineForeign)},
                  {"Quit", nullptr}});
 }
 

@@ -5,7 +5,6 @@
 #include "calc/guarded_math.h"
 #include "calc/own_results_window.h"
 #include "calc/screens.h"
-#include "ui/colours.h"
 #include "ui/screen.h"
 
 namespace velmar::calc {
@@ -50,17 +49,19 @@ void ShowDecelerateTable(CalcContext& ctx, const Values& values) {
 }  // namespace
 
 const ScreenDef& DecelerateDef() {
-    static const ScreenDef def = [] {
-        ScreenDef d;
-        d.title = "Time and Distance to Decelerate";
-        d.fields = {
-            {"Vi", {"Initial Velocity [MPH]: ", 10, 3}, 44, 3, 0, 100, 0, "Use MPH", 10},
-            {"Vf", {"Final Velocity [MPH]: ", 10, 5}, 44, 5, 0, 150, 0, "Use MPH", 10},
-            {"Tr", {"Reaction Time:", 10, 7}, 44, 7, 0, 5, 1, "Default = 1 second", 10},
-            {"F", {"Drag Factor:", 10, 9}, 44, 9, -2, 2, 0, "", 10},
-        };
-        return d;
-    }();
+    static const ScreenDef def{
+        .title = "Time and Distance to Decelerate",
+        .fields = {
+            {.symbol = "Vi", .label = {"Initial Velocity [MPH]: ", 10, 3}, .input = {44, 3}, .range = {0, 100},
+             .help = "Use MPH", .helpRow = 10, .unit = "MPH"},
+            {.symbol = "Vf", .label = {"Final Velocity [MPH]: ", 10, 5}, .input = {44, 5}, .range = {0, 150},
+             .help = "Use MPH", .helpRow = 10, .unit = "MPH"},
+            {.symbol = "Tr", .label = {"Reaction Time:", 10, 7}, .input = {44, 7}, .range = {0, 5}, .preset = 1,
+             .help = "Default = 1 second", .helpRow = 10, .unit = "s"},
+            {.symbol = "F", .label = {"Drag Factor:", 10, 9}, .input = {44, 9}, .range = {-2, 2}, .helpRow = 10},
+        },
+        .record = RecordKind::kDecelBlock,
+    };
     return def;
 }
 

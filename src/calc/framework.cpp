@@ -31,16 +31,16 @@ std::optional<std::string> ResultTextOf(std::optional<Real> value) {
 
 void ShowWorkArea(CalcContext& ctx, const std::string& title) {
     ui::ClearScreen(ctx.ui);
-    ui::DrawBox(ctx.ui, 1, 1, 80, 11, 15, 0, 2);
-    ui::WriteCentred(ctx.ui, 1, 15, 0, " Work Area: " + title);
+    ui::DrawBox(ctx.ui, 1, 1, 80, 11, ui::kWhite, ui::kBlack, 2);
+    ui::WriteCentred(ctx.ui, 1, ui::kWhite, ui::kBlack, " Work Area: " + title);
 }
 
 void WriteLabel(CalcContext& ctx, const Label& label) {
-    ui::WriteText(ctx.ui, label.col, label.row, 15, 0, label.text);
+    ui::WriteText(ctx.ui, label.col, label.row, ui::kWhite, ui::kBlack, label.text);
 }
 
 void WriteEndInputLine(CalcContext& ctx) {
-    ui::WriteCentred(ctx.ui, 11, 12, 0, " PRESS F10 TO END INPUT ");
+    ui::WriteCentred(ctx.ui, 11, ui::kLightRed, ui::kBlack, " PRESS F10 TO END INPUT ");
 }
 
 void WriteLabels(CalcContext& ctx, const ScreenDef& def) {
@@ -74,11 +74,11 @@ void DefineForm(CalcContext& ctx, const ScreenDef& def, Values& values) {
     for (int id = 1; id <= count; ++id) {
         const FieldDef& f = def.fields[static_cast<std::size_t>(id - 1)];
         const Neighbours& n = ring[static_cast<std::size_t>(id - 1)];
-        ui::Add_Field(ctx.ui, id, n.up, n.down, n.left, n.right, f.inputCol, f.inputRow);
+        ui::Add_Field(ctx.ui, id, n.up, n.down, n.left, n.right, f.input.col, f.input.row);
     }
     for (int id = 1; id <= count; ++id) {
         const FieldDef& f = def.fields[static_cast<std::size_t>(id - 1)];
-        ui::DefineRealField(ctx.ui, id, values[static_cast<std::size_t>(id - 1)], "", f.min, f.max);
+        ui::DefineRealField(ctx.ui, id, values[static_cast<std::size_t>(id - 1)], "", f.range.min, f.range.max);
     }
     for (int id = 1; id <= count; ++id) {
         const FieldDef& f = def.fields[static_cast<std::size_t>(id - 1)];
@@ -87,16 +87,12 @@ void DefineForm(CalcContext& ctx, const ScreenDef& def, Values& values) {
 }
 
 void ChooseFormColours(CalcContext& ctx) {
-    if (ctx.ui.ColourDisplay) {
-        ui::SetFieldColours(ctx.ui, 14, 4, 0, 7, 3, 1);
-    } else {
-        ui::SetFieldColours(ctx.ui, 15, 0, 7, 0, 15, 0);
-    }
+    ui::SetDisplayFieldColours(ctx.ui);
 }
 
 void OpenResultWindow(CalcContext& ctx) {
-    ui::OpenPopup(ctx.ui, 1, 12, 80, 21, 15, 1, 2);
-    ui::WriteCentred(ctx.ui, 21, 15, 1, " Press any key to continue... ");
+    ui::OpenPopup(ctx.ui, 1, 12, 80, 21, ui::kWhite, ui::kBlue, 2);
+    ui::WriteCentred(ctx.ui, 21, ui::kWhite, ui::kBlue, " Press any key to continue... ");
 }
 
 void WaitAndCloseResultWindow(CalcContext& ctx) {
@@ -108,13 +104,13 @@ void WaitAndCloseResultWindow(CalcContext& ctx) {
 void ShowResult(CalcContext& ctx, const std::string& formula1, const std::string& formula2,
                 const std::string& substitution, const std::string& value, const std::string& unit) {
     OpenResultWindow(ctx);
-    ui::WriteText(ctx.ui, 5, 14, 15, 1, "Formula Used: ");
-    ui::WriteText(ctx.ui, 20, 14, 15, 1, formula1);
-    ui::WriteText(ctx.ui, 20, 15, 15, 1, formula2);
-    ui::WriteText(ctx.ui, 5, 16, 15, 1, "Substituting: ");
-    ui::WriteText(ctx.ui, 20, 16, 15, 1, substitution);
-    ui::WriteText(ctx.ui, 5, 18, 15, 1, "Result:       ");
-    ui::WriteText(ctx.ui, 20, 18, 15, 1, value + " " + unit);
+    ui::WriteText(ctx.ui, 5, 14, ui::kWhite, ui::kBlue, "Formula Used: ");
+    ui::WriteText(ctx.ui, 20, 14, ui::kWhite, ui::kBlue, formula1);
+    ui::WriteText(ctx.ui, 20, 15, ui::kWhite, ui::kBlue, formula2);
+    ui::WriteText(ctx.ui, 5, 16, ui::kWhite, ui::kBlue, "Substituting: ");
+    ui::WriteText(ctx.ui, 20, 16, ui::kWhite, ui::kBlue, substitution);
+    ui::WriteText(ctx.ui, 5, 18, ui::kWhite, ui::kBlue, "Result:       ");
+    ui::WriteText(ctx.ui, 20, 18, ui::kWhite, ui::kBlue, value + " " + unit);
     WaitAndCloseResultWindow(ctx);
 }
 

@@ -17,13 +17,13 @@ constexpr Real RadiansPerDegree = 0.0174;
 
 struct MomentumDef {
     // Title (record only), labels at column 3, fields at column 34 and the two formula lines.
-    ScreenDef screen;
+    ScreenDef screen{};
     // Rows of the two " IMPACT SPEED:" results, the upper first.
     std::array<int, 2> resultRows{};
     // The two impact speeds, the upper row's first.
-    std::function<std::array<Real, 2>(const Values&)> compute;
+    std::function<std::array<Real, 2>(const Values&)> compute{};
     // The record's ResultText from the two speeds written with two decimals, the upper first.
-    std::function<std::string(const std::string& upper, const std::string& lower)> resultText;
+    std::function<std::string(const std::string& upper, const std::string& lower)> resultText{};
 };
 
 // The two impact speeds as numbers, named by the headings above them; without writing texts.
@@ -31,7 +31,7 @@ std::vector<ResultNumber> MomentumNumbers(const MomentumDef& def, const Values& 
 // One pass: the headings with the two impact speeds, the speeds as numbers and the block.
 Outcome MomentumOutcome(const MomentumDef& def, const Values& values);
 
-MomentumDef MomentumRightAngleDef();
-MomentumDef MomentumObliqueDef();
+const MomentumDef& MomentumRightAngleDef();
+const MomentumDef& MomentumObliqueDef();
 
 }  // namespace velmar::calc

@@ -2,28 +2,39 @@
 // form engine's own colours, the results beside their labels and an unframed " Do Another? ".
 #include <cmath>
 
-#include "calc/field_row.h"
 #include "calc/momentum_defs.h"
 #include "calc/screens.h"
-#include "ui/colours.h"
+#include "ui/screen.h"
 #include "ui/cp437.h"
 #include "ui/form.h"
 #include "ui/prompt.h"
-#include "ui/screen.h"
 #include "ui/ui.h"
 
 namespace velmar::calc {
 namespace {
 
-constexpr Real k = RadiansPerDegree;
 const std::string kDegree(1, ui::glyph::kDegree);
 // In place of a speed that has no value; the framework's longer text would not fit the frame.
 const std::string kNoValue = "No value";
 
+// Degrees as these screens turn them into radians.
+Real Sin(Real degrees) { return std::sin(degrees * RadiansPerDegree); }
+Real Cos(Real degrees) { return std::cos(degrees * RadiansPerDegree); }
+
+// Labels at column 3, inputs at column 34.
 Label At(const std::string& text, int row) { return {text, 3, row}; }
 
-FieldDef Field(const std::string& symbol, const std::string& label, int row, Real min, Real max) {
-    return FieldOnRow(symbol, label, 3, 34, row, min, max);
+FieldDef Speed(const char* symbol, int row) {
+    return {.symbol = symbol, .label = At(" Post impact speed:", row), .input = {34, row}, .range = {0, 100},
+            .unit = "MPH"};
+}
+
+FieldDef Weight(const char* symbol, int row) {
+    return {.symbol = symbol, .label = At(" Weight:", row), .input = {34, row}, .range = {500, 50000}, .unit = "lb"};
+}
+
+FieldDef Angle(const char* symbol, const char* label, int row, Real lowest) {
+    return {.symbol = symbol, .label = At(label, row), .input = {34, row}, .range = {lowest, 360}, .unit = "degrees"};
 }
 
 void DrawLayout(ui::Ui& ui, const ScreenDef& screen) {
@@ -108,59 +119,55 @@ Outcome MomentumOutcome(const MomentumDef& def, const Values& values) {
     return o;
 }
 
-MomentumDef MomentumRightAngleDef() {
-    MomentumDef d;
-    ScreenDef& s = d.screen;
-    s.title = "Conservation of Momentum - 90 degrees";
-    s.headings = {At("Vehicle along 90" + kDegree + " axis:", 4), At(" IMPACT SPEED:", 8),
-                  At("Vehicle along 0" + kDegree + " axis:", 9), At(" IMPACT SPEED:", 13)};
-    s.fields = {Field("s1", " Post impact speed:", 5, 0, 100),
-                Field("W1", " Weight:", 6, 500, 50000),
-                Field("b1", " Travel angle after impact:", 7, -360, 360),
-                Field("s2", " Post impact speed:", 10, 0, 100),
-                Field("W2", " Weight:", 11, 500, 50000),
-                Field("b2", " Travel angle after impact:", 12, -360, 360)};
-    s.formula1 = " 0 axis - (s1 x W1 x cos b1) + (s2 x W2 x cos b2) / W2";
-    s.formula2 = "90 axis - (s1 x W1 x sin b1) + (s2 x W2 x sin b2) / W1";
-    d.resultRows = {8, 13};
-    d.compute = [](const Values& v) {
-        const Real s1 = v[0], w1 = v[1], b1 = v[2], s2 = v[3], w2 = v[4], b2 = v[5];
-        const Real v0 = (s1 * w1 * std::cos(b1 * k) + s2 * w2 * std::cos(b2 * k)) / w2;
-        const Real v90 = (s1 * w1 * std::sin(b1 * k) + s2 * w2 * std::sin(b2 * k)) / w1;
-        return std::array<Real, 2>{v90, v0};
+const MomentumDef& MomentumRightAngleDef() {
+    static const MomentumDef def{
+        .screen = {
+            .title = "Conservation of Momentum - 90 degrees",
+            .headings = {At("Vehicle along 90" + kDegree + " axis:", 4), At(" IMPACT SPEED:", 8),
+                         At("Vehicle along 0" + kDegree + " axis:", 9), At(" IMPACT SPEED:", 13)},
+            .fields = {Speed("s1", 5), Weight("W1", 6), Angle("b1", " Travel angle after impact:", 7, -360),
+                       Speed("s2", 10), Weight("W2", 11), Angle("b2", " Travel angle after impact:", 12, -360)},
+            .formula1 = " 0 axis - (s1 x W1 x cos b1) + (s2 x W2 x cos b2) / W2",
+            .formula2 = "90 axis - (s1 x W1 x sin b1) + (s2 x W2 x sin b2) / W1",
+        },
+        .resultRows = {8, 13},
+        .compute = [](const Values& v) {
+            const Real s1 = v[0], w1 = v[1], b1 = v[2], s2 = v[3], w2 = v[4], b2 = v[5];
+            const Real along0 = (s1 * w1 * Cos(b1) + s2 * w2 * Cos(b2)) / w2;
+            const Real along90 = (s1 * w1 * Sin(b1) + s2 * w2 * Sin(b2)) / w1;
+            return std::array<Real, 2>{along90, along0};
+        },
+        .resultText = [](const std::string& along90, const std::string& along0) {
+            return "0  axis - " + along0 + " MPH,   " + "90 axis - " + along90 + " MPH";
+        },
     };
-    d.resultText = [](const std::string& v90, const std::string& v0) {
-        return "0  axis - " + v0 + " MPH,   " + "90 axis - " + v90 + " MPH";
-    };
-    return d;
+    return def;
 }
 
-MomentumDef MomentumObliqueDef() {
-    MomentumDef d;
-    ScreenDef& s = d.screen;
-    s.title = "Conservation of Momentum - Oblique";
-    s.headings = {At("Vehicle along 0" + kDegree + " axis:", 4), At(" IMPACT SPEED:", 8),
-                  At("Vehicle along other axis:", 9), At(" IMPACT SPEED:", 14)};
-    s.fields = {Field("s1", " Post impact speed:", 5, 0, 100),
-                Field("W1", " Weight:", 6, 500, 50000),
-                Field("b1", " Travel angle after impact:", 7, 1, 360),
-                Field("s2", " Post impact speed:", 10, 0, 100),
-                Field("W2", " Weight:", 11, 500, 50000),
-                Field("a", " Approach Angle:", 12, 1, 360),
-                Field("b2", " Travel angle after impact:", 13, 1, 360)};
-    s.formula1 = "    0 axis - (s1 x W1 x sin b1)+(s2 x W2 x sin b2)/W1 x sin a1";
-    s.formula2 = "other axis - ((s1 x W1 x cos b1)+(s2 x W2 x cos b2)) - (S1 x W1 x cos a1) / W2";
-    d.resultRows = {8, 14};
-    d.compute = [](const Values& v) {
-        const Real s1 = v[0], w1 = v[1], b1 = v[2], s2 = v[3], w2 = v[4], a = v[5], b2 = v[6];
-        const Real v2 = (s1 * w1 * std::sin(b1 * k) + s2 * w2 * std::sin(b2 * k)) / (w2 * std::sin(a * k));
-        const Real v1 = (s1 * w1 * std::cos(b1 * k) + s2 * w2 * std::cos(b2 * k) - v2 * w2 * std::cos(a * k)) / w1;
-        return std::array<Real, 2>{v1, v2};
+const MomentumDef& MomentumObliqueDef() {
+    static const MomentumDef def{
+        .screen = {
+            .title = "Conservation of Momentum - Oblique",
+            .headings = {At("Vehicle along 0" + kDegree + " axis:", 4), At(" IMPACT SPEED:", 8),
+                         At("Vehicle along other axis:", 9), At(" IMPACT SPEED:", 14)},
+            .fields = {Speed("s1", 5), Weight("W1", 6), Angle("b1", " Travel angle after impact:", 7, 1),
+                       Speed("s2", 10), Weight("W2", 11), Angle("a", " Approach Angle:", 12, 1),
+                       Angle("b2", " Travel angle after impact:", 13, 1)},
+            .formula1 = "    0 axis - (s1 x W1 x sin b1)+(s2 x W2 x sin b2)/W1 x sin a1",
+            .formula2 = "other axis - ((s1 x W1 x cos b1)+(s2 x W2 x cos b2)) - (S1 x W1 x cos a1) / W2",
+        },
+        .resultRows = {8, 14},
+        .compute = [](const Values& v) {
+            const Real s1 = v[0], w1 = v[1], b1 = v[2], s2 = v[3], w2 = v[4], a = v[5], b2 = v[6];
+            const Real other = (s1 * w1 * Sin(b1) + s2 * w2 * Sin(b2)) / (w2 * Sin(a));
+            const Real along0 = (s1 * w1 * Cos(b1) + s2 * w2 * Cos(b2) - other * w2 * Cos(a)) / w1;
+            return std::array<Real, 2>{along0, other};
+        },
+        .resultText = [](const std::string& along0, const std::string& other) {
+            return "   0  axis - " + along0 + " MPH,   " + "other axis - " + other + " MPH";
+        },
     };
-    d.resultText = [](const std::string& v1, const std::string& v2) {
-        return "   0  axis - " + v1 + " MPH,   " + "other axis - " + v2 + " MPH";
-    };
-    return d;
+    return def;
 }
 
 void MomentumRightAngleScreen(CalcContext& ctx) { RunMomentumScreen(ctx, MomentumRightAngleDef()); }

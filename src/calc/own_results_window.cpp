@@ -1,9 +1,8 @@
 #include "calc/own_results_window.h"
 
-#include "ui/colours.h"
+#include "ui/screen.h"
 #include "ui/number_text.h"
 #include "ui/popup.h"
-#include "ui/screen.h"
 
 namespace velmar::calc {
 

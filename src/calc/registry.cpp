@@ -1,7 +1,6 @@
 #include "calc/registry.h"
 
 #include <cctype>
-#include <memory>
 #include <stdexcept>
 
 #include "calc/damage_speed_defs.h"
@@ -19,16 +18,11 @@
 namespace velmar::calc {
 namespace {
 
-using Units = std::vector<std::string>;
-
-// The fields as inputs, each with the unit its label or help line names.
-std::vector<ScreenInput> InputsOf(const std::vector<FieldDef>& fields, const Units& units) {
-    if (units.size() != fields.size()) throw std::logic_error("a unit for each field");
+// The fields as the command line reads them.
+std::vector<ScreenInput> InputsOf(const std::vector<FieldDef>& fields) {
     std::vector<ScreenInput> inputs;
-    for (std::size_t i = 0; i < fields.size(); ++i) {
-        const FieldDef& f = fields[i];
-        inputs.push_back({f.symbol, f.label.text, f.min, f.max, f.preset, units[i], false});
-    }
+    for (const FieldDef& f : fields)
+        inputs.push_back({f.symbol, f.label.text, f.range.min, f.range.max, f.preset, f.unit, f.whole});
     return inputs;
 }
 
@@ -44,65 +38,57 @@ std::optional<std::vector<ResultNumber>> NumbersOf(const Outcome& o) {
     return o.numbers;
 }
 
-RegisteredScreen Named(const std::string& title, std::vector<ScreenInput> inputs, const std::string& name = "") {
+RegisteredScreen Named(const std::string& title, std::vector<ScreenInput> inputs, const std::string& name = "",
+                       RecordKind record = RecordKind::kCalcBlock) {
     RegisteredScreen s;
     s.title = title;
+    s.record = record;
     s.name = name.empty() ? ScreenName(title) : name;
     s.inputs = std::move(inputs);
     return s;
 }
 
 // A plain screen; name given where titles are shared.
-RegisteredScreen Plain(const ScreenDef& definition, const Units& units, const std::string& name = "") {
-    auto def = std::make_shared<const ScreenDef>(definition);
-    RegisteredScreen s = Named(def->title, InputsOf(def->fields, units), name);
-    s.run = [def](CalcContext& ctx) { RunCalcScreen(ctx, *def); };
-    s.evaluate = [def](const Values& v) { return PlainOutcome(*def, v); };
-    s.numbers = [def](const Values& v) { return PlainNumbers(*def, v); };
+RegisteredScreen Plain(const ScreenDef& def, const std::string& name = "") {
+    RegisteredScreen s = Named(def.title, InputsOf(def.fields), name, def.record);
+    s.run = [&def](CalcContext& ctx) { RunCalcScreen(ctx, def); };
+    s.evaluate = [&def](const Values& v) { return PlainOutcome(def, v); };
+    s.numbers = [&def](const Values& v) { return PlainNumbers(def, v); };
     return s;
 }
 
 // A screen with its own pass: its fields, its full-screen entry and its outcome.
-RegisteredScreen Own(const ScreenDef& def, const Units& units, void (*run)(CalcContext&),
-                     std::function<Outcome(const Values&)> evaluate, decltype(RegisteredScreen::numbers) numbers = {}) {
-    RegisteredScreen s = Named(def.title, InputsOf(def.fields, units));
+RegisteredScreen Own(const ScreenDef& def, void (*run)(CalcContext&), std::function<Outcome(const Values&)> evaluate,
+                     decltype(RegisteredScreen::numbers) numbers = {}) {
+    RegisteredScreen s = Named(def.title, InputsOf(def.fields), "", def.record);
     s.run = run;
     s.evaluate = std::move(evaluate);
     s.numbers = numbers ? std::move(numbers) : [e = s.evaluate](const Values& v) { return NumbersOf(e(v)); };
     return s;
 }
 
-RegisteredScreen Momentum(MomentumDef (*make)(), void (*run)(CalcContext&)) {
-    auto def = std::make_shared<const MomentumDef>(make());
-    Units units;
-    for (const FieldDef& f : def->screen.fields) {
-        const char kind = static_cast<char>(std::tolower(static_cast<unsigned char>(f.symbol[0])));
-        units.emplace_back(kind == 's' ? "MPH" : kind == 'w' ? "lb" : "degrees");
-    }
-    return Own(def->screen, units, run, [def](const Values& v) { return MomentumOutcome(*def, v); },
-               [def](const Values& v) -> std::optional<std::vector<ResultNumber>> {
-                   std::vector<ResultNumber> numbers = MomentumNumbers(*def, v);
+RegisteredScreen Momentum(const MomentumDef& def, void (*run)(CalcContext&)) {
+    return Own(def.screen, run, [&def](const Values& v) { return MomentumOutcome(def, v); },
+               [&def](const Values& v) -> std::optional<std::vector<ResultNumber>> {
+                   std::vector<ResultNumber> numbers = MomentumNumbers(def, v);
                    for (const ResultNumber& n : numbers)
                        if (!n.value) return std::nullopt;
                    return numbers;
                });
 }
 
-RegisteredScreen Crush(ScreenDef (*make)()) {
-    auto def = std::make_shared<const ScreenDef>(make());
-    const std::vector<FieldDef> fields = CrushMeasurementFields();
-    RegisteredScreen s = Named(def->title, InputsOf(fields, Units(fields.size(), "")));
-    s.inputs[0].whole = true;
+RegisteredScreen Crush(const ScreenDef& def) {
+    RegisteredScreen s = Named(def.title, InputsOf(CrushMeasurementFields()), "", def.record);
     s.countInput = 0;
-    s.run = [def](CalcContext& ctx) { RunCrushSpeedScreen(ctx, *def); };
-    s.evaluate = [def](const Values& v) { return PlainOutcome(*def, Values{AverageCrush(v)}); };
-    s.numbers = [def](const Values& v) { return PlainNumbers(*def, Values{AverageCrush(v)}); };
+    s.run = [&def](CalcContext& ctx) { RunCrushSpeedScreen(ctx, def); };
+    s.evaluate = [&def](const Values& v) { return PlainOutcome(def, Values{AverageCrush(v)}); };
+    s.numbers = [&def](const Values& v) { return PlainNumbers(def, Values{AverageCrush(v)}); };
     return s;
 }
 
 RegisteredScreen Table(const std::string& title, const std::string& name, void (*run)(CalcContext&),
                        std::vector<std::string> lines) {
-    RegisteredScreen s = Named(title, {}, name);
+    RegisteredScreen s = Named(title, {}, name, RecordKind::kNone);
     s.run = run;
     s.evaluate = [lines = std::move(lines)](const Values&) {
         Outcome o;
@@ -128,54 +114,66 @@ std::vector<std::string> DragFactorLines() {
     return lines;
 }
 
+// Every enumerator has its case: the compiler names one that is left out.
+RegisteredScreen Register(ScreenId id) {
+    switch (id) {
+        case ScreenId::kSpeedToSlideToStop: return Plain(SpeedToSlideToStopDef());
+        case ScreenId::kSpeedTwoSurfaces: return Plain(SpeedTwoSurfacesDef());
+        case ScreenId::kSpeedToSideslip: return Plain(SpeedToSideslipDef());
+        case ScreenId::kFreeFall: return Plain(FreeFallDef());
+        case ScreenId::kCombinedSpeeds: return Plain(CombinedSpeedsDef());
+        case ScreenId::kVelocityDistanceTime: return Plain(VelocityDistanceTimeDef());
+        case ScreenId::kVelocityRateTime: return Plain(VelocityRateTimeDef());
+        case ScreenId::kVelocityAtAnyTime: return Plain(VelocityAtAnyTimeDef());
+        case ScreenId::kVelocityAtAnyDistance: return Plain(VelocityAtAnyDistanceDef());
+        case ScreenId::kDragFactorChart:
+            return Table("Drag Factor Chart", "drag-factors", DragFactorChart, DragFactorLines());
+        case ScreenId::kTimeDistanceToDecelerate:
+            return Own(DecelerateDef(), TimeDistanceToDecelerate, DecelerateOutcome, DecelerateNumbers);
+        case ScreenId::kTimeDistanceVelocity: return Plain(TimeDistanceVelocityDef());
+        case ScreenId::kTimeToDecelerate: return Plain(TimeToDecelerateDef());
+        case ScreenId::kTimeToAccelerate: return Plain(TimeToAccelerateDef());
+        case ScreenId::kDistanceVelocityTime: return Plain(DistanceVelocityTimeDef());
+        case ScreenId::kTimeAtAnySpeed: return Own(TimeAtAnySpeedDef(), TimeAtAnySpeed, TimeAtAnySpeedOutcome);
+        case ScreenId::kAccelerationFromStop:
+            return Own(AccelerationFromStopDef(), AccelerationFromStop, AccelerationOutcome);
+        case ScreenId::kRadiusOfCurvature: return Plain(RadiusOfCurvatureDef());
+        case ScreenId::kFpsToMph: return Plain(FpsToMphDef());
+        case ScreenId::kMphToFps: return Plain(MphToFpsDef());
+        case ScreenId::kConversionFormulae:
+            return Table("Conversion Formulae", "conversions", ConversionFormulaeList, ConversionLines());
+        case ScreenId::kDragFactor: return Plain(DragFactorDef());
+        // Three A/D factor screens share a title: their names add what is known.
+        case ScreenId::kAdFactorSpeedDistance:
+            return Plain(AdFactorSpeedDistanceDef(), "acceleration-deceleration-factor-speed-distance");
+        case ScreenId::kAdFactorVelocityTime:
+            return Plain(AdFactorVelocityTimeDef(), "acceleration-deceleration-factor-velocity-time");
+        case ScreenId::kAdFactorDistanceTime:
+            return Plain(AdFactorDistanceTimeDef(), "acceleration-deceleration-factor-distance-time");
+        case ScreenId::kAccelerationFactor: return Plain(AccelerationFactorDef());
+        case ScreenId::kDecelerationFactor: return Plain(DecelerationFactorDef());
+        case ScreenId::kAdRate: return Plain(AdRateDef());
+        case ScreenId::kMomentumRightAngle: return Momentum(MomentumRightAngleDef(), MomentumRightAngleScreen);
+        case ScreenId::kMomentumOblique: return Momentum(MomentumObliqueDef(), MomentumObliqueScreen);
+        case ScreenId::kFullSize: return Crush(FullSizeDef());
+        case ScreenId::kCompactIntermediate: return Crush(CompactIntermediateDef());
+        case ScreenId::kFrontEngineForeign: return Crush(FrontEngineForeignDef());
+        case ScreenId::kFrontWheelDriveForeign: return Crush(FrontWheelDriveForeignDef());
+        case ScreenId::kRearEngineForeign: return Crush(RearEngineForeignDef());
+        case ScreenId::kRearImpact: return Crush(RearImpactDef());
+        case ScreenId::kImpactWithPole: return Plain(ImpactWithPoleDef());
+        case ScreenId::kStiffness: return Own(StiffnessDef(), StiffnessScreen, StiffnessOutcome, StiffnessNumbers);
+    }
+    throw std::logic_error("no calculation screen for this symbol");
+}
+
 std::vector<RegisteredScreen> BuildScreens() {
-    const Units rateTimeV0{"ft/s/s", "s", "ft/s"};
-    const Units vivft{"ft/s", "ft/s", "ft/s/s"};
-    const Units vivfT{"ft/s", "ft/s", "s"};
-    std::vector<RegisteredScreen> s;
-    // The speed submenu.
-    s.push_back(Plain(SpeedToSlideToStopDef(), {"ft", "", ""}));
-    s.push_back(Plain(SpeedTwoSurfacesDef(), {"ft", "", "", "ft", "", ""}));
-    s.push_back(Plain(SpeedToSideslipDef(), {"ft", ""}));
-    s.push_back(Plain(FreeFallDef(), {"ft", "ft", ""}));
-    s.push_back(Plain(CombinedSpeedsDef(), {"MPH", "MPH"}));
-    s.push_back(Plain(VelocityDistanceTimeDef(), {"ft", "s"}));
-    s.push_back(Plain(VelocityRateTimeDef(), {"ft/s/s", "s"}));
-    s.push_back(Plain(VelocityAtAnyTimeDef(), rateTimeV0));
-    s.push_back(Plain(VelocityAtAnyDistanceDef(), {"ft/s/s", "ft", "ft/s"}));
-    s.push_back(Table("Drag Factor Chart", "drag-factors", DragFactorChart, DragFactorLines()));
-    // The time and distance submenu.
-    s.push_back(Own(DecelerateDef(), {"MPH", "MPH", "s", ""}, TimeDistanceToDecelerate, DecelerateOutcome,
-                  DecelerateNumbers));
-    s.push_back(Plain(TimeDistanceVelocityDef(), {"ft", "ft/s"}));
-    s.push_back(Plain(TimeToDecelerateDef(), vivft));
-    s.push_back(Plain(TimeToAccelerateDef(), vivft));
-    s.push_back(Plain(DistanceVelocityTimeDef(), {"ft/s", "s"}));
-    s.push_back(Own(TimeAtAnySpeedDef(), {"ft", "MPH"}, TimeAtAnySpeed, TimeAtAnySpeedOutcome));
-    s.push_back(Own(AccelerationFromStopDef(), {"ft/s/s", "s"}, AccelerationFromStop, AccelerationOutcome));
-    // The utilities submenu. Three A/D factor screens share a title: their names add what is known.
-    s.push_back(Plain(RadiusOfCurvatureDef(), {"ft", "ft"}));
-    s.push_back(Plain(FpsToMphDef(), {"ft/s"}));
-    s.push_back(Plain(MphToFpsDef(), {"MPH"}));
-    s.push_back(Table("Conversion Formulae", "conversions", ConversionFormulaeList, ConversionLines()));
-    s.push_back(Plain(DragFactorDef(), {"", "lb"}));
-    s.push_back(Plain(AdFactorSpeedDistanceDef(), {"MPH", "ft"}, "acceleration-deceleration-factor-speed-distance"));
-    s.push_back(Plain(AdFactorVelocityTimeDef(), {"ft/s", "s"}, "acceleration-deceleration-factor-velocity-time"));
-    s.push_back(Plain(AdFactorDistanceTimeDef(), {"ft", "s"}, "acceleration-deceleration-factor-distance-time"));
-    s.push_back(Plain(AccelerationFactorDef(), vivfT));
-    s.push_back(Plain(DecelerationFactorDef(), vivfT));
-    s.push_back(Plain(AdRateDef(), {""}));
-    // The momentum submenu.
-    s.push_back(Momentum(MomentumRightAngleDef, MomentumRightAngleScreen));
-    s.push_back(Momentum(MomentumObliqueDef, MomentumObliqueScreen));
-    // The damage submenu: the crush-speed screens, the pole and the stiffness screen.
-    for (ScreenDef (*make)() : {FullSizeDef, CompactIntermediateDef, FrontEngineForeignDef, FrontWheelDriveForeignDef,
-                                RearEngineForeignDef, RearImpactDef})
-        s.push_back(Crush(make));
-    s.push_back(Plain(ImpactWithPoleDef(), {"ft"}));
-    s.push_back(Own(StiffnessDef(), {"MPH", "MPH", "in", "lb", "in"}, StiffnessScreen, StiffnessOutcome,
-                  StiffnessNumbers));
-    return s;
+    std::vector<RegisteredScreen> screens;
+    for (std::size_t i = 0; i < kScreenCount; ++i) {
+        screens.push_back(Register(static_cast<ScreenId>(i)));
+        screens.back().id = static_cast<ScreenId>(i);
+    }
+    return screens;
 }
 
 }  // namespace
@@ -207,10 +205,8 @@ const RegisteredScreen* FindScreen(std::string_view name) {
     return nullptr;
 }
 
-void RunScreen(CalcContext& ctx, std::string_view name) {
-    const RegisteredScreen* screen = FindScreen(name);
-    if (screen == nullptr) throw std::logic_error("no calculation screen named " + std::string(name));
-    screen->run(ctx);
-}
+const RegisteredScreen& ScreenOf(ScreenId id) { return Screens()[static_cast<std::size_t>(id)]; }
+
+void RunScreen(CalcContext& ctx, ScreenId id) { ScreenOf(id).run(ctx); }
 
 }  // namespace velmar::calc

@@ -1,8 +1,10 @@
 #pragma once
-// Every calculation screen by name: what it asks for, how it runs full screen, and what one pass
-// of it gives for a set of values. The submenus open screens from here and the command line
-// computes them from here, so that each screen is defined once.
+// Every calculation screen by its symbol and its name: what it asks for, how it runs full screen,
+// and what one pass of it gives for a set of values. The submenus open screens from here by
+// symbol and the command line computes them from here by name, so that each screen is defined
+// once.
 
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
@@ -14,6 +16,55 @@
 
 namespace velmar::calc {
 
+// The screens in the order of the submenus.
+enum class ScreenId {
+    // The speed submenu.
+    kSpeedToSlideToStop,
+    kSpeedTwoSurfaces,
+    kSpeedToSideslip,
+    kFreeFall,
+    kCombinedSpeeds,
+    kVelocityDistanceTime,
+    kVelocityRateTime,
+    kVelocityAtAnyTime,
+    kVelocityAtAnyDistance,
+    kDragFactorChart,
+    // The time and distance submenu.
+    kTimeDistanceToDecelerate,
+    kTimeDistanceVelocity,
+    kTimeToDecelerate,
+    kTimeToAccelerate,
+    kDistanceVelocityTime,
+    kTimeAtAnySpeed,
+    kAccelerationFromStop,
+    // The utilities submenu.
+    kRadiusOfCurvature,
+    kFpsToMph,
+    kMphToFps,
+    kConversionFormulae,
+    kDragFactor,
+    kAdFactorSpeedDistance,
+    kAdFactorVelocityTime,
+    kAdFactorDistanceTime,
+    kAccelerationFactor,
+    kDecelerationFactor,
+    kAdRate,
+    // The momentum submenu.
+    kMomentumRightAngle,
+    kMomentumOblique,
+    // The damage submenu and its two menus.
+    kFullSize,
+    kCompactIntermediate,
+    kFrontEngineForeign,
+    kFrontWheelDriveForeign,
+    kRearEngineForeign,
+    kRearImpact,
+    kImpactWithPole,
+    kStiffness,  // the last: kScreenCount counts from it
+};
+constexpr std::size_t kScreenCount = static_cast<std::size_t>(ScreenId::kStiffness) + 1;
+
+// A field as the command line and studies read it.
 struct ScreenInput {
     std::string symbol;
     std::string label;      // the field's label or prompt as the screen writes it (CP437)
@@ -24,9 +75,11 @@ struct ScreenInput {
 };
 
 struct RegisteredScreen {
+    ScreenId id{};
     std::string name;   // the title in lower case, each run of other characters than letters and digits one "-"
     std::string title;
     std::vector<ScreenInput> inputs;
+    RecordKind record = RecordKind::kCalcBlock;  // what a pass with a value appends to a session record
     // An input that counts how many of the inputs after it the screen reads; -1: none.
     int countInput = -1;
     std::function<void(CalcContext&)> run;
@@ -37,11 +90,13 @@ struct RegisteredScreen {
     std::function<std::optional<std::vector<ResultNumber>>(const Values&)> numbers;
 };
 
-// In the order of the submenus.
+// In the order of the submenus: Screens()[i].id is ScreenId(i).
 const std::vector<RegisteredScreen>& Screens();
+const RegisteredScreen& ScreenOf(ScreenId id);
+// Nothing where no screen has the name.
 const RegisteredScreen* FindScreen(std::string_view name);
-// Runs the named screen full screen; the name must be one of Screens().
-void RunScreen(CalcContext& ctx, std::string_view name);
+// Runs the screen full screen.
+void RunScreen(CalcContext& ctx, ScreenId id);
 
 // The lower-case name of a title: letters and digits kept, every other run one "-", none at the ends.
 std::string ScreenName(const std::string& title);

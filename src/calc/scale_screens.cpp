@@ -6,10 +6,9 @@
 #include "calc/guarded_math.h"
 #include "calc/own_results_window.h"
 #include "calc/screens.h"
-#include "ui/colours.h"
+#include "ui/screen.h"
 #include "ui/form.h"
 #include "ui/number_text.h"
-#include "ui/screen.h"
 
 namespace velmar::calc {
 
@@ -69,23 +68,23 @@ std::string OrNoValue(const std::optional<std::string>& number) { return number.
 }  // namespace
 
 const ScreenDef& TimeAtAnySpeedDef() {
-    static const ScreenDef def = [] {
-        ScreenDef d;
-        d.title = "Time at any Speed";
-        d.fields = {
-            {"D", {"Distance Travelled [xxxx.x]: ", 10, 3}, 44, 3, 1, 10000, 0, "Range: 1 - 10000.0 ft"},
-            {"S", {"Speed in MPH [xx.x]: ", 10, 5}, 44, 5, 0, 200, 0, "Range: 0 - 200.0 MPH"},
-        };
-        return d;
-    }();
+    static const ScreenDef def{
+        .title = "Time at any Speed",
+        .fields = {
+            {.symbol = "D", .label = {"Distance Travelled [xxxx.x]: ", 10, 3}, .input = {44, 3}, .range = {1, 10000},
+             .help = "Range: 1 - 10000.0 ft", .unit = "ft"},
+            {.symbol = "S", .label = {"Speed in MPH [xx.x]: ", 10, 5}, .input = {44, 5}, .range = {0, 200},
+             .help = "Range: 0 - 200.0 MPH", .unit = "MPH"},
+        },
+        .record = RecordKind::kColumnBlocks,
+    };
     return def;
 }
 
 const ScreenDef& AccelerationFromStopDef() {
-    static const ScreenDef def = [] {
-        ScreenDef d;
-        d.title = "Acceleration from a Stop";
-        d.headings = {
+    static const ScreenDef def{
+        .title = "Acceleration from a Stop",
+        .headings = {
             {"Step 1. Calculate Accident Factor ->  f = .0455s / t  or  f = .0682d / t\xFD ", 2, 7},
             {"        d = distance in feet, t = time in seconds, s = speed in MPH", 2, 8},
             {"Step 2.  Calculate Accident Rate -> a = 32.2 f", 2, 9},
@@ -93,13 +92,14 @@ const ScreenDef& AccelerationFromStopDef() {
             {"  3 ft/sec/sec - truck", 48, 4},
             {"  4 ft/sec/sec - auto", 48, 5},
             {" 10 ft/sec/sec - fast auto", 48, 6},
-        };
-        d.fields = {
-            {"A", {"Acceleration Rate [xx.x]: ", 2, 3}, 29, 3, 0, 15, 0, ""},
-            {"T", {"Time [xx.x]: ", 2, 5}, 29, 5, 0, 200, 0, ""},
-        };
-        return d;
-    }();
+        },
+        .fields = {
+            {.symbol = "A", .label = {"Acceleration Rate [xx.x]: ", 2, 3}, .input = {29, 3}, .range = {0, 15},
+             .unit = "ft/s/s"},
+            {.symbol = "T", .label = {"Time [xx.x]: ", 2, 5}, .input = {29, 5}, .range = {0, 200}, .unit = "s"},
+        },
+        .record = RecordKind::kColumnBlocks,
+    };
     return def;
 }
 

@@ -6,28 +6,27 @@
 namespace velmar::calc {
 
 const ScreenDef& SpeedToSlideToStopDef() {
-    static const ScreenDef def = [] {
-        ScreenDef d;
-        d.title = "Speed to Slide to Stop";
-        d.fields = {
-            {"D", {"Distance of Skid [xxxx.x]: ", 10, 3}, 44, 3, 0, 1000, 0, "Range: 0 - 9999.0 ft"},
-            {"F", {"Coefficient of Friction [x.xx]: ", 10, 5}, 44, 5, 0, 2, 0, ""},
-            {"B", {"Percentage of Braking [x.xx]:", 10, 7}, 44, 7, 0, 1, 1,
-             "1.00 indicates full braking all wheels"},
-        };
-        d.formula1 = "5.5 \xFB" "distance x friction x braking";
-        d.formula2 = "";
-        d.compute = [](const Values& v) -> std::optional<Real> {
-            auto root = SquareRoot((v[0] * v[1]) * v[2]);
+    static const ScreenDef def{
+        .title = "Speed to Slide to Stop",
+        .fields = {
+            {.symbol = "D", .label = {"Distance of Skid [xxxx.x]: ", 10, 3}, .input = {44, 3}, .range = {0, 1000},
+             .help = "Range: 0 - 9999.0 ft", .unit = "ft"},
+            {.symbol = "F", .label = {"Coefficient of Friction [x.xx]: ", 10, 5}, .input = {44, 5}, .range = {0, 2}},
+            {.symbol = "B", .label = {"Percentage of Braking [x.xx]:", 10, 7}, .input = {44, 7}, .range = {0, 1},
+             .preset = 1, .help = "1.00 indicates full braking all wheels"},
+        },
+        .formula1 = "5.5 \xFB" "distance x friction x braking",
+        .formula2 = "",
+        .compute = [](const Values& v) -> std::optional<Real> {
+            const std::optional<Real> root = SquareRoot((v[0] * v[1]) * v[2]);
             if (!root) return std::nullopt;
             return 5.5 * *root;
-        };
-        d.substitution = [](const Values& v) {
+        },
+        .substitution = [](const Values& v) {
             return "5.5 \xFB" + Two(v[0]) + " x " + Two(v[1]) + " x " + Two(v[2]);
-        };
-        d.unit = "MPH";
-        return d;
-    }();
+        },
+        .unit = "MPH",
+    };
     return def;
 }
 

@@ -17,7 +17,7 @@ struct StiffnessCoefficients {
 
 // Title, labels and fields; the formula texts, substitution and unit are empty and `compute`
 // is not set: the result is StiffnessResultText.
-ScreenDef StiffnessDef();
+const ScreenDef& StiffnessDef();
 
 // Nothing when the crush, the damage width or B is zero.
 std::optional<StiffnessCoefficients> ComputeStiffness(const Values& values);

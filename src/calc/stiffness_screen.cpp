@@ -1,5 +1,4 @@
 // "Determine StIFfness Values" (damage submenu, "Calculate Stiffness").
-#include "calc/field_row.h"
 #include "calc/guarded_math.h"
 #include "calc/screens.h"
 #include "calc/stiffness_def.h"
@@ -11,18 +10,25 @@ constexpr Real kGravityInches = 386.4;
 
 }  // namespace
 
-ScreenDef StiffnessDef() {
-    ScreenDef d;
-    d.title = "Determine StIFfness Values";
-    d.fields = {FieldOnRow("V0", "Max impact w/o damage (mph):  ", 10, 44, 3, 0, 25,
-                           "5 MPH bumper, 2.5 MPH bumper, etc.", 5),
-                FieldOnRow("V", "Impact velocity (mph): ", 10, 44, 4, 0, 100, "Usually 25-30 MPH"),
-                FieldOnRow("C", "Average crush (inches): ", 10, 44, 5, 0, 50),
-                FieldOnRow("W", "Test Vehicle Weight (pounds): ", 10, 44, 6, 1, 9000),
-                // 36 long: the field at column 44 covers its last two characters.
-                FieldOnRow("L", "Test Vehicle Damage Width (inches): ", 10, 44, 7, 1, 100)};
-    d.substitution = [](const Values&) { return std::string(); };
-    return d;
+const ScreenDef& StiffnessDef() {
+    static const ScreenDef def{
+        .title = "Determine StIFfness Values",
+        .fields = {
+            {.symbol = "V0", .label = {"Max impact w/o damage (mph):  ", 10, 3}, .input = {44, 3}, .range = {0, 25},
+             .preset = 5, .help = "5 MPH bumper, 2.5 MPH bumper, etc.", .unit = "MPH"},
+            {.symbol = "V", .label = {"Impact velocity (mph): ", 10, 4}, .input = {44, 4}, .range = {0, 100},
+             .help = "Usually 25-30 MPH", .unit = "MPH"},
+            {.symbol = "C", .label = {"Average crush (inches): ", 10, 5}, .input = {44, 5}, .range = {0, 50},
+             .unit = "in"},
+            {.symbol = "W", .label = {"Test Vehicle Weight (pounds): ", 10, 6}, .input = {44, 6}, .range = {1, 9000},
+             .unit = "lb"},
+            // 36 long: the field at column 44 covers its last two characters.
+            {.symbol = "L", .label = {"Test Vehicle Damage Width (inches): ", 10, 7}, .input = {44, 7},
+             .range = {1, 100}, .unit = "in"},
+        },
+        .substitution = [](const Values&) { return std::string(); },
+    };
+    return def;
 }
 
 std::optional<StiffnessCoefficients> ComputeStiffness(const Values& v) {
@@ -54,7 +60,7 @@ std::optional<std::vector<ResultNumber>> StiffnessNumbers(const Values& values) 
 }
 
 Outcome StiffnessOutcome(const Values& values) {
-    const ScreenDef def = StiffnessDef();
+    const ScreenDef& def = StiffnessDef();
     return WindowOutcome(def.title, def.formula1, def.formula2, def.substitution(values), StiffnessResultText(values),
                          def.unit, StiffnessNumbers(values).value_or(std::vector<ResultNumber>{}));
 }

@@ -8,77 +8,78 @@ namespace velmar::calc {
 namespace {
 
 const char* const kFeetPerSecond = "Use feet-per-second";
-const char* const kRateHelp = "A/D Rate = gravity x A/D Factor";
+const FieldDef kRate{.symbol = "A", .label = {"A/D Rate: ", 10, 7}, .input = {46, 7}, .range = {0, 100},
+                     .help = "A/D Rate = gravity x A/D Factor", .unit = "ft/s/s"};
 
 }  // namespace
 
 const ScreenDef& TimeDistanceVelocityDef() {
-    static const ScreenDef def = [] {
-        ScreenDef d;
-        d.title = "Time - Known Distance, Known Velocity";
-        d.fields = {
-            {"D", {"Distance Travelled: ", 10, 3}, 46, 3, 0, 10000, 0, "Use feet and tenths"},
-            {"V", {"Velocity: ", 10, 5}, 46, 5, 0, 200, 0, kFeetPerSecond},
-        };
-        d.formula1 = "distance / velocity";
-        d.compute = [](const Values& v) { return Divide(v[0], v[1]); };
-        d.substitution = [](const Values& v) { return Two(v[0]) + " / " + Two(v[1]); };
-        d.unit = "seconds";
-        return d;
-    }();
+    static const ScreenDef def{
+        .title = "Time - Known Distance, Known Velocity",
+        .fields = {
+            {.symbol = "D", .label = {"Distance Travelled: ", 10, 3}, .input = {46, 3}, .range = {0, 10000},
+             .help = "Use feet and tenths", .unit = "ft"},
+            {.symbol = "V", .label = {"Velocity: ", 10, 5}, .input = {46, 5}, .range = {0, 200},
+             .help = kFeetPerSecond, .unit = "ft/s"},
+        },
+        .formula1 = "distance / velocity",
+        .compute = [](const Values& v) { return Divide(v[0], v[1]); },
+        .substitution = [](const Values& v) { return Two(v[0]) + " / " + Two(v[1]); },
+        .unit = "seconds",
+    };
     return def;
 }
 
 const ScreenDef& TimeToDecelerateDef() {
-    static const ScreenDef def = [] {
-        ScreenDef d;
-        d.title = "Time to Decelerate From One Velocity to Another";
-        d.fields = {
-            {"Vi", {"Initial Velocity: ", 10, 3}, 46, 3, 0, 100, 0, kFeetPerSecond},
-            {"Vf", {"Final Velocity: ", 10, 5}, 46, 5, 0, 100, 0, "Use feet-per-second, 0 IF vehicle came to stop"},
-            {"A", {"A/D Rate: ", 10, 7}, 46, 7, 0, 100, 0, kRateHelp},
-        };
-        d.formula1 = "Initial velocity - Final Velocity / AD Factor";
-        d.compute = [](const Values& v) { return Divide(v[0] - v[1], v[2]); };
-        d.substitution = [](const Values& v) { return Two(v[0]) + " - " + Two(v[1]) + " / " + Two(v[2]); };
-        d.unit = "seconds";
-        return d;
-    }();
+    static const ScreenDef def{
+        .title = "Time to Decelerate From One Velocity to Another",
+        .fields = {
+            {.symbol = "Vi", .label = {"Initial Velocity: ", 10, 3}, .input = {46, 3}, .range = {0, 100},
+             .help = kFeetPerSecond, .unit = "ft/s"},
+            {.symbol = "Vf", .label = {"Final Velocity: ", 10, 5}, .input = {46, 5}, .range = {0, 100},
+             .help = "Use feet-per-second, 0 IF vehicle came to stop", .unit = "ft/s"},
+            kRate,
+        },
+        .formula1 = "Initial velocity - Final Velocity / AD Factor",
+        .compute = [](const Values& v) { return Divide(v[0] - v[1], v[2]); },
+        .substitution = [](const Values& v) { return Two(v[0]) + " - " + Two(v[1]) + " / " + Two(v[2]); },
+        .unit = "seconds",
+    };
     return def;
 }
 
 const ScreenDef& TimeToAccelerateDef() {
-    static const ScreenDef def = [] {
-        ScreenDef d;
-        d.title = "Time to Accelerate From One Velocity to Another";
-        d.fields = {
-            {"Vi", {"Initial Velocity: ", 10, 3}, 46, 3, 0, 100, 0, "Use feet-per-second, 0 IF vehicle started from stop"},
-            {"Vf", {"Final Velocity: ", 10, 5}, 46, 5, 0, 100, 0, kFeetPerSecond},
-            {"A", {"A/D Rate: ", 10, 7}, 46, 7, 0, 100, 0, kRateHelp},
-        };
-        d.formula1 = "Final velocity - Initial Velocity / AD Factor";
-        d.compute = [](const Values& v) { return Divide(v[1] - v[0], v[2]); };
-        d.substitution = [](const Values& v) { return Two(v[1]) + " - " + Two(v[0]) + " / " + Two(v[2]); };
-        d.unit = "seconds";
-        return d;
-    }();
+    static const ScreenDef def{
+        .title = "Time to Accelerate From One Velocity to Another",
+        .fields = {
+            {.symbol = "Vi", .label = {"Initial Velocity: ", 10, 3}, .input = {46, 3}, .range = {0, 100},
+             .help = "Use feet-per-second, 0 IF vehicle started from stop", .unit = "ft/s"},
+            {.symbol = "Vf", .label = {"Final Velocity: ", 10, 5}, .input = {46, 5}, .range = {0, 100},
+             .help = kFeetPerSecond, .unit = "ft/s"},
+            kRate,
+        },
+        .formula1 = "Final velocity - Initial Velocity / AD Factor",
+        .compute = [](const Values& v) { return Divide(v[1] - v[0], v[2]); },
+        .substitution = [](const Values& v) { return Two(v[1]) + " - " + Two(v[0]) + " / " + Two(v[2]); },
+        .unit = "seconds",
+    };
     return def;
 }
 
 const ScreenDef& DistanceVelocityTimeDef() {
-    static const ScreenDef def = [] {
-        ScreenDef d;
-        d.title = "Distance - Known Velocity, Known Time";
-        d.fields = {
-            {"V", {"Velocity: ", 10, 3}, 46, 3, 0, 10000, 0, "Use feet-per-second "},
-            {"T", {"Time: ", 10, 5}, 46, 5, 0, 200, 0, "Use seconds"},
-        };
-        d.formula1 = "velocity * time";
-        d.compute = [](const Values& v) -> std::optional<Real> { return v[0] * v[1]; };
-        d.substitution = [](const Values& v) { return Two(v[0]) + " * " + Two(v[1]); };
-        d.unit = "feet";
-        return d;
-    }();
+    static const ScreenDef def{
+        .title = "Distance - Known Velocity, Known Time",
+        .fields = {
+            {.symbol = "V", .label = {"Velocity: ", 10, 3}, .input = {46, 3}, .range = {0, 10000},
+             .help = "Use feet-per-second ", .unit = "ft/s"},
+            {.symbol = "T", .label = {"Time: ", 10, 5}, .input = {46, 5}, .range = {0, 200}, .help = "Use seconds",
+             .unit = "s"},
+        },
+        .formula1 = "velocity * time",
+        .compute = [](const Values& v) -> std::optional<Real> { return v[0] * v[1]; },
+        .substitution = [](const Values& v) { return Two(v[0]) + " * " + Two(v[1]); },
+        .unit = "feet",
+    };
     return def;
 }
 

@@ -6,16 +6,16 @@
 
 namespace velmar::calc {
 
-ScreenDef RadiusOfCurvatureDef();
-ScreenDef FpsToMphDef();
-ScreenDef MphToFpsDef();
-ScreenDef DragFactorDef();
+const ScreenDef& RadiusOfCurvatureDef();
+const ScreenDef& FpsToMphDef();
+const ScreenDef& MphToFpsDef();
+const ScreenDef& DragFactorDef();
 // Entries 6, 7 and 8 of the submenu: three screens that share one title.
-ScreenDef AdFactorSpeedDistanceDef();
-ScreenDef AdFactorVelocityTimeDef();
-ScreenDef AdFactorDistanceTimeDef();
-ScreenDef AccelerationFactorDef();
-ScreenDef DecelerationFactorDef();
-ScreenDef AdRateDef();
+const ScreenDef& AdFactorSpeedDistanceDef();
+const ScreenDef& AdFactorVelocityTimeDef();
+const ScreenDef& AdFactorDistanceTimeDef();
+const ScreenDef& AccelerationFactorDef();
+const ScreenDef& DecelerationFactorDef();
+const ScreenDef& AdRateDef();
 
 }  // namespace velmar::calc

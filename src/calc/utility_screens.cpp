@@ -1,6 +1,5 @@
 // The plain screens of the utilities submenu: radius of curvature, speed conversions, drag and
 // acceleration/deceleration factors, and the rate from a factor.
-#include "calc/field_row.h"
 #include "calc/guarded_math.h"
 #include "calc/screens.h"
 #include "calc/utility_defs.h"
@@ -11,125 +10,168 @@ namespace {
 
 const std::string kSquared(1, ui::glyph::kSuperscriptTwo);
 
-// Labels at column 10, inputs at column 44 unless given, presets 0.
-FieldDef Field(const std::string& symbol, const std::string& label, int row, Real min, Real max,
-               const std::string& help = "", int inputCol = 44) {
-    return FieldOnRow(symbol, label, 10, inputCol, row, min, max, help);
-}
-
-ScreenDef Screen(const std::string& title, std::vector<FieldDef> fields, const std::string& formula,
-                 const std::string& unit) {
-    ScreenDef d;
-    d.title = title;
-    d.fields = std::move(fields);
-    d.formula1 = formula;
-    d.unit = unit;
-    return d;
-}
-
 // The fields of "Acceleration Factor" and "Determine Deceleration Factor".
-std::vector<FieldDef> InitialFinalTimeFields() {
-    return {Field("Vi", "Initial Velocity: ", 3, 0, 100, "Use feet-per-second"),
-            Field("Vf", "Final Velocity: ", 5, 0, 150, "Use feet-per-second"),
-            Field("T", "Time:", 7, 0, 1000, "Use seconds")};
-}
+const std::vector<FieldDef> kInitialFinalTimeFields{
+    {.symbol = "Vi", .label = {"Initial Velocity: ", 10, 3}, .input = {44, 3}, .range = {0, 100},
+     .help = "Use feet-per-second", .unit = "ft/s"},
+    {.symbol = "Vf", .label = {"Final Velocity: ", 10, 5}, .input = {44, 5}, .range = {0, 150},
+     .help = "Use feet-per-second", .unit = "ft/s"},
+    {.symbol = "T", .label = {"Time:", 10, 7}, .input = {44, 7}, .range = {0, 1000}, .help = "Use seconds",
+     .unit = "s"},
+};
 
 }  // namespace
 
-ScreenDef RadiusOfCurvatureDef() {
-    ScreenDef d = Screen("Radius of Curvature",
-                         {Field("C", "Length of cord C [xxxx.x]: ", 3, 0, 10000, "Use feet and tenths", 46),
-                          Field("M", "Length of middle ordinate M [xx.x]: ", 5, 0, 200, "Use feet and tenths", 46)},
-                         "C" + kSquared + "/8M + M/2", "ft");
-    d.compute = [](const Values& v) -> std::optional<Real> {
-        const auto first = Divide(v[0] * v[0], 8 * v[1]);
-        if (!first) return std::nullopt;
-        return *first + (v[1] / 2);
+const ScreenDef& RadiusOfCurvatureDef() {
+    static const ScreenDef def{
+        .title = "Radius of Curvature",
+        .fields = {
+            {.symbol = "C", .label = {"Length of cord C [xxxx.x]: ", 10, 3}, .input = {46, 3}, .range = {0, 10000},
+             .help = "Use feet and tenths", .unit = "ft"},
+            {.symbol = "M", .label = {"Length of middle ordinate M [xx.x]: ", 10, 5}, .input = {46, 5},
+             .range = {0, 200}, .help = "Use feet and tenths", .unit = "ft"},
+        },
+        .formula1 = "C" + kSquared + "/8M + M/2",
+        .compute = [](const Values& v) -> std::optional<Real> {
+            const std::optional<Real> first = Divide(v[0] * v[0], 8 * v[1]);
+            if (!first) return std::nullopt;
+            return *first + (v[1] / 2);
+        },
+        .substitution = [](const Values& v) {
+            return Two(v[0]) + kSquared + " /8 x " + Two(v[1]) + " + " + Two(v[1]) + "/ 2";
+        },
+        .unit = "ft",
     };
-    d.substitution = [](const Values& v) {
-        return Two(v[0]) + kSquared + " /8 x " + Two(v[1]) + " + " + Two(v[1]) + "/ 2";
+    return def;
+}
+
+const ScreenDef& FpsToMphDef() {
+    static const ScreenDef def{
+        .title = "Feet-per-Second to Miles-Per=Hour",
+        .fields = {{.symbol = "fps", .label = {"Velocity in feet-per-second: ", 10, 3}, .input = {44, 3},
+                    .range = {0, 1000}, .unit = "ft/s"}},
+        .formula1 = "fps / 1.466 ",
+        .compute = [](const Values& v) -> std::optional<Real> { return v[0] / 1.466; },
+        .substitution = [](const Values& v) { return Two(v[0]) + "/1.466"; },
+        .unit = "MPH",
     };
-    return d;
+    return def;
 }
 
-ScreenDef FpsToMphDef() {
-    ScreenDef d = Screen("Feet-per-Second to Miles-Per=Hour",
-                         {Field("fps", "Velocity in feet-per-second: ", 3, 0, 1000)}, "fps / 1.466 ", "MPH");
-    d.compute = [](const Values& v) -> std::optional<Real> { return v[0] / 1.466; };
-    d.substitution = [](const Values& v) { return Two(v[0]) + "/1.466"; };
-    return d;
+const ScreenDef& MphToFpsDef() {
+    static const ScreenDef def{
+        .title = "Miles-Per-Hour to Feet-Per-Second",
+        .fields = {{.symbol = "mph", .label = {"Speed in miles per hour: ", 10, 3}, .input = {44, 3},
+                    .range = {0, 1000}, .unit = "MPH"}},
+        .formula1 = "fps * 1.466 ",
+        .compute = [](const Values& v) -> std::optional<Real> { return v[0] * 1.466; },
+        .substitution = [](const Values& v) { return Two(v[0]) + "* 1.466"; },
+        .unit = "fps",
+    };
+    return def;
 }
 
-ScreenDef MphToFpsDef() {
-    ScreenDef d = Screen("Miles-Per-Hour to Feet-Per-Second",
-                         {Field("mph", "Speed in miles per hour: ", 3, 0, 1000)}, "fps * 1.466 ", "fps");
-    d.compute = [](const Values& v) -> std::optional<Real> { return v[0] * 1.466; };
-    d.substitution = [](const Values& v) { return Two(v[0]) + "* 1.466"; };
-    return d;
+const ScreenDef& DragFactorDef() {
+    static const ScreenDef def{
+        .title = "Determine Drag Factor",
+        .fields = {
+            {.symbol = "F", .label = {"Force: ", 10, 3}, .input = {44, 3}, .range = {0, 10000}},
+            {.symbol = "W", .label = {"Weight: ", 10, 5}, .input = {44, 5}, .range = {0, 20000}, .help = "Use pounds",
+             .unit = "lb"},
+        },
+        .formula1 = "force / weight",
+        .compute = [](const Values& v) { return Divide(v[0], v[1]); },
+        .substitution = [](const Values& v) { return Two(v[0]) + " / " + Two(v[1]); },
+        .unit = "",
+    };
+    return def;
 }
 
-ScreenDef DragFactorDef() {
-    ScreenDef d = Screen("Determine Drag Factor",
-                         {Field("F", "Force: ", 3, 0, 10000), Field("W", "Weight: ", 5, 0, 20000, "Use pounds")},
-                         "force / weight", "");
-    d.compute = [](const Values& v) { return Divide(v[0], v[1]); };
-    d.substitution = [](const Values& v) { return Two(v[0]) + " / " + Two(v[1]); };
-    return d;
+const ScreenDef& AdFactorSpeedDistanceDef() {
+    static const ScreenDef def{
+        .title = "Acceleration/Deceleration Factor",
+        .fields = {
+            {.symbol = "S", .label = {"Speed: ", 10, 3}, .input = {44, 3}, .range = {0, 200},
+             .help = "Use miles per hour", .unit = "MPH"},
+            {.symbol = "D", .label = {"Distance: ", 10, 5}, .input = {44, 5}, .range = {0, 20000}, .help = "Use feet",
+             .unit = "ft"},
+        },
+        .formula1 = "speed" + kSquared + " / 30 x distance",
+        .compute = [](const Values& v) { return Divide(v[0] * v[0], 30 * v[1]); },
+        .substitution = [](const Values& v) { return Two(v[0]) + kSquared + " / 30 x " + Two(v[1]); },
+        .unit = "",
+    };
+    return def;
 }
 
-ScreenDef AdFactorSpeedDistanceDef() {
-    ScreenDef d = Screen("Acceleration/Deceleration Factor",
-                         {Field("S", "Speed: ", 3, 0, 200, "Use miles per hour"),
-                          Field("D", "Distance: ", 5, 0, 20000, "Use feet")},
-                         "speed" + kSquared + " / 30 x distance", "");
-    d.compute = [](const Values& v) { return Divide(v[0] * v[0], 30 * v[1]); };
-    d.substitution = [](const Values& v) { return Two(v[0]) + kSquared + " / 30 x " + Two(v[1]); };
-    return d;
+const ScreenDef& AdFactorVelocityTimeDef() {
+    static const ScreenDef def{
+        .title = "Acceleration/Deceleration Factor",
+        .fields = {
+            {.symbol = "V", .label = {"Velocity: ", 10, 3}, .input = {44, 3}, .range = {0, 20000},
+             .help = "Use feet per second", .unit = "ft/s"},
+            {.symbol = "T", .label = {"Time: ", 10, 5}, .input = {44, 5}, .range = {0, 200}, .help = "Use seconds",
+             .unit = "s"},
+        },
+        .formula1 = "velocity / [32.2 x time]",
+        .compute = [](const Values& v) { return Divide(v[0], 32.2 * v[1]); },
+        .substitution = [](const Values& v) { return Two(v[0]) + " / 32.2 x " + Two(v[1]); },
+        .unit = "",
+    };
+    return def;
 }
 
-ScreenDef AdFactorVelocityTimeDef() {
-    ScreenDef d = Screen("Acceleration/Deceleration Factor",
-                         {Field("V", "Velocity: ", 3, 0, 20000, "Use feet per second"),
-                          Field("T", "Time: ", 5, 0, 200, "Use seconds")},
-                         "velocity / [32.2 x time]", "");
-    d.compute = [](const Values& v) { return Divide(v[0], 32.2 * v[1]); };
-    d.substitution = [](const Values& v) { return Two(v[0]) + " / 32.2 x " + Two(v[1]); };
-    return d;
+const ScreenDef& AdFactorDistanceTimeDef() {
+    static const ScreenDef def{
+        .title = "Acceleration/Deceleration Factor",
+        .fields = {
+            {.symbol = "D", .label = {"Distance: ", 10, 3}, .input = {44, 3}, .range = {0, 20000}, .help = "Use feet",
+             .unit = "ft"},
+            {.symbol = "T", .label = {"Time: ", 10, 5}, .input = {44, 5}, .range = {0, 200}, .help = "Use seconds",
+             .unit = "s"},
+        },
+        .formula1 = "distance / 16.1 x time" + kSquared,
+        .compute = [](const Values& v) { return Divide(v[0], (v[1] * v[1]) * 16.1); },
+        .substitution = [](const Values& v) { return Two(v[0]) + " / 16.1 x " + Two(v[1]) + kSquared; },
+        .unit = "",
+    };
+    return def;
 }
 
-ScreenDef AdFactorDistanceTimeDef() {
-    ScreenDef d = Screen("Acceleration/Deceleration Factor",
-                         {Field("D", "Distance: ", 3, 0, 20000, "Use feet"),
-                          Field("T", "Time: ", 5, 0, 200, "Use seconds")},
-                         "distance / 16.1 x time" + kSquared, "");
-    d.compute = [](const Values& v) { return Divide(v[0], (v[1] * v[1]) * 16.1); };
-    d.substitution = [](const Values& v) { return Two(v[0]) + " / 16.1 x " + Two(v[1]) + kSquared; };
-    return d;
+const ScreenDef& AccelerationFactorDef() {
+    static const ScreenDef def{
+        .title = "Acceleration Factor",
+        .fields = kInitialFinalTimeFields,
+        .formula1 = "Initial velocity - Final velocity / 32.2 x time",
+        .compute = [](const Values& v) { return Divide(v[0] - v[1], 32.2 * v[2]); },
+        .substitution = [](const Values& v) { return Two(v[0]) + " - " + Two(v[1]) + " / 32.2 x " + Two(v[2]); },
+        .unit = "",
+    };
+    return def;
 }
 
-ScreenDef AccelerationFactorDef() {
-    ScreenDef d = Screen("Acceleration Factor", InitialFinalTimeFields(),
-                         "Initial velocity - Final velocity / 32.2 x time", "");
-    d.compute = [](const Values& v) { return Divide(v[0] - v[1], 32.2 * v[2]); };
-    d.substitution = [](const Values& v) { return Two(v[0]) + " - " + Two(v[1]) + " / 32.2 x " + Two(v[2]); };
-    return d;
+const ScreenDef& DecelerationFactorDef() {
+    static const ScreenDef def{
+        .title = "Determine Deceleration Factor",
+        .fields = kInitialFinalTimeFields,
+        .formula1 = "Final velocity - Initial velocity / 32.2 x time",
+        .compute = [](const Values& v) { return Divide(v[1] - v[0], 32.2 * v[2]); },
+        .substitution = [](const Values& v) { return Two(v[1]) + " - " + Two(v[0]) + " / 32.2 x " + Two(v[2]); },
+        .unit = "",
+    };
+    return def;
 }
 
-ScreenDef DecelerationFactorDef() {
-    ScreenDef d = Screen("Determine Deceleration Factor", InitialFinalTimeFields(),
-                         "Final velocity - Initial velocity / 32.2 x time", "");
-    d.compute = [](const Values& v) { return Divide(v[1] - v[0], 32.2 * v[2]); };
-    d.substitution = [](const Values& v) { return Two(v[1]) + " - " + Two(v[0]) + " / 32.2 x " + Two(v[2]); };
-    return d;
-}
-
-ScreenDef AdRateDef() {
-    ScreenDef d = Screen("Compute Acceleration and or Deceleration Rate",
-                         {Field("factor", "A/D Factor: ", 3, 0, 1000)}, "32.2 x factor ",
-                         "feet per second per second");
-    d.compute = [](const Values& v) -> std::optional<Real> { return 32.2 * v[0]; };
-    d.substitution = [](const Values& v) { return Two(v[0]) + "* 32.2"; };
-    return d;
+const ScreenDef& AdRateDef() {
+    static const ScreenDef def{
+        .title = "Compute Acceleration and or Deceleration Rate",
+        .fields = {{.symbol = "factor", .label = {"A/D Factor: ", 10, 3}, .input = {44, 3}, .range = {0, 1000}}},
+        .formula1 = "32.2 x factor ",
+        .compute = [](const Values& v) -> std::optional<Real> { return 32.2 * v[0]; },
+        .substitution = [](const Values& v) { return Two(v[0]) + "* 32.2"; },
+        .unit = "feet per second per second",
+    };
+    return def;
 }
 
 void RadiusOfCurvature(CalcContext& ctx) { RunCalcScreen(ctx, RadiusOfCurvatureDef()); }

@@ -7,77 +7,73 @@ namespace velmar::calc {
 
 namespace {
 
-const char* const kRateLabel = "Acceleration/Deceleration Rate: ";
-const char* const kRateHelp = "Use + or - to determine IF velocity is gained or lost";
-const FieldDef kRate{"A", {kRateLabel, 10, 3}, 46, 3, -1000, 1000, 0, kRateHelp};
-const FieldDef kTime{"T", {"Time: ", 10, 5}, 46, 5, 0, 200, 0, "Use seconds"};
-const FieldDef kInitialVelocity{"V0", {"Initial Velocity: ", 10, 7}, 46, 7, -1000, 1000, 0, "Use feet-per-second"};
+const FieldDef kRate{.symbol = "A", .label = {"Acceleration/Deceleration Rate: ", 10, 3}, .input = {46, 3},
+                     .range = {-1000, 1000}, .help = "Use + or - to determine IF velocity is gained or lost",
+                     .unit = "ft/s/s"};
+const FieldDef kTime{.symbol = "T", .label = {"Time: ", 10, 5}, .input = {46, 5}, .range = {0, 200},
+                     .help = "Use seconds", .unit = "s"};
+const FieldDef kInitialVelocity{.symbol = "V0", .label = {"Initial Velocity: ", 10, 7}, .input = {46, 7},
+                                .range = {-1000, 1000}, .help = "Use feet-per-second", .unit = "ft/s"};
 
 }  // namespace
 
 const ScreenDef& VelocityDistanceTimeDef() {
-    static const ScreenDef def = [] {
-        ScreenDef d;
-        d.title = "Velocity - Known Distance, Known Time";
-        d.fields = {
-            {"D", {"Distance Travelled: ", 10, 3}, 46, 3, 0, 10000, 0, "Use feet and tenths"},
+    static const ScreenDef def{
+        .title = "Velocity - Known Distance, Known Time",
+        .fields = {
+            {.symbol = "D", .label = {"Distance Travelled: ", 10, 3}, .input = {46, 3}, .range = {0, 10000},
+             .help = "Use feet and tenths", .unit = "ft"},
             kTime,
-        };
-        d.formula1 = "distance / time";
-        d.compute = [](const Values& v) { return Divide(v[0], v[1]); };
-        d.substitution = [](const Values& v) { return Two(v[0]) + " / " + Two(v[1]); };
-        d.unit = "feet-per-second";
-        return d;
-    }();
+        },
+        .formula1 = "distance / time",
+        .compute = [](const Values& v) { return Divide(v[0], v[1]); },
+        .substitution = [](const Values& v) { return Two(v[0]) + " / " + Two(v[1]); },
+        .unit = "feet-per-second",
+    };
     return def;
 }
 
 const ScreenDef& VelocityRateTimeDef() {
-    static const ScreenDef def = [] {
-        ScreenDef d;
-        d.title = "Velocity - AD rate and Time Known";
-        d.fields = {kRate, kTime};
-        d.formula1 = "AD rate x time";
-        d.compute = [](const Values& v) -> std::optional<Real> { return v[0] * v[1]; };
-        d.substitution = [](const Values& v) { return Two(v[0]) + " x " + Two(v[1]); };
-        d.unit = "feet-per-second";
-        return d;
-    }();
+    static const ScreenDef def{
+        .title = "Velocity - AD rate and Time Known",
+        .fields = {kRate, kTime},
+        .formula1 = "AD rate x time",
+        .compute = [](const Values& v) -> std::optional<Real> { return v[0] * v[1]; },
+        .substitution = [](const Values& v) { return Two(v[0]) + " x " + Two(v[1]); },
+        .unit = "feet-per-second",
+    };
     return def;
 }
 
 const ScreenDef& VelocityAtAnyTimeDef() {
-    static const ScreenDef def = [] {
-        ScreenDef d;
-        d.title = "Velocity At Any Time - AD rate, Initial V and Time Known";
-        d.fields = {kRate, kTime, kInitialVelocity};
-        d.formula1 = "Initial velocity \xF1" "AD rate x time";
-        d.compute = [](const Values& v) -> std::optional<Real> { return (v[0] * v[1]) + v[2]; };
+    static const ScreenDef def{
+        .title = "Velocity At Any Time - AD rate, Initial V and Time Known",
+        .fields = {kRate, kTime, kInitialVelocity},
+        .formula1 = "Initial velocity \xF1" "AD rate x time",
+        .compute = [](const Values& v) -> std::optional<Real> { return (v[0] * v[1]) + v[2]; },
         // The signed rate follows the initial velocity with no operator between them.
-        d.substitution = [](const Values& v) { return Two(v[2]) + " " + Two(v[0]) + " x " + Two(v[1]); };
-        d.unit = "feet-per-second";
-        return d;
-    }();
+        .substitution = [](const Values& v) { return Two(v[2]) + " " + Two(v[0]) + " x " + Two(v[1]); },
+        .unit = "feet-per-second",
+    };
     return def;
 }
 
 const ScreenDef& VelocityAtAnyDistanceDef() {
-    static const ScreenDef def = [] {
-        ScreenDef d;
-        d.title = "Velocity At Any Distance - AD rate, Initial V, and Distance Known";
-        d.fields = {
+    static const ScreenDef def{
+        .title = "Velocity At Any Distance - AD rate, Initial V, and Distance Known",
+        .fields = {
             kRate,
-            {"D", {"Distance: ", 10, 5}, 46, 5, 0, 20000, 0, "Use feet"},
+            {.symbol = "D", .label = {"Distance: ", 10, 5}, .input = {46, 5}, .range = {0, 20000},
+             .help = "Use feet", .unit = "ft"},
             kInitialVelocity,
-        };
-        d.formula1 = "\xFB" "Initial velocity\xFD" "+ 2 x AD rate x distance";
-        d.compute = [](const Values& v) { return SquareRoot((v[2] * v[2]) + ((2 * v[0]) * v[1])); };
-        d.substitution = [](const Values& v) {
+        },
+        .formula1 = "\xFB" "Initial velocity\xFD" "+ 2 x AD rate x distance",
+        .compute = [](const Values& v) { return SquareRoot((v[2] * v[2]) + ((2 * v[0]) * v[1])); },
+        .substitution = [](const Values& v) {
             return "\xFB" + Two(v[2]) + "\xFD" + " +  " + "2 x " + Two(v[0]) + " x " + Two(v[1]);
-        };
-        d.unit = "feet-per-second";
-        return d;
-    }();
+        },
+        .unit = "feet-per-second",
+    };
     return def;
 }
 

@@ -89,14 +89,13 @@ constexpr std::array<Label, 13> kVehicleLabels{{
 }};
 
 void WriteLabels(ui::Ui& ui) {
-    constexpr int kWhite = 15, kYellow = 14, kBlue = 1, kBlack = 0;
-    ui::WriteText(ui, 2, 2, kWhite, kBlack, "Case Number: ");
-    ui::WriteText(ui, 42, 2, kWhite, kBlue, "Note:");
-    ui::WriteText(ui, 5, 4, kYellow, kBlue, "Vehicle 1");
-    ui::WriteText(ui, 45, 4, kYellow, kBlue, "Vehicle 2");
+    ui::WriteText(ui, 2, 2, ui::kWhite, ui::kBlack, "Case Number: ");
+    ui::WriteText(ui, 42, 2, ui::kWhite, ui::kBlue, "Note:");
+    ui::WriteText(ui, 5, 4, ui::kYellow, ui::kBlue, "Vehicle 1");
+    ui::WriteText(ui, 45, 4, ui::kYellow, ui::kBlue, "Vehicle 2");
     for (const Label& l : kVehicleLabels) {
-        ui::WriteText(ui, l.col, l.row, kWhite, kBlue, l.vehicle1);
-        ui::WriteText(ui, l.col + 40, l.row, kWhite, kBlue, l.vehicle2);
+        ui::WriteText(ui, l.col, l.row, ui::kWhite, ui::kBlue, l.vehicle1);
+        ui::WriteText(ui, l.col + 40, l.row, ui::kWhite, ui::kBlue, l.vehicle2);
     }
 }
 
@@ -137,11 +136,7 @@ void DefineCaseForm(ui::Ui& ui, DamageState& state) {
         DefineField(ui, state, f);
         if (f.help != nullptr) ui::Add_Message(ui, f.id, kHelpCol, kHelpRow, f.help);
     }
-    if (ui.ColourDisplay) {
-        ui::SetFieldColours(ui, 14, 4, 0, 7, 3, 1);
-    } else {
-        ui::SetFieldColours(ui, 15, 0, 7, 0, 15, 0);
-    }
+    ui::SetDisplayFieldColours(ui);
 }
 
 }  // namespace
@@ -164,8 +159,8 @@ void EditCase(ui::Ui& ui, DamageState& state) {
     const auto onScreen = ui.screen.cells;
     CloseModuleWindows(ui, state);
     ui.screen.cells = onScreen;
-    ui::OpenPopup(ui, 1, 1, 80, 16, 15, 1, 2);
-    ui::WriteCentredBetween(ui, 1, 80, 1, 14, 1, " Press F10 to Process Input ");
+    ui::OpenPopup(ui, 1, 1, 80, 16, ui::kWhite, ui::kBlue, 2);
+    ui::WriteCentredBetween(ui, 1, 80, 1, ui::kYellow, ui::kBlue, " Press F10 to Process Input ");
     WriteLabels(ui);
     DefineCaseForm(ui, state);
     ui::RunForm(ui, 1);

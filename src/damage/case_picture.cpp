@@ -4,6 +4,7 @@
 #include <string>
 
 #include "damage/vehicle_outline.h"
+#include "platform/cell.h"
 #include "damage/world_mapping.h"
 #include "graphics/canvas.h"
 
@@ -15,7 +16,6 @@ using graphics::Canvas;
 using graphics::LineStyle;
 using graphics::Point;
 
-constexpr int kWhite = 15;
 constexpr int kCentreSymbolRadius = 15;
 constexpr int kDamageSymbolRadius = 10;
 constexpr int kForceLineRadius = 100;
@@ -138,7 +138,7 @@ void DrawVehicle(Canvas& canvas, const WorldMapping& mapping, const CaseVehicle&
 
 graphics::Raster DrawCase(const DamageCase& damageCase) {
     Canvas canvas;  // square pixels
-    canvas.setColour(kWhite);
+    canvas.setColour(platform::kWhite);
     WorldMapping mapping;
     mapping.SetWorldWindow(0, 300, 0, 300);
     mapping.SetScreenWindow(0, canvas.maxX(), 0, canvas.maxY());

@@ -17,7 +17,7 @@ void StartCaseRecord(ui::Ui& ui, DamageState& state) {
     state.CaseRecordFileName = name;
     if (name.empty()) return;
     ui::CreateRecordFile(name, kKind);
-    state.PicturesSaved = 0;
+    state.CaseBlocksRecorded = 0;
     state.CaseRecordActive = true;
 }
 

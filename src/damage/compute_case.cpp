@@ -12,8 +12,9 @@ namespace velmar::damage {
 
 void ChooseStiffness(ui::Ui& ui, DamageState& state, int vehicleNumber) {
     state.Stiffness = {};
+    state.TypedCoefficients[static_cast<std::size_t>(vehicleNumber - 1)].reset();
     const std::size_t windowsBefore = ui.windows.stack.size();
-    ui::OpenPopup(ui, 20, 10, 60, 17, 15, 1, 2);
+    ui::OpenPopup(ui, 20, 10, 60, 17, ui::kWhite, ui::kBlue, 2);
     bool modify = false;
     ui::ReadYesNo(ui, 23, 12, "Modify stiffness constants for V" + std::to_string(vehicleNumber) + "?", 0, modify);
     if (modify) {
@@ -23,6 +24,7 @@ void ChooseStiffness(ui::Ui& ui, DamageState& state, int vehicleNumber) {
         ui::ReadReal(ui, 23, 15, 7, "b, in lb/in**2:", 0, typed.B, 0, kMaxTypedCoefficient);
         ui::ReadReal(ui, 23, 16, 7, "g, in lb:      ", 0, typed.G, 0, kMaxTypedCoefficient);
         state.Stiffness = typed;
+        state.TypedCoefficients[static_cast<std::size_t>(vehicleNumber - 1)] = typed;
     }
     if (ui.windows.stack.size() > windowsBefore) ui::ClosePopup(ui);
     if (!modify) state.Stiffness = TableCoefficients(state.Case.vehicle[static_cast<std::size_t>(vehicleNumber - 1)]);
@@ -30,6 +32,7 @@ void ChooseStiffness(ui::Ui& ui, DamageState& state, int vehicleNumber) {
 
 void ComputeCase(ui::Ui& ui, DamageState& state) {
     std::array<StiffnessCoefficients, 2> used{};
+    state.TypedCoefficients = {};
     ChooseStiffness(ui, state, 1);
     used[0] = state.Stiffness;
     // A fixed barrier absorbs nothing: no question for it.

@@ -29,13 +29,13 @@ void SetUpModuleMenu(ui::Ui& ui, ui::MenuDef& menu) {
     menu.LeftColumn = 62;
     menu.TopRow = 19;
     menu.MenuFrame = 2;
-    menu.NormalBack = 0;
+    menu.NormalBack = ui::kBlack;
 }
 
 void NewNotRun(ui::Ui& ui) {
     ui::ClearScreen(ui);
     ui::AlertTone(ui);
-    ui::MessagePopup(ui, 10, 11, 15, 0, 1, "NEW not run, press any key.");
+    ui::MessagePopup(ui, 10, 11, ui::kWhite, ui::kBlack, 1, "NEW not run, press any key.");
 }
 
 void NewCase(ui::Ui& ui, DamageState& state) {

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <string>
 
 #include "damage/damage_case.h"
@@ -32,8 +33,12 @@ struct DamageState {
     std::string CaseRecordFileName;  // CP437, as typed
     bool PrintPicture = false;
     std::array<std::string, 8> ResultTexts;
-    // Pictures saved as PNG beside the case record since it was created ("case-1.png", ...).
-    int PicturesSaved = 0;
+    // Blocks appended to the case record since it was created; block N's case and picture lie
+    // beside it as "case-N.case" and "case-N.png".
+    int CaseBlocksRecorded = 0;
+    // The coefficients the user typed for the last computation, per vehicle; none where the
+    // table's served.
+    std::array<std::optional<StiffnessCoefficients>, 2> TypedCoefficients;
     // How many pop-up windows were open when the module was entered: every window above them
     // is the module's own (the case form, the results) and is closed before it opens them anew
     // and when the module is left.

@@ -4,6 +4,7 @@
 #include <system_error>
 #include <vector>
 
+#include "damage/case_file.h"
 #include "damage/case_picture.h"
 #include "graphics/pcl_job.h"
 #include "graphics/png.h"
@@ -29,9 +30,10 @@ std::string Tail(const std::string& path, int width) {
     return "..." + path.substr(path.size() - static_cast<std::size_t>(width - 3));
 }
 
-// Saves the picture beside the case record; a note when it cannot be written.
-std::optional<std::string> SavePicture(DamageState& state, const graphics::Raster& picture) {
-    const std::string path = PicturePath(state.CaseRecordFileName, ++state.PicturesSaved);
+// Saves the picture beside the case record as the picture of its latest block (the case it
+// shows); a note when it cannot be written.
+std::optional<std::string> SavePicture(const DamageState& state, const graphics::Raster& picture) {
+    const std::string path = PicturePath(state.CaseRecordFileName, state.CaseBlocksRecorded);
     std::string where;
     const int error = platform::ReplaceFile(path, graphics::EncodePng(picture), &where);
     if (error == 0) return std::nullopt;
@@ -41,12 +43,7 @@ std::optional<std::string> SavePicture(DamageState& state, const graphics::Raste
 
 }  // namespace
 
-std::string PicturePath(const std::string& recordPath, int number) {
-    const std::size_t nameStart = recordPath.find_last_of('/') + 1;  // npos + 1 is 0
-    std::size_t dot = recordPath.find_last_of('.');
-    if (dot == std::string::npos || dot <= nameStart) dot = recordPath.size();
-    return recordPath.substr(0, dot) + "-" + std::to_string(number) + ".png";
-}
+std::string PicturePath(const std::string& recordPath, int number) { return BesideRecordPath(recordPath, number, ".png"); }
 
 void ShowCase(ui::Ui& ui, DamageState& state) {
     const graphics::Raster picture = DrawCase(state.Case);
@@ -57,14 +54,14 @@ void ShowCase(ui::Ui& ui, DamageState& state) {
         if (auto failure = ui.platform.printJob(graphics::PclRasterJob(picture)))
             notes.push_back(*failure);
     }
-    if (state.CaseRecordActive) {
+    if (state.CaseRecordActive && state.CaseBlocksRecorded > 0) {
         if (auto failure = SavePicture(state, picture)) notes.push_back(*failure);
     }
 
     ui::ClearScreen(ui);
-    const int fg = ui.ColourDisplay ? 14 : 15;
+    const int fg = ui.ColourDisplay ? ui::kYellow : ui::kWhite;
     for (std::size_t i = 0; i < notes.size(); ++i)
-        ui::WriteText(ui, 2, kFirstNoteRow + static_cast<int>(i), fg, 0, Clipped(notes[i]));
+        ui::WriteText(ui, 2, kFirstNoteRow + static_cast<int>(i), fg, ui::kBlack, Clipped(notes[i]));
 }
 
 }  // namespace velmar::damage

@@ -14,7 +14,7 @@ namespace velmar::damage {
 // Printing and saving faults are noted on the blank screen; the case is kept.
 void ShowCase(ui::Ui& ui, DamageState& state);
 
-// The PNG beside a case record: the record's path without its extension, then "-N.png".
+// The PNG of block N beside a case record: the record's path without its extension, then "-N.png".
 std::string PicturePath(const std::string& recordPath, int number);
 
 }  // namespace velmar::damage

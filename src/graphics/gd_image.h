@@ -13,6 +13,10 @@ struct GdImageDeleter {
 };
 using GdImage = std::unique_ptr<gdImage, GdImageDeleter>;
 
+// libgd writes its warnings and errors to standard error, over the text screen; Velmar checks
+// what libgd returns instead. Called before each use of libgd; it takes effect once.
+void KeepLibgdQuiet();
+
 // A black palette image of width x height whose palette index i is PC colour i; null when
 // libgd cannot allocate it.
 GdImage NewPcPaletteImage(int width, int height);

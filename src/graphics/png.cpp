@@ -73,6 +73,7 @@ std::string EncodePng(const Raster& raster) {
 
 std::optional<Raster> DecodePng(std::string_view bytes) {
     if (!LooksLikePictureRaster(bytes)) return std::nullopt;
+    KeepLibgdQuiet();
     const GdImage image(gdImageCreateFromPngPtr(static_cast<int>(bytes.size()),
                                         const_cast<char*>(bytes.data())));
     if (!image || gdImageSX(image.get()) != kRasterWidth || gdImageSY(image.get()) != kRasterHeight) {

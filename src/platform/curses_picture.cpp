@@ -5,7 +5,6 @@
 #include "platform/curses_include.h"
 #include "platform/curses_platform.h"
 #include "platform/picture_display.h"
-#include "platform/terminfo_capability.h"
 
 namespace velmar::platform {
 
@@ -25,11 +24,11 @@ void CursesPlatform::showPicture(const graphics::Raster& picture) {
     terminal.colours.colours = colour_ ? COLORS : 0;
     terminal.colours.trueColour = colour_ && (colourTerm == "truecolor" || colourTerm == "24bit");
     // The keypad sends what it sends on the text screen, so that the keys decode alike.
-    terminal.enterScreen = Capability("smcup") + Capability("smkx");
-    terminal.leaveScreen = Capability("rmkx") + Capability("rmcup");
-    terminal.hideCursor = Capability("civis");
-    terminal.showCursor = Capability("cnorm");
-    terminal.clear = Capability("clear");
+    terminal.enterScreen = caps_.get(TerminfoCap::kSmcup) + caps_.get(TerminfoCap::kSmkx);
+    terminal.leaveScreen = caps_.get(TerminfoCap::kRmkx) + caps_.get(TerminfoCap::kRmcup);
+    terminal.hideCursor = caps_.get(TerminfoCap::kCivis);
+    terminal.showCursor = caps_.get(TerminfoCap::kCnorm);
+    terminal.clear = caps_.get(TerminfoCap::kClear);
 
     leaveScreen();
     const std::string typed = ShowPictureUntilKey(terminal, picture, !keysWaiting_.empty());

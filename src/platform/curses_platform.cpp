@@ -46,33 +46,6 @@ void SetUpLocale() {
 // that has gone is noticed by the next read.
 void WriteToTerminal(std::string_view bytes) { WriteAll(STDOUT_FILENO, bytes); }
 
-TerminalCaps ReadCaps() {
-    TerminalCaps caps;
-    caps.cup = Capability("cup");
-    caps.cuf = Capability("cuf");
-    caps.hpa = Capability("hpa");
-    caps.ech = Capability("ech");
-    caps.sgr0 = Capability("sgr0");
-    caps.bold = Capability("bold");
-    caps.blink = Capability("blink");
-    caps.rev = Capability("rev");
-    caps.smul = Capability("smul");
-    caps.setaf = Capability("setaf");
-    caps.setab = Capability("setab");
-    caps.setf = Capability("setf");
-    caps.setb = Capability("setb");
-    caps.civis = Capability("civis");
-    caps.cnorm = Capability("cnorm");
-    caps.cvvis = Capability("cvvis");
-    caps.clear = Capability("clear");
-    caps.bce = tigetflag(const_cast<char*>("bce")) > 0;
-    caps.autoWrap = tigetflag(const_cast<char*>("am")) > 0;
-    caps.wrapGlitch = tigetflag(const_cast<char*>("xenl")) > 0;
-    caps.cols = COLS;
-    caps.rows = LINES;
-    return caps;
-}
-
 }  // namespace
 
 CursesPlatform::CursesPlatform() : screen_(std::make_unique<ScreenHandle>()) {
@@ -91,7 +64,8 @@ CursesPlatform::CursesPlatform() : screen_(std::make_unique<ScreenHandle>()) {
         throw FatalExit(1, std::string("velmar: cannot use the terminal type \"") + (term ? term : "") + "\"");
     }
     set_term(screen_->screen);
-    if (Capability("cup").empty()) {
+    caps_ = ReadTerminalCaps();
+    if (!caps_.has(TerminfoCap::kCup)) {
         leaveCurses(false);
         const char* term = std::getenv("TERM");
         throw FatalExit(1, std::string("velmar: the terminal type \"") + (term ? term : "") +
@@ -125,7 +99,7 @@ CursesPlatform::CursesPlatform() : screen_(std::make_unique<ScreenHandle>()) {
     mouse_ = mousemask(buttons, nullptr) != 0 && has_mouse();
     keys_.bind();
     // Bytes with a NUL in them match nothing; curses would read the NUL as the string's end.
-    const std::string mouseStart = Capability("kmous");
+    const std::string& mouseStart = caps_.get(TerminfoCap::kKmous);
     input_ = std::make_unique<KeyInput>(
         keys_,
         [](std::string_view bytes) {
@@ -135,15 +109,17 @@ CursesPlatform::CursesPlatform() : screen_(std::make_unique<ScreenHandle>()) {
         KEY_MOUSE, !mouseStart.empty() && mouseStart.back() == '<');
 
     const char* term = std::getenv("TERM");
-    cursorStyle_ = CursorStyle(Capability("Ss"), Capability("Se"), term != nullptr && std::string_view(term).starts_with("linux"));
+    cursorStyle_ = CursorStyle(caps_.get(TerminfoCap::kSs), caps_.get(TerminfoCap::kSe),
+                               term != nullptr && std::string_view(term).starts_with("linux"));
 
-    if (mouse_ && !Capability("kmous").empty()) resetSequence_ += "\033[?1000l\033[?1002l\033[?1006l";
-    resetSequence_ += Capability("sgr0") + Capability("cnorm") + Capability("rmkx") + Capability("rmcup");
+    if (mouse_ && caps_.has(TerminfoCap::kKmous)) resetSequence_ += "\033[?1000l\033[?1002l\033[?1006l";
+    resetSequence_ += caps_.get(TerminfoCap::kSgr0) + caps_.get(TerminfoCap::kCnorm) + caps_.get(TerminfoCap::kRmkx) +
+                      caps_.get(TerminfoCap::kRmcup);
     restore_->setResetSequence(resetSequence_);
 
     // The cells reach the terminal through the writer; curses' own window stays untouched so
     // that reading a key never makes curses draw.
-    writer_ = std::make_unique<TerminalWriter>(ReadCaps(), depth_);
+    writer_ = std::make_unique<TerminalWriter>(caps_, depth_, COLS, LINES);
     wnoutrefresh(stdscr);
 
     wanted_.fill(Cell{});
@@ -193,7 +169,7 @@ void CursesPlatform::finish() {
     endwin();
     if (showLast) {
         // The alternate screen is gone with endwin; the normal screen shows what the program left.
-        std::string out = Capability("clear");
+        std::string out = caps_.get(TerminfoCap::kClear);
         int lastRow = 0;
         for (int row = 1; row <= kScreenRows; ++row)
             for (int col = 1; col <= kScreenCols; ++col) {
@@ -206,7 +182,7 @@ void CursesPlatform::finish() {
             text.erase(text.find_last_not_of(std::string(" \0\xFF", 3)) + 1);
             out += Cp437ToUtf8(text) + (row < lastRow ? "\r\n" : "");
         }
-        const std::string cup = Capability("cup");
+        const std::string& cup = caps_.get(TerminfoCap::kCup);
         if (!cup.empty()) out += tiparm(cup.c_str(), cursorRow_ - 1, cursorCol_ - 1);
         WriteToTerminal(out);
     }
@@ -462,7 +438,7 @@ void CursesPlatform::suspend() {
 void CursesPlatform::runCommandInterpreter(const std::string& banner, const std::string& program) {
     leaveScreen();
     // The banner starts at the top left of a cleared screen, where the interpreter then writes.
-    WriteToTerminal(Capability("clear") + Cp437ToUtf8(banner) + "\n");
+    WriteToTerminal(caps_.get(TerminfoCap::kClear) + Cp437ToUtf8(banner) + "\n");
     RunProgramAndWait(program);
     waitForEnter();
     resumeScreen();

@@ -16,6 +16,7 @@
 #include "platform/signal_pipe.h"
 #include "platform/terminal_restore.h"
 #include "platform/terminal_writer.h"
+#include "platform/terminfo_capability.h"
 
 namespace velmar::platform {
 
@@ -80,6 +81,7 @@ private:
     bool mouse_ = false;
     bool tooSmall_ = false;
 
+    TerminalCaps caps_;  // read once, when curses has the terminal
     std::unique_ptr<TerminalWriter> writer_;
     std::array<Cell, kScreenCols * kScreenRows> wanted_{};
     std::array<Cell, kScreenCols * kScreenRows> shown_{};

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 #include <fcntl.h>
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -38,23 +39,67 @@ bool WriteAll(int fd, std::string_view bytes) {
 
 namespace {
 
-// Creates the file under the system's own spelling of the name.
+// Writes, syncs and closes; false with errno set at the failing step, named in *where.
+bool WriteSyncClose(int fd, std::string_view bytes, std::string* where, int* err) {
+    const char* step = nullptr;
+    if (!WriteAll(fd, bytes)) step = "write";
+    else if (::fsync(fd) != 0 && errno != EINVAL && errno != EROFS) step = "write";
+    if (step != nullptr) {
+        *err = Fail(where, step);
+        ::close(fd);
+        return false;
+    }
+    if (::close(fd) != 0) {
+        *err = Fail(where, "close");
+        return false;
+    }
+    return true;
+}
+
+// Creates the file under the system's own spelling of the name. A file this call made is
+// removed again when the bytes cannot be written, so that no empty or partial file is left.
 int WriteNew(const std::string& systemPath, std::string_view bytes, std::string* where) {
     errno = 0;
-    int fd = ::open(systemPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    bool made = true;
+    int fd = ::open(systemPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0 && errno == EEXIST) {
+        made = false;
+        fd = ::open(systemPath.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+    }
     if (fd < 0) return Fail(where, "create");
-    if (!WriteAll(fd, bytes)) {
-        int err = Fail(where, "write");
-        ::close(fd);
-        return err;
+    int err = 0;
+    if (WriteSyncClose(fd, bytes, where, &err)) return 0;
+    if (made) ::unlink(systemPath.c_str());
+    return err;
+}
+
+// A name beside the target that nobody can guess, in the target's folder.
+std::string TemporaryNameBeside(const std::string& target) {
+    constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    unsigned char random[12] = {};
+    std::size_t got = 0;
+    while (got < sizeof random) {
+        const ssize_t n = ::getrandom(random + got, sizeof random - got, 0);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;  // the kernel's generator is always there on Linux; the name stays unique by O_EXCL
+        got += static_cast<std::size_t>(n);
     }
-    if (::fsync(fd) != 0 && errno != EINVAL && errno != EROFS) {
-        int err = Fail(where, "write");
-        ::close(fd);
-        return err;
+    const std::size_t slash = target.rfind('/');
+    std::string name = slash == std::string::npos ? std::string() : target.substr(0, slash + 1);
+    name += ".velmar-";
+    for (unsigned char r : random) name += kLetters[r % (sizeof kLetters - 1)];
+    return name + ".tmp";
+}
+
+// Opens a new temporary file beside the target: created here and now (O_EXCL), never through a
+// link planted under its name.
+int OpenTemporaryBeside(const std::string& target, std::string* name) {
+    for (int attempt = 0; attempt < 16; ++attempt) {
+        *name = TemporaryNameBeside(target);
+        const int fd = ::open(name->c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (fd >= 0 || errno != EEXIST) return fd;
     }
-    if (::close(fd) != 0) return Fail(where, "close");
-    return 0;
+    return -1;
 }
 
 }  // namespace
@@ -63,7 +108,7 @@ int WriteNewFile(const std::string& path, std::string_view bytes, std::string* w
     return WriteNew(Cp437ToUtf8(path), bytes, where);
 }
 
-int AppendToFile(const std::string& path, std::string_view bytes, std::string* where) {
+int AppendToFile(const std::string& path, std::string_view bytes, std::string* where, std::string_view headerWhenEmpty) {
     errno = 0;
     int fd = ::open(Cp437ToUtf8(path).c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
     if (fd < 0) return Fail(where, "open");
@@ -74,7 +119,8 @@ int AppendToFile(const std::string& path, std::string_view bytes, std::string* w
         return err;
     }
     bool regular = S_ISREG(st.st_mode);
-    bool ok = WriteAll(fd, bytes);
+    const std::string withHeader = regular && st.st_size == 0 ? std::string(headerWhenEmpty) + std::string(bytes) : std::string();
+    bool ok = WriteAll(fd, withHeader.empty() ? bytes : std::string_view(withHeader));
     if (ok && ::fsync(fd) != 0 && errno != EINVAL && errno != EROFS) ok = false;
     if (!ok) {
         int err = Fail(where, "write");
@@ -91,14 +137,18 @@ int AppendToFile(const std::string& path, std::string_view bytes, std::string* w
 
 int ReplaceFile(const std::string& path, std::string_view bytes, std::string* where) {
     const std::string target = Cp437ToUtf8(path);
-    const std::string temporary = target + ".tmp" + std::to_string(::getpid());
-    if (int err = WriteNew(temporary, bytes, where); err != 0) {
+    std::string temporary;
+    errno = 0;
+    const int fd = OpenTemporaryBeside(target, &temporary);
+    if (fd < 0) return Fail(where, "create");
+    int err = 0;
+    if (!WriteSyncClose(fd, bytes, where, &err)) {
         ::unlink(temporary.c_str());
         return err;
     }
     errno = 0;
     if (::rename(temporary.c_str(), target.c_str()) != 0) {
-        int err = Fail(where, "rename");
+        err = Fail(where, "rename");
         ::unlink(temporary.c_str());
         return err;
     }

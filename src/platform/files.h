@@ -17,15 +17,19 @@ namespace velmar::platform {
 // with errno set when a write fails.
 bool WriteAll(int fd, std::string_view bytes);
 
-// Creates the file (replacing one of that name), writes the bytes, syncs and closes it.
+// Creates the file (replacing one of that name), writes the bytes, syncs and closes it. When the
+// bytes cannot be written, a file the call made is removed again.
 int WriteNewFile(const std::string& path, std::string_view bytes, std::string* where);
 
 // Appends the bytes to an existing file in one write, syncs and closes it. An append that fails
-// part-way cuts the file back to its length before the call, so no partial block is left.
-int AppendToFile(const std::string& path, std::string_view bytes, std::string* where);
+// part-way cuts the file back to its length before the call, so no partial block is left. An
+// empty file gets headerWhenEmpty before the bytes, in the same write.
+int AppendToFile(const std::string& path, std::string_view bytes, std::string* where,
+                 std::string_view headerWhenEmpty = {});
 
 // Writes the bytes to a temporary file beside the path, syncs it and renames it into place, so
-// that the path holds either its old content or all of the new, never a part.
+// that the path holds either its old content or all of the new, never a part. The temporary
+// file's name cannot be guessed, and it is made new, never opened through a link.
 int ReplaceFile(const std::string& path, std::string_view bytes, std::string* where);
 
 // Reads the whole file into *bytes; a file longer than maxBytes is refused with EFBIG.

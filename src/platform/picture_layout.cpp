@@ -1,16 +1,36 @@
 #include "platform/picture_layout.h"
 
 #include <algorithm>
-#include <cstdint>
+#include <cmath>
 
 namespace velmar::platform {
 
+bool PlausibleCell(PixelSize cell) {
+    return cell.width >= kSmallestCell.width && cell.width <= kLargestCell.width &&
+           cell.height >= kSmallestCell.height && cell.height <= kLargestCell.height;
+}
+
+namespace {
+
+// The cells the picture may cover: all of cols x rows, or fewer in the same shape where that
+// many cells of cell pixels would hold more than kMostPicturePixels.
+std::pair<int, int> CellsWithinPixelLimit(int cols, int rows, PixelSize cell) {
+    const double pixels = double(cols) * rows * cell.width * cell.height;
+    if (pixels <= double(kMostPicturePixels)) return {cols, rows};
+    const double shrink = std::sqrt(double(kMostPicturePixels) / pixels);
+    return {std::max(1, static_cast<int>(cols * shrink)), std::max(1, static_cast<int>(rows * shrink))};
+}
+
+}  // namespace
+
 PictureLayout LayoutPicture(int termCols, int termRows, PixelSize cell, PictureMethod method) {
     PictureLayout layout;
-    layout.cell = cell.width > 0 && cell.height > 0 ? cell : kAssumedCell;
+    layout.cell = PlausibleCell(cell) ? cell : kAssumedCell;
     const bool keepLastLine = method == PictureMethod::Sixel || method == PictureMethod::Iterm;
-    const int cols = std::max(1, termCols);
-    const int rows = std::max(1, keepLastLine && termRows > 1 ? termRows - 1 : termRows);
+    const int termUsable = std::max(1, keepLastLine && termRows > 1 ? termRows - 1 : termRows);
+    const int termWidth = std::max(1, termCols);
+    const auto [cols, rows] = CellsWithinPixelLimit(
+        termWidth, termUsable, method == PictureMethod::Symbols ? kSymbolCellPoints : layout.cell);
     const std::int64_t width = std::int64_t{cols} * layout.cell.width;
     const std::int64_t height = std::int64_t{rows} * layout.cell.height;
     layout.widthBound = width * 3 <= height * 4;
@@ -26,19 +46,20 @@ PictureLayout LayoutPicture(int termCols, int termRows, PixelSize cell, PictureM
     };
     layout.cols = cellsFor(imageWidth, layout.cell.width, cols);
     layout.rows = cellsFor(imageHeight, layout.cell.height, rows);
-    layout.col = (cols - layout.cols) / 2;
-    layout.row = (rows - layout.rows) / 2;
+    layout.col = (termWidth - layout.cols) / 2;
+    layout.row = (termUsable - layout.rows) / 2;
     return layout;
 }
 
 PixelSize CellSize(int termCols, int termRows, PixelSize ioctlPixels, const TerminalAnswers& answers) {
-    if (termCols > 0 && termRows > 0) {
-        if (ioctlPixels.width >= termCols && ioctlPixels.height >= termRows)
-            return PixelSize{ioctlPixels.width / termCols, ioctlPixels.height / termRows};
-        if (answers.windowPixels && answers.windowPixels->width >= termCols && answers.windowPixels->height >= termRows)
-            return PixelSize{answers.windowPixels->width / termCols, answers.windowPixels->height / termRows};
+    auto perCell = [&](PixelSize window) {
+        return termCols > 0 && termRows > 0 ? PixelSize{window.width / termCols, window.height / termRows} : PixelSize{};
+    };
+    if (const PixelSize cell = perCell(ioctlPixels); PlausibleCell(cell)) return cell;
+    if (answers.windowPixels) {
+        if (const PixelSize cell = perCell(*answers.windowPixels); PlausibleCell(cell)) return cell;
     }
-    if (answers.cellPixels) return *answers.cellPixels;
+    if (answers.cellPixels && PlausibleCell(*answers.cellPixels)) return *answers.cellPixels;
     return kAssumedCell;
 }
 

@@ -2,6 +2,8 @@
 // Where the picture goes in the terminal: as large as the terminal allows with the picture's
 // 4:3 shape kept, centred.
 
+#include <cstdint>
+
 #include "platform/picture_method.h"
 #include "platform/terminal_answers.h"
 
@@ -9,6 +11,18 @@ namespace velmar::platform {
 
 // The cell size assumed when the terminal tells none: the common 1:2 shape.
 constexpr PixelSize kAssumedCell{10, 20};
+// The cell sizes believed from the terminal. Below 6 pixels high a sixel band does not fit a
+// cell; above these a size is not a font any screen shows.
+constexpr PixelSize kSmallestCell{4, 6};
+constexpr PixelSize kLargestCell{128, 256};
+// The most pixels a picture may take (a 4K screen's worth): a terminal of many cells is given a
+// smaller picture, centred, instead of one that takes gigabytes to draw.
+constexpr std::int64_t kMostPicturePixels = std::int64_t{3840} * 2400;
+// Symbols are drawn from 8 x 8 points a cell, whatever the cell's size.
+constexpr PixelSize kSymbolCellPoints{8, 8};
+
+// True for a cell size within kSmallestCell..kLargestCell.
+bool PlausibleCell(PixelSize cell);
 
 struct PictureLayout {
     int col = 0;        // the top-left cell, from 0
@@ -20,12 +34,14 @@ struct PictureLayout {
     bool widthBound = true;  // the terminal's width, not its height, limits the picture
 };
 
-// termCols x termRows cells of cell pixels each. The graphics protocols that move the cursor
-// below the image (sixel, iTerm2) keep off the last line, so that the terminal never scrolls.
+// termCols x termRows cells of cell pixels each (kAssumedCell where the cell is not plausible).
+// The graphics protocols that move the cursor below the image (sixel, iTerm2) keep off the last
+// line, so that the terminal never scrolls. The cells covered hold at most kMostPicturePixels.
 PictureLayout LayoutPicture(int termCols, int termRows, PixelSize cell, PictureMethod method);
 
 // The cell size from what the terminal reported: the window-size ioctl's pixels, else the answer
-// to CSI 14 t (the window) or CSI 16 t (a cell), else kAssumedCell.
+// to CSI 14 t (the window) or CSI 16 t (a cell), else kAssumedCell. A source whose cell is not
+// plausible is passed over.
 PixelSize CellSize(int termCols, int termRows, PixelSize ioctlPixels, const TerminalAnswers& answers);
 
 }  // namespace velmar::platform

@@ -10,15 +10,9 @@
 #include <vector>
 
 #include "graphics/raster.h"
+#include "platform/cell.h"
 
 namespace velmar::platform {
-
-// One screen cell: a CP437 character code and a PC text attribute (background * 16 + foreground).
-struct Cell {
-    std::uint8_t ch = ' ';
-    std::uint8_t attr = 0x07;
-    friend bool operator==(const Cell&, const Cell&) = default;
-};
 
 constexpr int kScreenCols = 80;
 constexpr int kScreenRows = 25;

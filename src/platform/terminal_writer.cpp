@@ -1,5 +1,6 @@
 #include "platform/terminal_writer.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "platform/cp437_unicode.h"
@@ -41,6 +42,24 @@ std::string Shorter(std::string a, std::string b) {
 
 }  // namespace
 
+void FindChangedRuns(std::vector<ChangedRun>& runs, const Cell* wanted, const Cell* shown, int firstRow,
+                     int endRow) {
+    for (int row = firstRow; row < endRow; ++row) {
+        const int base = row * kScreenCols;
+        if (shown == nullptr) {
+            runs.push_back({row, 0, kScreenCols - 1});
+            continue;
+        }
+        for (int col = 0; col < kScreenCols; ++col) {
+            if (shown[base + col] == wanted[base + col]) continue;
+            int last = col;
+            while (last + 1 < kScreenCols && !(shown[base + last + 1] == wanted[base + last + 1])) ++last;
+            runs.push_back({row, col, last});
+            col = last;
+        }
+    }
+}
+
 Pen PenFor(std::uint8_t attr, ColourDepth depth) {
     const CellStyle style = StyleFor(attr, depth);
     Pen pen;
@@ -56,21 +75,25 @@ Pen PenFor(std::uint8_t attr, ColourDepth depth) {
     return pen;
 }
 
-TerminalWriter::TerminalWriter(TerminalCaps caps, ColourDepth depth) : caps_(std::move(caps)), depth_(depth) {
+TerminalWriter::TerminalWriter(TerminalCaps caps, ColourDepth depth, int cols, int rows)
+    : caps_(std::move(caps)), depth_(depth), cols_(cols), rows_(rows), bce_(caps_.has(TerminfoCap::kBce)),
+      autoWrap_(caps_.has(TerminfoCap::kAm)), wrapGlitch_(caps_.has(TerminfoCap::kXenl)) {
+    const std::string& setaf = caps_.get(TerminfoCap::kSetaf);
+    const std::string& setab = caps_.get(TerminfoCap::kSetab);
     std::string params;
-    ansiColours_ = SgrParameters(Param(caps_.setaf, 1), params) && SgrParameters(Param(caps_.setaf, 9), params) &&
-                   SgrParameters(Param(caps_.setab, 1), params);
+    ansiColours_ = SgrParameters(Param(setaf, 1), params) && SgrParameters(Param(setaf, 9), params) &&
+                   SgrParameters(Param(setab, 1), params);
     for (int code = 0; code < 256; ++code) {
         pens_[static_cast<std::size_t>(code)] = PenFor(static_cast<std::uint8_t>(code), depth_);
         glyphs_[static_cast<std::size_t>(code)] = Utf8(Cp437ToUnicode(static_cast<std::uint8_t>(code)));
     }
     for (int c = 0; c < 16; ++c) {
         // The older capabilities number colours in PC order, red and blue swapped.
-        setFg_[static_cast<std::size_t>(c)] = !caps_.setaf.empty() ? Param(caps_.setaf, c)
-                                                                   : Param(caps_.setf, TerminalColour(c & 7) + (c & 8));
+        setFg_[static_cast<std::size_t>(c)] =
+            !setaf.empty() ? Param(setaf, c) : Param(caps_.get(TerminfoCap::kSetf), TerminalColour(c & 7) + (c & 8));
         if (c < 8)
-            setBg_[static_cast<std::size_t>(c)] = !caps_.setab.empty() ? Param(caps_.setab, c)
-                                                                       : Param(caps_.setb, TerminalColour(c));
+            setBg_[static_cast<std::size_t>(c)] =
+                !setab.empty() ? Param(setab, c) : Param(caps_.get(TerminfoCap::kSetb), TerminalColour(c));
     }
     for (int fg = 0; fg < 16; ++fg)
         for (int bg = 0; bg < 8; ++bg) {
@@ -83,8 +106,8 @@ TerminalWriter::TerminalWriter(TerminalCaps caps, ColourDepth depth) : caps_(std
 }
 
 void TerminalWriter::resize(int cols, int rows) {
-    caps_.cols = cols;
-    caps_.rows = rows;
+    cols_ = cols;
+    rows_ = rows;
     forget();
 }
 
@@ -112,11 +135,11 @@ std::string TerminalWriter::penChange(const Pen& to) const {
     const bool reset = !penKnown_ || (pen_.bold && !to.bold) || (pen_.blink && !to.blink) ||
                        (pen_.reverse && !to.reverse) || (pen_.underline && !to.underline);
     const Pen from = reset ? Pen{} : pen_;
-    std::string s = reset ? caps_.sgr0 : std::string();
-    if (to.bold && !from.bold) s += caps_.bold;
-    if (to.blink && !from.blink) s += caps_.blink;
-    if (to.reverse && !from.reverse) s += caps_.rev;
-    if (to.underline && !from.underline) s += caps_.smul;
+    std::string s = reset ? caps_.get(TerminfoCap::kSgr0) : std::string();
+    if (to.bold && !from.bold) s += caps_.get(TerminfoCap::kBold);
+    if (to.blink && !from.blink) s += caps_.get(TerminfoCap::kBlink);
+    if (to.reverse && !from.reverse) s += caps_.get(TerminfoCap::kRev);
+    if (to.underline && !from.underline) s += caps_.get(TerminfoCap::kSmul);
     return s + colourChange(to, reset);
 }
 
@@ -127,89 +150,102 @@ void TerminalWriter::setPen(std::string& out, const Pen& to) {
 }
 
 std::string TerminalWriter::moveTo(int col, int row) const {
-    std::string best = Param(caps_.cup, row, col);
+    std::string best = Param(caps_.get(TerminfoCap::kCup), row, col);
     if (row == row_ && col_ >= 0) {
-        best = Shorter(best, Param(caps_.hpa, col));
-        if (col > col_) best = Shorter(best, Param(caps_.cuf, col - col_));
+        best = Shorter(best, Param(caps_.get(TerminfoCap::kHpa), col));
+        if (col > col_) best = Shorter(best, Param(caps_.get(TerminfoCap::kCuf), col - col_));
     }
     return best;
 }
 
 void TerminalWriter::cells(std::string& out, const Cell* wanted, Cell* shown) {
-    auto changed = [&](int i) { return shown == nullptr || !(shown[i] == wanted[i]); };
+    runs_.clear();
+    FindChangedRuns(runs_, wanted, shown, 0, std::min(kScreenRows, rows_));
+    encode(out, wanted);
+    if (shown != nullptr)
+        for (const ChangedRun& run : runs_)
+            std::copy(wanted + run.row * kScreenCols + run.first, wanted + run.row * kScreenCols + run.last + 1,
+                      shown + run.row * kScreenCols + run.first);
+}
+
+void TerminalWriter::encode(std::string& out, const Cell* wanted) {
     // Writing the terminal's very last cell scrolls a terminal that wraps at once.
-    const bool lastCellScrolls = caps_.autoWrap && !caps_.wrapGlitch;
-    for (int row = 0; row < kScreenRows && row < caps_.rows; ++row) {
+    const bool lastCellScrolls = autoWrap_ && !wrapGlitch_;
+    for (std::size_t first = 0; first < runs_.size();) {
+        const int row = runs_[first].row;
+        std::size_t end = first;
+        while (end < runs_.size() && runs_[end].row == row) ++end;
+        const int lastChanged = runs_[end - 1].last;
         const int base = row * kScreenCols;
-        int last = -1;
-        for (int col = 0; col < kScreenCols; ++col)
-            if (changed(base + col)) last = col;
-        for (int col = 0; col <= last;) {
-            const int i = base + col;
-            if (!changed(i)) {
-                ++col;
-                continue;
-            }
-            if (col >= caps_.cols || (lastCellScrolls && row == caps_.rows - 1 && col == caps_.cols - 1)) {
-                if (shown != nullptr) shown[i] = wanted[i];
-                ++col;
-                continue;
-            }
-            if (row != row_ || col != col_) {
-                std::string jump = moveTo(col, row);
-                // Rewriting a short gap of unchanged cells may be cheaper than jumping over it.
-                if (row == row_ && col_ >= 0 && col_ < col && col - col_ <= kLongestGapRewritten && penKnown_) {
-                    const Pen saved = pen_;
-                    std::string fill;
-                    for (int k = col_; k < col; ++k) {
-                        const Cell& c = wanted[base + k];
-                        fill += penChange(pens_[c.attr]);
-                        pen_ = pens_[c.attr];
-                        fill += glyph(c);
-                    }
-                    if (fill.size() < jump.size()) {
-                        out += fill;
-                    } else {
-                        pen_ = saved;
-                        out += jump;
-                    }
-                } else {
-                    out += jump;
-                }
-                col_ = col;
-                row_ = row;
-            }
-            const Pen pen = pens_[wanted[i].attr];
-            setPen(out, pen);
-            // A run of blanks is erased in the current colours where that is shorter, counting
-            // the jump over it when more changes follow on the row.
-            if (blank(wanted[i]) && caps_.bce && !caps_.ech.empty() && !pen.reverse && !pen.underline) {
-                int end = col;
-                while (end + 1 <= last && blank(wanted[base + end + 1]) && wanted[base + end + 1].attr == wanted[i].attr)
-                    ++end;
-                const int count = end - col + 1;
-                const std::string erase = Param(caps_.ech, count);
-                const std::size_t jump = end == last ? 0 : moveTo(end + 1, row).size();
-                if (!erase.empty() && erase.size() + jump < static_cast<std::size_t>(count)) {
-                    out += erase;
-                    if (shown != nullptr)
-                        for (int k = col; k <= end; ++k) shown[base + k] = wanted[base + k];
-                    col = end + 1;
+        int col = 0;  // cells before it are done (an erase may reach past the run it starts in)
+        for (std::size_t r = first; r < end; ++r) {
+            for (col = std::max(col, runs_[r].first); col <= runs_[r].last;) {
+                if (col >= cols_ || (lastCellScrolls && row == rows_ - 1 && col == cols_ - 1)) {
+                    ++col;
                     continue;
                 }
+                if (row != row_ || col != col_) reach(out, wanted, col, row);
+                setPen(out, pens_[wanted[base + col].attr]);
+                const int afterErase = eraseBlanks(out, wanted, col, row, lastChanged);
+                if (afterErase != col) {
+                    col = afterErase;
+                    continue;
+                }
+                out += glyph(wanted[base + col]);
+                ++col;
+                col_ = col;
+                // At the right edge the cursor waits to wrap or stays: where it is, is not known.
+                if (col_ >= cols_) col_ = row_ = -1;
             }
-            out += glyph(wanted[i]);
-            if (shown != nullptr) shown[i] = wanted[i];
-            ++col;
-            col_ = col;
-            // At the right edge the cursor waits to wrap or stays: where it is, is not known.
-            if (col_ >= caps_.cols) col_ = row_ = -1;
         }
+        first = end;
     }
 }
 
+void TerminalWriter::reach(std::string& out, const Cell* wanted, int col, int row) {
+    std::string jump = moveTo(col, row);
+    // Rewriting a short gap of unchanged cells may be cheaper than jumping over it.
+    if (row == row_ && col_ >= 0 && col_ < col && col - col_ <= kLongestGapRewritten && penKnown_) {
+        const Pen saved = pen_;
+        std::string fill;
+        for (int k = col_; k < col; ++k) {
+            const Cell& c = wanted[row * kScreenCols + k];
+            fill += penChange(pens_[c.attr]);
+            pen_ = pens_[c.attr];
+            fill += glyph(c);
+        }
+        if (fill.size() < jump.size()) {
+            out += fill;
+        } else {
+            pen_ = saved;
+            out += jump;
+        }
+    } else {
+        out += jump;
+    }
+    col_ = col;
+    row_ = row;
+}
+
+// Counting the jump over the blanks when more changes follow on the row.
+int TerminalWriter::eraseBlanks(std::string& out, const Cell* wanted, int col, int row, int lastChanged) {
+    const int base = row * kScreenCols;
+    const Cell& start = wanted[base + col];
+    const Pen& pen = pens_[start.attr];
+    if (!blank(start) || !bce_ || !caps_.has(TerminfoCap::kEch) || pen.reverse || pen.underline) return col;
+    int end = col;
+    while (end + 1 <= lastChanged && blank(wanted[base + end + 1]) && wanted[base + end + 1].attr == start.attr)
+        ++end;
+    const int count = end - col + 1;
+    const std::string erase = Param(caps_.get(TerminfoCap::kEch), count);
+    const std::size_t jump = end == lastChanged ? 0 : moveTo(end + 1, row).size();
+    if (erase.empty() || erase.size() + jump >= static_cast<std::size_t>(count)) return col;
+    out += erase;
+    return end + 1;
+}
+
 void TerminalWriter::repaint(std::string& out, const Cell* wanted, Cell* shown) {
-    out += caps_.sgr0 + caps_.clear;
+    out += caps_.get(TerminfoCap::kSgr0) + caps_.get(TerminfoCap::kClear);
     pen_ = Pen{};
     penKnown_ = true;
     col_ = row_ = 0;  // clearing homes the cursor
@@ -219,9 +255,9 @@ void TerminalWriter::repaint(std::string& out, const Cell* wanted, Cell* shown) 
 
 void TerminalWriter::cursor(std::string& out, int visibility, int col, int row) {
     if (visibility != visibility_) {
-        if (visibility == 0) out += caps_.civis;
-        else if (visibility == 2 && !caps_.cvvis.empty()) out += caps_.cvvis;
-        else out += caps_.cnorm;
+        if (visibility == 0) out += caps_.get(TerminfoCap::kCivis);
+        else if (visibility == 2 && caps_.has(TerminfoCap::kCvvis)) out += caps_.get(TerminfoCap::kCvvis);
+        else out += caps_.get(TerminfoCap::kCnorm);
         visibility_ = visibility;
     }
     // A hidden cursor stays wherever the last cell left it.
@@ -233,10 +269,10 @@ void TerminalWriter::cursor(std::string& out, int visibility, int col, int row) 
 }
 
 void TerminalWriter::release(std::string& out) {
-    if (!penKnown_ || !(pen_ == Pen{})) out += caps_.sgr0;
+    if (!penKnown_ || !(pen_ == Pen{})) out += caps_.get(TerminfoCap::kSgr0);
     pen_ = Pen{};
     penKnown_ = true;
-    if (visibility_ != 1) out += caps_.cnorm;
+    if (visibility_ != 1) out += caps_.get(TerminfoCap::kCnorm);
     visibility_ = 1;
 }
 

@@ -12,25 +12,27 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/curses_colours.h"
 #include "platform/platform.h"
+#include "platform/terminfo_capability.h"
 
 namespace velmar::platform {
 
-// Terminfo strings (padding removed; "" when the terminal lacks one) and flags.
-struct TerminalCaps {
-    std::string cup, cuf, hpa, ech;
-    std::string sgr0, bold, blink, rev, smul;
-    std::string setaf, setab, setf, setb;  // ANSI colours, else the older PC-ordered ones
-    std::string civis, cnorm, cvvis;
-    std::string clear;
-    bool bce = false;       // erasing fills with the current background
-    bool autoWrap = true;   // writing the last column moves the cursor on (or leaves it pending)
-    bool wrapGlitch = true;  // xenl: the wrap waits for the next character
-    int cols = kScreenCols;
-    int rows = kScreenRows;
+// A run of cells on one row that differ from what the terminal shows: 0-based row, and the
+// columns first to last.
+struct ChangedRun {
+    int row = 0;
+    int first = 0;
+    int last = 0;
+    friend bool operator==(const ChangedRun&, const ChangedRun&) = default;
 };
+
+// Appends the runs of cells of wanted (80 columns, row after row) that differ from shown, rows
+// firstRow to endRow - 1, in order; with shown null, each row whole.
+void FindChangedRuns(std::vector<ChangedRun>& runs, const Cell* wanted, const Cell* shown, int firstRow,
+                     int endRow);
 
 // What a cell looks like on the terminal: colours in the terminal's numbering (-1: none) and
 // attributes.
@@ -48,7 +50,8 @@ Pen PenFor(std::uint8_t attr, ColourDepth depth);
 
 class TerminalWriter {
 public:
-    TerminalWriter(TerminalCaps caps, ColourDepth depth);
+    // For a terminal of cols x rows cells.
+    TerminalWriter(TerminalCaps caps, ColourDepth depth, int cols = kScreenCols, int rows = kScreenRows);
 
     // Appends the bytes for every cell of wanted (80x25, row after row) that differs from shown;
     // with shown null, for every cell. Updates shown when given.
@@ -71,11 +74,21 @@ private:
     std::string penChange(const Pen& to) const;
     std::string colourChange(const Pen& to, bool afterReset) const;
     std::string moveTo(int col, int row) const;  // 0-based
+    // The bytes of the runs found: each cell's pen and glyph, in the fewest bytes.
+    void encode(std::string& out, const Cell* wanted);
+    // The cursor to (col, row), or on to it by rewriting the short gap before it.
+    void reach(std::string& out, const Cell* wanted, int col, int row);
+    // A run of blanks from (col, row) erased in the current pen, where that is shorter; the
+    // column after the last cell erased, or col when nothing was.
+    int eraseBlanks(std::string& out, const Cell* wanted, int col, int row, int lastChanged);
     bool blank(const Cell& cell) const;
     void setPen(std::string& out, const Pen& to);
 
     TerminalCaps caps_;
     ColourDepth depth_;
+    int cols_, rows_;  // the terminal's size
+    bool bce_, autoWrap_, wrapGlitch_;
+    std::vector<ChangedRun> runs_;  // kept between presents so that finding them allocates nothing
     bool ansiColours_ = false;  // setaf and setab give CSI ... m, so they can be joined
     // Worked out once: the pen of every attribute and the sequences of every colour.
     std::array<Pen, 256> pens_{};
@@ -85,7 +98,7 @@ private:
     std::array<std::string, 16 * 8> setBoth_;
     Pen pen_;
     bool penKnown_ = false;
-    int col_ = -1, row_ = -1;  // 0-based cursor; -1 when not known
+    int col_ = -1, row_ = -1;  // 0-based cursor on the terminal; -1 when not known
     int visibility_ = -1;
 };
 

@@ -1,11 +1,50 @@
 #pragma once
-// The terminal's control strings from terminfo, for the curses screen that is current.
+// The terminal's capabilities from terminfo: the ones Velmar uses are read once, for the curses
+// screen that is current, into one table indexed by name, and asked with get() or has().
 
+#include <array>
+#include <cstddef>
+#include <cstdint>
 #include <string>
+#include <utility>
 
 namespace velmar::platform {
 
-// A terminfo string without its padding marks ($<5>), or "" when the terminal lacks it.
+enum class TerminfoCap : std::uint8_t {
+    // Strings.
+    kCup, kCuf, kHpa, kEch, kInd, kRi,
+    kSgr0, kBold, kBlink, kRev, kSmul,
+    kSetaf, kSetab, kSetf, kSetb,  // ANSI colours, else the older PC-ordered ones
+    kCivis, kCnorm, kCvvis, kClear,
+    kSmcup, kRmcup, kSmkx, kRmkx, kKmous,
+    kSs, kSe,  // the cursor's style, where the terminal can set it
+    // Flags.
+    kBce,   // erasing fills with the current background
+    kAm,    // writing the last column moves the cursor on (or leaves it pending)
+    kXenl,  // the wrap waits for the next character
+    kCount
+};
+
+constexpr std::size_t kTerminfoCapCount = static_cast<std::size_t>(TerminfoCap::kCount);
+
+// A string without its padding marks ($<5>), "" when the terminal lacks it; a flag reads "1"
+// when set and "" when not.
+class TerminalCaps {
+public:
+    const std::string& get(TerminfoCap cap) const { return values_[Index(cap)]; }
+    bool has(TerminfoCap cap) const { return !get(cap).empty(); }
+    void set(TerminfoCap cap, std::string value) { values_[Index(cap)] = std::move(value); }
+    void setFlag(TerminfoCap cap, bool on) { set(cap, on ? "1" : ""); }
+
+private:
+    static constexpr std::size_t Index(TerminfoCap cap) { return static_cast<std::size_t>(cap); }
+    std::array<std::string, kTerminfoCapCount> values_;
+};
+
+// Every capability of the table, from the terminal curses is set up for.
+TerminalCaps ReadTerminalCaps();
+
+// One terminfo string by its name, for names that the table does not hold (the keys' own).
 std::string Capability(const char* name);
 
 }  // namespace velmar::platform

@@ -39,9 +39,9 @@ struct FormField {
 };
 
 struct FormSettings {
-    int activeFore = 15, activeBack = 1;
-    int inactiveFore = 1, inactiveBack = 7;
-    int messageFore = 14, messageBack = 4;
+    int activeFore = platform::kWhite, activeBack = platform::kBlue;
+    int inactiveFore = platform::kBlue, inactiveBack = platform::kLightGrey;
+    int messageFore = platform::kYellow, messageBack = platform::kRed;
     bool escEndsInput = true;
     bool beep = true;
     char padChar = '\xFA';
@@ -64,6 +64,10 @@ struct FormEngine {
 
 void Create_Fields(Ui& ui, int count);
 void SetFieldColours(Ui& ui, int activeFg, int activeBg, int inactiveFg, int inactiveBg, int messageFg, int messageBg);
+// The field colours the calculation screens and the damage case share: yellow on red while typed in,
+// black on light grey otherwise, help in cyan on blue; on a monochrome display white, light grey and
+// white, all on black.
+void SetDisplayFieldColours(Ui& ui);
 void Add_Field(Ui& ui, int id, int up, int down, int left, int right, int col, int row);
 void Add_Message(Ui& ui, int id, int col, int row, const std::string& text);
 void DefineRealField(Ui& ui, int id, Real& var, const std::string& picture, Real min, Real max);

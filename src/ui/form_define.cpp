@@ -5,6 +5,7 @@
 #include "ui/form.h"
 #include "ui/form_fatal.h"
 #include "ui/form_field.h"
+#include "ui/screen.h"
 #include "ui/ui.h"
 
 namespace velmar::ui {
@@ -69,6 +70,14 @@ void SetFieldColours(Ui& ui, int activeFg, int activeBg, int inactiveFg, int ina
     s.inactiveBack = inactiveBg;
     s.messageFore = messageFg;
     s.messageBack = messageBg;
+}
+
+void SetDisplayFieldColours(Ui& ui) {
+    if (ui.ColourDisplay) {
+        SetFieldColours(ui, kYellow, kRed, kBlack, kLightGrey, kCyan, kBlue);
+    } else {
+        SetFieldColours(ui, kWhite, kBlack, kLightGrey, kBlack, kWhite, kBlack);
+    }
 }
 
 void Add_Field(Ui& ui, int id, int up, int down, int left, int right, int col, int row) {

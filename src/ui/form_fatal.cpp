@@ -9,7 +9,7 @@ namespace velmar::ui {
 
 void FormFatalError(Ui& ui, const std::string& message) {
     constexpr int kExitCode = 10;
-    WriteText(ui, 1, 12, 0, 7, message);
+    WriteText(ui, 1, 12, kBlack, kLightGrey, message);
     ReadKeyCode(ui);
     throw FatalExit(kExitCode, message);
 }

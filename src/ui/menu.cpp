@@ -1,11 +1,10 @@
 #include "ui/menu.h"
 
-#include "ui/colours.h"
+#include "ui/screen.h"
 #include "ui/cp437.h"
 #include "ui/keyboard.h"
 #include "ui/menu_layout.h"
 #include "ui/popup.h"
-#include "ui/screen.h"
 #include "ui/ui.h"
 
 namespace velmar::ui {

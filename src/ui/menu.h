@@ -6,6 +6,8 @@
 #include <functional>
 #include <string>
 
+#include "platform/cell.h"
+
 namespace velmar::ui {
 
 struct Ui;
@@ -26,9 +28,9 @@ struct MenuDef {
     int LeftColumn = 0;
     int TopRow = 0;
     int MenuFrame = 5;
-    int HighFore = 15, HighBack = 4;
-    int NormalFore = 7, NormalBack = 1;
-    int BorderFore = 12;
+    int HighFore = platform::kWhite, HighBack = platform::kRed;
+    int NormalFore = platform::kLightGrey, NormalBack = platform::kBlue;
+    int BorderFore = platform::kLightRed;
     int Margin = 5;
     bool AllowEsc = true;
     MenuKeyHook KeyHook;

@@ -2,11 +2,10 @@
 
 #include <algorithm>
 
-#include "ui/colours.h"
+#include "ui/screen.h"
 #include "ui/cp437.h"
 #include "ui/keyboard.h"
 #include "ui/menu.h"
-#include "ui/screen.h"
 #include "ui/ui.h"
 
 namespace velmar::ui {

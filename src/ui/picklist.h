@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/cell.h"
+
 namespace velmar::ui {
 
 struct Ui;
@@ -21,10 +23,10 @@ struct PickListSettings {
     int rows = 0;
     int width = 0;
     int frameStyle = 1;
-    int frameFore = 14, frameBack = 1;
-    int normalFore = 7, normalBack = 1;
-    int highFore = 15, highBack = 4;
-    int hotFore = 15;
+    int frameFore = platform::kYellow, frameBack = platform::kBlue;
+    int normalFore = platform::kLightGrey, normalBack = platform::kBlue;
+    int highFore = platform::kWhite, highBack = platform::kRed;
+    int hotFore = platform::kWhite;
     char leftMarker = '\x10';
     char rightMarker = '\x11';
     char tagChar = '\xFB';

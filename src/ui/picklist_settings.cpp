@@ -5,9 +5,9 @@ namespace velmar::ui {
 PickListSettings DefaultPickListSettings(bool colourDisplay) {
     PickListSettings s;
     if (!colourDisplay) {
-        s.frameFore = 15; s.frameBack = 0;
-        s.normalFore = 7; s.normalBack = 0;
-        s.highFore = 15; s.highBack = 0;
+        s.frameFore = platform::kWhite; s.frameBack = platform::kBlack;
+        s.normalFore = platform::kLightGrey; s.normalBack = platform::kBlack;
+        s.highFore = platform::kWhite; s.highBack = platform::kBlack;
     }
     return s;
 }

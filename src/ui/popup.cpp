@@ -2,9 +2,8 @@
 
 #include <algorithm>
 
-#include "ui/colours.h"
-#include "ui/keyboard.h"
 #include "ui/screen.h"
+#include "ui/keyboard.h"
 #include "ui/ui.h"
 
 namespace velmar::ui {

@@ -23,7 +23,7 @@ constexpr int kMaxPopups = 10;
 struct WindowState {
     std::vector<PopupWindow> stack;  // PopupStack, last opened at the back
     int windowError = 0;             // WindowError
-    int shadowColour = 8;            // ShadowColour
+    int shadowColour = platform::kDarkGrey;  // ShadowColour
 };
 
 void OpenPopup(Ui& ui, int left, int top, int right, int bottom, int fg, int bg, int frameStyle);

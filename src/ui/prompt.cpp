@@ -47,12 +47,13 @@ std::optional<Value> ReadNumber(Ui& ui, PromptLine& prompt, const std::string& s
 
 }  // namespace
 
-void ReadText(Ui& ui, int col, int row, int width, const std::string& prompt, int boxStyle, std::string& var) {
+bool ReadText(Ui& ui, int col, int row, int width, const std::string& prompt, int boxStyle, std::string& var) {
     PromptLine promptLine(ui, col, row, width, prompt, boxStyle);
     EditLine text = promptLine.line(var.substr(0, static_cast<std::size_t>(std::max(width, 1))));
     const bool ended = promptLine.edit(text, [](const EditLine&, char&) { return true; });
     promptLine.finish(text);
     if (ended) var = text.text;
+    return ended;
 }
 
 void ReadYesNo(Ui& ui, int col, int row, const std::string& prompt, int boxStyle, bool& var) {

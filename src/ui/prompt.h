@@ -5,16 +5,18 @@
 #include <string>
 #include <vector>
 
+#include "platform/cell.h"
+
 namespace velmar::ui {
 
 struct Ui;
 using Real = double;
 
 struct PromptSettings {
-    int inputFore = 0, inputBack = 7;
-    int promptFore = 15, promptBack = 0;
-    int boxFore = 15, boxBack = 0;
-    int errorFore = 12, errorBack = 0;
+    int inputFore = platform::kBlack, inputBack = platform::kLightGrey;
+    int promptFore = platform::kWhite, promptBack = platform::kBlack;
+    int boxFore = platform::kWhite, boxBack = platform::kBlack;
+    int errorFore = platform::kLightRed, errorBack = platform::kBlack;
     char padChar = '\xFA';
     bool beep = true;
     bool insertMode = false;
@@ -27,7 +29,8 @@ struct PromptSettings {
 
 PromptSettings DefaultPromptSettings(bool colourDisplay);
 
-void ReadText(Ui& ui, int col, int row, int width, const std::string& prompt, int boxStyle, std::string& var);
+// False when Esc ended it: var then keeps what it held.
+bool ReadText(Ui& ui, int col, int row, int width, const std::string& prompt, int boxStyle, std::string& var);
 void ReadYesNo(Ui& ui, int col, int row, const std::string& prompt, int boxStyle, bool& var);
 void ReadInteger(Ui& ui, int col, int row, int width, const std::string& prompt, int boxStyle, std::int16_t& var, int min, int max);
 void ReadReal(Ui& ui, int col, int row, int width, const std::string& prompt, int boxStyle, Real& var, Real min, Real max);

@@ -22,17 +22,27 @@ void AddRecordLine(std::string& out, std::string_view line) {
 
 std::string RecordRule(int signs) { return std::string(static_cast<std::size_t>(signs), '=') + " "; }
 
-void CreateRecordFile(const std::string& fileName, const std::string& kind) {
+namespace {
+
+std::string RecordHeader() {
     std::string header;
     AddRecordLine(header, "Summary of Session: ");
     AddRecordLine(header, RecordRule(49));
-    std::string where;
-    if (int err = platform::WriteNewFile(fileName, header, &where); err != 0) Fail(err, where, kind, fileName);
+    return header;
 }
 
+}  // namespace
+
+void CreateRecordFile(const std::string& fileName, const std::string& kind) {
+    std::string where;
+    if (int err = platform::WriteNewFile(fileName, RecordHeader(), &where); err != 0) Fail(err, where, kind, fileName);
+}
+
+// An empty file (one whose header never reached the disk) gets the header first.
 void AppendRecordBlock(const std::string& fileName, std::string_view block, const std::string& kind) {
     std::string where;
-    if (int err = platform::AppendToFile(fileName, block, &where); err != 0) Fail(err, where, kind, fileName);
+    if (int err = platform::AppendToFile(fileName, block, &where, RecordHeader()); err != 0)
+        Fail(err, where, kind, fileName);
 }
 
 }  // namespace velmar::ui

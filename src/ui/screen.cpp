@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "ui/colours.h"
 #include "ui/keyboard.h"
 #include "ui/ui.h"
 

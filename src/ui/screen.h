@@ -12,7 +12,10 @@ namespace velmar::ui {
 
 struct Ui;
 using platform::Cell;
+using platform::Colour;
+using enum platform::Colour;
 using platform::CursorShape;
+using platform::TextAttr;
 
 struct Screen {
     std::array<Cell, platform::kScreenCols * platform::kScreenRows> cells{};
@@ -20,7 +23,7 @@ struct Screen {
     int cursorRow = 1;
     CursorShape cursor;             // current shape
     CursorShape startupCursor;      // shape found at start, for RestoreStartupScreen
-    std::uint8_t defaultAttr = 0x07;  // ClearScreen's attribute
+    std::uint8_t defaultAttr = TextAttr(kLightGrey, kBlack);  // ClearScreen's attribute
 
     // 1-based access; out-of-range positions are ignored on write and read as blanks.
     Cell at(int col, int row) const;

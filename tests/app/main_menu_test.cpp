@@ -4,7 +4,7 @@
 #include "app/main_menu.h"
 #include "support/screen_assert.h"
 #include "support/virtual_platform.h"
-#include "ui/colours.h"
+#include "ui/screen.h"
 
 namespace velmar::app {
 namespace {

@@ -3,18 +3,21 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <fstream>
 
 #include "app/app.h"
 #include "app/session_files.h"
 #include "app/submenus.h"
 #include "support/screen_assert.h"
 #include "support/virtual_platform.h"
+#include "ui/record_file_name.h"
 
 namespace fs = std::filesystem;
 
 namespace velmar::app {
 namespace {
 
+using test::AreaHolds;
 using test::HasText;
 using test::RunUntilScriptEnds;
 using test::Shown;
@@ -76,6 +79,42 @@ TEST_F(CreateSessionRecordTest, EmptyNameOrEscStartsNothingAndSaysSo) {
     EXPECT_FALSE(run(CreateSessionRecord, "Esc Enter"));
     EXPECT_TRUE(app.session.SessionActive);
     EXPECT_EQ(app.session.SessionFileName, "one.txt");
+}
+
+TEST_F(CreateSessionRecordTest, AnExistingFileIsReplacedOnlyWhenTheUserSaysSo) {
+    const std::string old = "Summary of Session: \r\nlast week's blocks\r\n";
+    auto keepOld = [&] { std::ofstream(dir / "rec.txt", std::ios::binary) << old; };
+    keepOld();
+
+    // The question stands under the name prompt and offers N.
+    ASSERT_TRUE(run(CreateSessionRecord, "\"rec.txt\" Enter"));
+    EXPECT_TRUE(HasText(Shown(vp), 6, 10, "Enter File Name:  rec.txt"));
+    EXPECT_TRUE(HasText(Shown(vp), 6, 13, std::string(ui::kReplaceQuestion) + "N"));
+    EXPECT_EQ(Slurp(dir / "rec.txt"), old);
+
+    // N (or Enter on the offered N) keeps the old bytes and asks again with the name kept for editing.
+    for (const char* no : {"\"N\"", "Enter", "Esc"}) {
+        ASSERT_TRUE(run(CreateSessionRecord, "\"rec.txt\" Enter " + std::string(no))) << no;
+        EXPECT_TRUE(HasText(Shown(vp), 24, 10, "rec.txt" + std::string(33, '\xFA'))) << no;
+        EXPECT_TRUE(AreaHolds(Shown(vp), 1, 12, 80, 14, ' ')) << no;
+        EXPECT_EQ(Slurp(dir / "rec.txt"), old) << no;
+    }
+    EXPECT_FALSE(run(CreateSessionRecord, "\"rec.txt\" Enter \"N\" Backspace Backspace Backspace \"log\" Enter"));
+    EXPECT_EQ(app.session.SessionFileName, "rec.log");
+    EXPECT_EQ(Slurp(dir / "rec.log"), kHeader);
+    EXPECT_EQ(Slurp(dir / "rec.txt"), old);
+
+    // Esc at the name asked again gives up as an empty name does; the running record goes on.
+    ASSERT_TRUE(run(CreateSessionRecord, "\"rec.txt\" Enter \"N\" Esc"));
+    EXPECT_NE(test::RowText(Shown(vp), 13).find(kNoSessionRecordText), std::string::npos);
+    EXPECT_FALSE(run(CreateSessionRecord, "\"rec.txt\" Enter \"N\" Esc Space"));
+    EXPECT_EQ(app.session.SessionFileName, "rec.log");
+    EXPECT_EQ(Slurp(dir / "rec.txt"), old);
+
+    // Y replaces it as a new name would create it.
+    EXPECT_FALSE(run(CreateSessionRecord, "\"rec.txt\" Enter \"Y\""));
+    EXPECT_EQ(app.session.SessionFileName, "rec.txt");
+    EXPECT_EQ(Slurp(dir / "rec.txt"), kHeader);
 }
 
 TEST_F(CreateSessionRecordTest, NameInAMissingDirectoryStopsTheProgram) {

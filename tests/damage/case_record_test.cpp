@@ -8,7 +8,8 @@
 #include "app/session_files.h"
 #include "damage/damage_scenario.h"
 #include "damage/worked_cases.h"
-#include "ui/colours.h"
+#include "ui/record_file_name.h"
+#include "ui/screen.h"
 #include "ui/ui_scenario.h"
 
 namespace fs = std::filesystem;
@@ -74,9 +75,24 @@ TEST_F(CaseRecordTest, RecordQuestionAndFileNamePrompt) {
     EXPECT_TRUE(AreaHolds(shown(), 1, 13, 80, 25, ' '));  // the screen was cleared for it
 }
 
-TEST_F(CaseRecordTest, AnExistingFileIsReplaced) {
-    std::ofstream("case.txt", std::ios::binary) << std::string(300, 'x');
-    ASSERT_TRUE(run(NewWithRecord("case.txt")));
+TEST_F(CaseRecordTest, AnExistingFileIsReplacedOnlyWhenTheUserSaysSo) {
+    const std::string old(300, 'x');
+    std::ofstream("case.txt", std::ios::binary) << old;
+
+    // N keeps the old bytes and asks again, the name kept for editing; Esc there gives up.
+    ASSERT_TRUE(run(NewWithRecord("case.txt") + "\"N\""));
+    EXPECT_TRUE(showed(6, 13, std::string(ui::kReplaceQuestion) + "N"));
+    EXPECT_TRUE(HasText(shown(), 24, 10, "case.txt" + std::string(32, '\xFA')));
+    EXPECT_EQ(Slurp("case.txt"), old);
+    presented.clear();
+    ASSERT_TRUE(run(NewWithRecord("case.txt") + "\"N\" Esc Space " + CaseKeys(kTwoVehicleFields) + "F10 " +
+                    kTableCoefficients));
+    EXPECT_TRUE(showed(1, 13, ui::Centred("No file name - no case record was started - press any key")));
+    EXPECT_TRUE(HasText(shown(), 19, 20, "18.6"));
+    EXPECT_EQ(Slurp("case.txt"), old);
+
+    // Y replaces it.
+    ASSERT_TRUE(run(NewWithRecord("case.txt") + "\"Y\""));
     EXPECT_EQ(Slurp("case.txt"), kHeader);
 }
 

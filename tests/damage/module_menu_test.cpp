@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "damage/damage_scenario.h"
-#include "ui/colours.h"
+#include "ui/screen.h"
 #include "ui/popup.h"
 
 namespace velmar::damage {

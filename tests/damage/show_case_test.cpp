@@ -41,7 +41,7 @@ struct ShowCaseTest : ::testing::Test {
     void recordIn(const fs::path& record) {
         state.CaseRecordActive = true;
         state.CaseRecordFileName = record.string();
-        state.PicturesSaved = 0;
+        state.CaseBlocksRecorded = 1;
     }
     std::string row(int r) {
         ui::PresentScreen(ui);
@@ -91,11 +91,12 @@ TEST_F(ShowCaseTest, APrinterFaultIsNotedAboveTheMenuAndKeepsTheCase) {
     EXPECT_TRUE(vp.takeKey().has_value());  // the note waited for no key
 }
 
-TEST_F(ShowCaseTest, EveryPictureIsSavedBesideTheRecordAsAPngOfTheRaster) {
+TEST_F(ShowCaseTest, EveryPictureIsSavedBesideTheRecordAsAPngOfItsBlock) {
     recordIn(dir / "case.txt");
     ShowCase(ui, state);
     vp.type("Enter");
-    state.Case.vehicle[0].Pdof = 90;
+    state.Case.vehicle[0].Pdof = 90;  // as a Rerun that records block 2
+    ++state.CaseBlocksRecorded;
     ShowCase(ui, state);
     ASSERT_EQ(vp.pictures.size(), 2u);
     for (int n = 1; n <= 2; ++n) {
@@ -130,7 +131,6 @@ TEST_F(ShowCaseTest, APngThatCannotBeWrittenIsNotedAndTheProgramGoesOn) {
 TEST_F(ShowCaseTest, NoRecordNoPng) {
     ShowCase(ui, state);
     EXPECT_TRUE(fs::is_empty(dir));
-    EXPECT_EQ(state.PicturesSaved, 0);
 }
 
 }  // namespace

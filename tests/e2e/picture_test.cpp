@@ -50,6 +50,44 @@ INSTANTIATE_TEST_SUITE_P(
                       PictureCase{"escape", "symbols", true, "\x1b", "27 "}),
     [](const ::testing::TestParamInfo<PictureCase>& param) { return std::string(param.param.name); });
 
+// Sizes no screen has, from the window-size ioctl or the answers, are passed over for the common
+// cell: the picture comes at once, of the size 80 x 25 cells of 10 x 20 pixels give it, and the
+// program goes on.
+struct LyingTerminal {
+    const char* name;
+    PixelExtent pixels;
+    std::string answers;
+    std::string expected;  // in the picture's bytes
+};
+
+class PictureSizeLies : public ::testing::TestWithParam<LyingTerminal> {};
+
+TEST_P(PictureSizeLies, AreNotBelieved) {
+    const LyingTerminal& c = GetParam();
+    PtyTerminal t(VELMAR_PROBE, {.args = {"picture"}, .env = {{"VELMAR_GRAPHICS", std::nullopt}},
+                                 .scriptedAnswers = c.answers, .pixels = c.pixels});
+    ASSERT_TRUE(t.waitUntil([&] { return t.output().find(c.expected) != std::string::npos; }, 20000)) << t.screenDump();
+    t.settle();
+    t.send("x");
+    ASSERT_TRUE(t.waitForText(1, 1, "keys: 120 ")) << t.screenDump();
+    EXPECT_TRUE(ScreenHas(t, "picture done"));
+    EXPECT_EQ(t.output().find("GD Warning"), std::string::npos);
+    t.send("\x18");
+    EXPECT_EQ(t.waitExit(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Terminals, PictureSizeLies,
+    ::testing::Values(
+        // The sixel's raster attributes: 64 x 24 cells of 10 x 20 pixels.
+        LyingTerminal{"huge_answers", {}, "\x1b[4;99999;99999t\x1b[6;99999;99999t\x1b[?62;4c", "\"1;1;640;480"},
+        LyingTerminal{"huge_cell_answer", {}, "\x1b[6;300;300t\x1b[?62;4c", "\"1;1;640;480"},
+        LyingTerminal{"cell_too_low_for_sixel", {}, "\x1b[6;5;8t\x1b[?62;4c", "\"1;1;640;480"},
+        LyingTerminal{"huge_ioctl_pixels", {65535, 65535}, "\x1b[?62;4c", "\"1;1;640;480"},
+        // kitty is given the cells only; the PNG is drawn at the size the common cell gives.
+        LyingTerminal{"kitty_huge_cell", {}, "\x1b_Gi=31;OK\x1b\\\x1b[6;30000;30000t\x1b[?62c", "a=T,f=100"}),
+    [](const ::testing::TestParamInfo<LyingTerminal>& param) { return std::string(param.param.name); });
+
 TEST(PictureResize, RedrawsTheFrameAtTheNewSize) {
     PtyTerminal t(VELMAR_PROBE, {.args = {"picture"}, .env = {{"VELMAR_GRAPHICS", "symbols"}, {"NO_COLOR", "1"}}});
     ASSERT_TRUE(t.waitUntil([&] { return PictureShown(t); })) << t.screenDump();

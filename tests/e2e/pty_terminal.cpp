@@ -128,7 +128,8 @@ PtyTerminal::PtyTerminal(const std::string& program, TerminalOptions options)
     vterm_screen_enable_altscreen(screen_, 1);
     vterm_screen_reset(screen_, 1);
     // Answers to the program's queries go back to it, as a terminal's would.
-    if (options.answerQueries) {
+    scriptedAnswers_ = options.scriptedAnswers;
+    if (options.answerQueries && !scriptedAnswers_) {
         vterm_output_set_callback(
             vt_,
             [](const char* bytes, size_t len, void* user) {
@@ -142,6 +143,8 @@ PtyTerminal::PtyTerminal(const std::string& program, TerminalOptions options)
     winsize size{};
     size.ws_col = static_cast<unsigned short>(cols_);
     size.ws_row = static_cast<unsigned short>(rows_);
+    size.ws_xpixel = options.pixels.width;
+    size.ws_ypixel = options.pixels.height;
     pid_ = forkpty(&master_, nullptr, nullptr, &size);
     if (pid_ < 0) throw std::runtime_error(std::string("forkpty: ") + std::strerror(errno));
     if (pid_ == 0) ExecProgram(program, options.args, env);
@@ -185,6 +188,14 @@ bool PtyTerminal::pump(int timeoutMs) {
     }
     output_.append(buffer, static_cast<std::size_t>(n));
     vterm_input_write(vt_, buffer, static_cast<size_t>(n));
+    if (scriptedAnswers_) {
+        constexpr std::string_view kAttributesQuestion = "\x1b[c";
+        for (std::size_t at; (at = output_.find(kAttributesQuestion, askedUpTo_)) != std::string::npos;) {
+            [[maybe_unused]] ssize_t written = write(master_, scriptedAnswers_->data(), scriptedAnswers_->size());
+            askedUpTo_ = at + kAttributesQuestion.size();
+        }
+        askedUpTo_ = std::max(askedUpTo_, output_.size() - std::min(output_.size(), kAttributesQuestion.size() - 1));
+    }
     return true;
 }
 

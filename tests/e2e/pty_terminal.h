@@ -17,6 +17,11 @@ struct VTermScreen;
 
 namespace velmar::e2e {
 
+struct PixelExtent {
+    unsigned short width = 0;
+    unsigned short height = 0;
+};
+
 struct TerminalOptions {
     std::string term = "xterm-256color";
     int cols = 80;
@@ -24,6 +29,10 @@ struct TerminalOptions {
     std::vector<std::string> args;                        // after the program's name
     std::map<std::string, std::optional<std::string>> env;  // set, or unset when nullopt
     bool answerQueries = true;  // false: a terminal that answers nothing (device attributes, ...)
+    // What the terminal answers, in place of libvterm's answers, each time the program asks for
+    // the device attributes (ESC [ c), which come last of its questions.
+    std::optional<std::string> scriptedAnswers{};
+    PixelExtent pixels{};  // the window-size ioctl's pixels
 };
 
 // The colours of a cell as terminal colour numbers (0-15); the terminal's default colours count
@@ -96,6 +105,8 @@ private:
     int cursorShape_ = 1;
     int bells_ = 0;
     std::string output_;
+    std::optional<std::string> scriptedAnswers_;
+    std::size_t askedUpTo_ = 0;  // where the search for the next question starts in output_
 };
 
 // Runs the program with stdout and stderr captured through pipes, and stdin from /dev/null or,

@@ -20,7 +20,7 @@ using Screen = std::array<Cell, kScreenCols * kScreenRows>;
 
 TerminalCaps Xterm(bool bce) {
     TerminalCaps c = test::XtermCaps();
-    c.bce = bce;
+    c.setFlag(TerminfoCap::kBce, bce);
     return c;
 }
 

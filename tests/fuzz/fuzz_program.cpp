@@ -6,7 +6,8 @@
 // Checked for every stream: no crash and no sanitizer report (the build), no hang (a bounded
 // number of waits for keys), the pop-up stack the same at every return to the main menu as it was
 // the first time, at most ten windows open at any present, every record file in the directory
-// made of its header and whole blocks only, and every picture saved there whole.
+// made of its header and whole blocks only, every picture saved there whole, and every case saved
+// beside a case record giving its block again through the command line.
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -19,11 +20,15 @@
 #include <fstream>
 #include <iterator>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "app/app.h"
+#include "app/command_line.h"
 #include "app/main_menu.h"
+#include "damage/case_file.h"
 #include "platform/fatal.h"
 #include "support/record_check.h"
 #include "stream_platform.h"
@@ -73,19 +78,58 @@ std::optional<std::string> PictureFault(const std::string& bytes) {
     return std::nullopt;
 }
 
+std::string Slurp(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Block n of a record as the command line prints it (LF line ends); empty when there is none.
+std::string PrintedBlock(const std::string& record, int n) {
+    std::string block;
+    std::size_t at = 0;
+    for (int line = 0; at < record.size() && line < 2 + 18 * n; ++line) {
+        const std::size_t end = std::min(record.find("\r\n", at), record.size());
+        if (line >= 2 + 18 * (n - 1)) block += record.substr(at, end - at) + "\n";
+        at = end + 2;
+    }
+    return block;
+}
+
+// The case saved beside a case record's block n: `velmar damage` on it prints that very block,
+// or refuses a value the form left outside the command line's ranges.
+std::optional<std::string> CaseFileFault(const fs::path& path) {
+    std::ostringstream out, err;
+    const int code = velmar::app::RunCommandLine({"damage", path.string()}, out, err);
+    if (code != 0) return code == 2 ? std::nullopt : std::optional<std::string>("damage ended with " + std::to_string(code));
+    const std::string name = path.filename().string();
+    const std::size_t dash = name.rfind('-');
+    const int n = dash == std::string::npos ? 0 : std::atoi(name.c_str() + dash + 1);
+    std::error_code error;
+    for (const fs::directory_entry& entry : fs::directory_iterator(path.parent_path(), error)) {
+        if (entry.path() == path || !entry.is_regular_file()) continue;
+        if (velmar::damage::BesideRecordPath(entry.path().string(), n, ".case") != path.string()) continue;
+        if (PrintedBlock(Slurp(entry.path()), n) == out.str()) return std::nullopt;
+    }
+    return "no record holds the block it gives";
+}
+
 void CheckAndClearRecords() {
     static const std::string kPngSignature("\x89PNG\r\n\x1A\n", 8);
     std::error_code error;
-    for (const fs::directory_entry& entry : fs::directory_iterator(WorkDirectory(), error)) {
+    // All are checked before any is removed: a case file is checked against its record.
+    std::vector<fs::directory_entry> entries;
+    for (const fs::directory_entry& entry : fs::directory_iterator(WorkDirectory(), error)) entries.push_back(entry);
+    for (const fs::directory_entry& entry : entries) {
         if (entry.is_regular_file()) {
             std::ifstream in(entry.path(), std::ios::binary);
             const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
             const auto fault = bytes.rfind(kPngSignature, 0) == 0 ? PictureFault(bytes)
-                                                                  : velmar::test::RecordFault(entry.path().string());
+                               : bytes.rfind("case = ", 0) == 0 ? CaseFileFault(entry.path())
+                                                                 : velmar::test::RecordFault(entry.path().string());
             if (fault) Fail("file \"" + entry.path().filename().string() + "\": " + *fault);
         }
-        fs::remove_all(entry.path(), error);
     }
+    for (const fs::directory_entry& entry : entries) fs::remove_all(entry.path(), error);
 }
 
 void RunStream(const std::uint8_t* data, std::size_t size) {

@@ -19,6 +19,16 @@ Raster EveryColour() {
     return raster;
 }
 
+// libgd's own warnings would land on the text screen: a size it refuses fails without a word.
+TEST(Png, ARefusedSizeFailsWithoutMessages) {
+    const Raster huge{100000, 100000, {}};
+    ::testing::internal::CaptureStderr();
+    const std::string png = EncodePng(huge);
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(png.empty());
+    EXPECT_EQ(said, "");
+}
+
 TEST(Png, EncodedRasterDecodesToTheSamePixels) {
     const Raster raster = EveryColour();
     const std::string png = EncodePng(raster);

@@ -6,6 +6,10 @@
 #include <filesystem>
 #include <fstream>
 
+#include <signal.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include "support/file_bytes.h"
 
 namespace fs = std::filesystem;
@@ -97,6 +101,68 @@ TEST_F(FilesTest, ATypedDirectoryIsFoundByItsUtf8Name) {
     ASSERT_EQ(ReplaceFile(typed, "new", &where), 0);
     EXPECT_EQ(Slurp(dir / "F\xC3\xA4lle-\xC3\xA9" / "M\xC3\xBCller.png"), "new");
     EXPECT_EQ(AppendToFile((dir / "F\x84lle-\x82" / "none.txt").string(), "x", &where), ENOENT);
+}
+
+// A file limit of a few bytes stands for a disk that fills: writes past it fail with EFBIG.
+class FullDisk {
+public:
+    explicit FullDisk(rlim_t bytes) {
+        struct sigaction ignore {};
+        ignore.sa_handler = SIG_IGN;
+        sigaction(SIGXFSZ, &ignore, &previousSignal_);
+        getrlimit(RLIMIT_FSIZE, &previousLimit_);
+        rlimit limit = previousLimit_;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FullDisk() {
+        setrlimit(RLIMIT_FSIZE, &previousLimit_);
+        sigaction(SIGXFSZ, &previousSignal_, nullptr);
+    }
+
+private:
+    rlimit previousLimit_{};
+    struct sigaction previousSignal_ {};
+};
+
+TEST_F(FilesTest, ACreateThatFailsLeavesNothingBehind) {
+    const std::string path = (dir / "rec.txt").string();
+    std::string where;
+    {
+        FullDisk full(4);
+        EXPECT_EQ(WriteNewFile(path, "Summary of Session: \r\n", &where), EFBIG);
+        EXPECT_EQ(where, "write");
+        EXPECT_EQ(ReplaceFile((dir / "case.png").string(), "a picture's bytes", &where), EFBIG);
+    }
+    EXPECT_FALSE(fs::exists(path));
+    EXPECT_TRUE(fs::is_empty(dir)) << "no temporary file left either";
+}
+
+TEST_F(FilesTest, AnEmptyFileGetsTheHeaderBeforeItsFirstBlock) {
+    const std::string path = (dir / "rec.txt").string();
+    std::ofstream(path).close();
+    std::string where;
+    ASSERT_EQ(AppendToFile(path, "block 1\r\n", &where, "header\r\n"), 0);
+    ASSERT_EQ(AppendToFile(path, "block 2\r\n", &where, "header\r\n"), 0);
+    EXPECT_EQ(Slurp(path), "header\r\nblock 1\r\nblock 2\r\n");
+}
+
+// A link planted where a temporary name could be is never written through: the names are new
+// each time and made exclusively.
+TEST_F(FilesTest, ReplacingNeverWritesThroughAPlantedLink) {
+    const fs::path victim = dir / "victim.txt";
+    std::ofstream(victim) << "keep me";
+    const std::string target = (dir / "case.png").string();
+    for (const std::string& guess : {target + ".tmp" + std::to_string(::getpid()), (dir / ".velmar-tmp").string()})
+        fs::create_symlink(victim, guess);
+    std::string where;
+    ASSERT_EQ(ReplaceFile(target, "first", &where), 0);
+    ASSERT_EQ(ReplaceFile(target, "second", &where), 0);
+    EXPECT_EQ(Slurp(target), "second");
+    EXPECT_EQ(Slurp(victim), "keep me");
+    std::size_t names = 0;
+    for (const fs::directory_entry& e : fs::directory_iterator(dir)) names += e.exists() || e.is_symlink();
+    EXPECT_EQ(names, 4u) << "the victim, its two links and the picture: no temporary file left";
 }
 
 }  // namespace

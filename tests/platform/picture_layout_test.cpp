@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <tuple>
+
 namespace velmar::platform {
 namespace {
 
@@ -61,6 +64,46 @@ TEST(CellSize, ComesFromTheIoctlThenTheAnswersThenTheCommonShape) {
     AnswerFilter cell;
     cell.feed("\x1b[6;17;9t", 0);
     EXPECT_EQ(CellSize(80, 25, {0, 0}, cell.answers()), (PixelSize{9, 17}));
+}
+
+// A size no screen shows is passed over for the next source, down to the assumed cell.
+TEST(CellSize, PassesOverImplausibleSizes) {
+    AnswerFilter none;
+    EXPECT_EQ(CellSize(80, 25, {65535, 65535}, none.answers()), kAssumedCell);
+    EXPECT_EQ(CellSize(80, 25, {400, 125}, none.answers()), kAssumedCell);  // 5 pixels high: no sixel band
+
+    AnswerFilter huge;
+    huge.feed("\x1b[4;65535;65535t\x1b[6;99999;99999t", 0);
+    EXPECT_EQ(CellSize(80, 25, {0, 0}, huge.answers()), kAssumedCell);
+    EXPECT_EQ(CellSize(80, 25, {720, 400}, huge.answers()), (PixelSize{9, 16}));
+
+    AnswerFilter hugeWindow;
+    hugeWindow.feed("\x1b[4;65535;65535t\x1b[6;18;8t", 0);
+    EXPECT_EQ(CellSize(80, 25, {0, 0}, hugeWindow.answers()), (PixelSize{8, 18}));
+
+    AnswerFilter tiny;
+    tiny.feed("\x1b[6;5;3t", 0);
+    EXPECT_EQ(CellSize(80, 25, {0, 0}, tiny.answers()), kAssumedCell);
+}
+
+// However large the cells or the terminal, the picture keeps to kMostPicturePixels, centred.
+TEST(LayoutPicture, KeepsToThePixelLimit) {
+    for (PictureMethod method : {PictureMethod::Sixel, PictureMethod::Kitty, PictureMethod::Symbols}) {
+        for (auto [cols, rows, cell] : {std::tuple{80, 25, PixelSize{300, 300}}, std::tuple{80, 25, kLargestCell},
+                                        std::tuple{2000, 1000, PixelSize{10, 20}}, std::tuple{30000, 30000, kLargestCell}}) {
+            const PictureLayout layout = LayoutPicture(cols, rows, cell, method);
+            const PixelSize point = method == PictureMethod::Symbols ? kSymbolCellPoints : layout.cell;
+            EXPECT_LE(std::int64_t{layout.cols} * point.width * layout.rows * point.height, kMostPicturePixels);
+            // Symbols draw from their points, never from an image of the cells' pixels.
+            if (method != PictureMethod::Symbols) {
+                EXPECT_LE(std::int64_t{layout.image.width} * layout.image.height, kMostPicturePixels);
+            }
+            EXPECT_TRUE(PlausibleCell(layout.cell));
+            EXPECT_NEAR(layout.col, (cols - layout.cols) / 2, 1);
+        }
+    }
+    // A cell too small for a sixel band is taken as the assumed one.
+    EXPECT_EQ(LayoutPicture(80, 25, {8, 3}, PictureMethod::Sixel).cell, kAssumedCell);
 }
 
 }  // namespace

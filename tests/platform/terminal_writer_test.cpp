@@ -6,6 +6,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "support/xterm_caps.h"
 
@@ -24,8 +25,9 @@ void Put(Screen& s, int col, int row, const std::string& text, std::uint8_t attr
 
 // A writer that has painted `before` (cursor hidden), and the bytes of the change to `after`.
 std::string Change(const TerminalCaps& caps, const Screen& before, const Screen& after,
-                   ColourDepth depth = ColourDepth::Sixteen, int visibility = 0, int col = 1, int row = 1) {
-    TerminalWriter w(caps, depth);
+                   ColourDepth depth = ColourDepth::Sixteen, int visibility = 0, int col = 1, int row = 1,
+                   int terminalCols = kScreenCols) {
+    TerminalWriter w(caps, depth, terminalCols);
     Screen shown{};
     std::string ignored;
     w.repaint(ignored, before.data(), shown.data());
@@ -47,9 +49,9 @@ struct ChangeCase {
 
 TEST(TerminalWriter, SendsOnlyTheChangeInTheFewestBytes) {
     TerminalCaps noBce = Xterm();
-    noBce.bce = false;
+    noBce.setFlag(TerminfoCap::kBce, false);
     TerminalCaps noAnsi = Xterm();  // colours that cannot be joined into one sequence
-    noAnsi.setaf = "\033[3%p1%dm\017";
+    noAnsi.set(TerminfoCap::kSetaf, "\033[3%p1%dm\017");
     const ChangeCase cases[] = {
         {"nothing changed", [](Screen&) {}, ""},
         {"new colours in one sequence", [](Screen& s) { Put(s, 5, 3, "ab", 0x4F); }, "\033[3;5H\033[97;41mab"},
@@ -77,6 +79,24 @@ TEST(TerminalWriter, SendsOnlyTheChangeInTheFewestBytes) {
     }
 }
 
+TEST(TerminalWriter, ChangedRunsAreTheMaximalRowsOfDifferingCellsWithinTheRowsAsked) {
+    Screen shown{};
+    Screen wanted{};
+    Put(wanted, 1, 2, "ab", 0x07);
+    Put(wanted, 4, 2, "c", 0x07);
+    Put(wanted, 79, 3, "de", 0x07);  // ends at the right edge: does not run on into the next row
+    Put(wanted, 1, 4, "f", 0x07);
+    Put(wanted, 5, 6, " ", 0x17);  // the same character in a new colour
+    Put(wanted, 1, 9, "g", 0x07);  // outside the rows asked
+    std::vector<ChangedRun> runs;
+    FindChangedRuns(runs, wanted.data(), shown.data(), 0, 8);
+    const std::vector<ChangedRun> expected = {{1, 0, 1}, {1, 3, 3}, {2, 78, 79}, {3, 0, 0}, {5, 4, 4}};
+    EXPECT_EQ(runs, expected);
+    runs.clear();
+    FindChangedRuns(runs, wanted.data(), nullptr, 3, 5);  // nothing known: each row whole
+    EXPECT_EQ(runs, (std::vector<ChangedRun>{{3, 0, 79}, {4, 0, 79}}));
+}
+
 TEST(TerminalWriter, HiddenCursorIsNeverParkedAndAVisibleOneMovesOnlyWhenElsewhere) {
     TerminalWriter w(Xterm(), ColourDepth::Sixteen);
     std::string out;
@@ -92,13 +112,13 @@ TEST(TerminalWriter, HiddenCursorIsNeverParkedAndAVisibleOneMovesOnlyWhenElsewhe
 
 TEST(TerminalWriter, TheLastCellIsLeftAloneWhereWritingItWouldScroll) {
     TerminalCaps caps = Xterm();
-    caps.wrapGlitch = false;  // the cursor wraps, and the screen scrolls, as soon as it is written
+    caps.setFlag(TerminfoCap::kXenl, false);  // the cursor wraps, and the screen scrolls, as soon as it is written
     Screen before{};
     Screen after{};
     Put(after, 79, 25, "ab", 0x07);
     EXPECT_EQ(Change(caps, before, after), "\033[79Ga");
-    caps.cols = 81;  // a wider terminal has room
-    EXPECT_EQ(Change(caps, before, after), "\033[79Gab");
+    // A wider terminal has room.
+    EXPECT_EQ(Change(caps, before, after, ColourDepth::Sixteen, 0, 1, 1, 81), "\033[79Gab");
 }
 
 TEST(TerminalWriter, AfterTheRightEdgeTheNextCellIsReachedByAnAbsoluteMove) {

@@ -2,7 +2,7 @@
 
 #include <sstream>
 
-#include "ui/colours.h"
+#include "ui/screen.h"
 
 namespace velmar::test {
 namespace {

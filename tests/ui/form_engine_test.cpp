@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ui_scenario.h"
-#include "ui/colours.h"
+#include "ui/screen.h"
 
 namespace velmar::ui {
 namespace {

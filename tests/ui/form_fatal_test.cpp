@@ -5,7 +5,7 @@
 #include "platform/fatal.h"
 #include "support/screen_assert.h"
 #include "support/virtual_platform.h"
-#include "ui/colours.h"
+#include "ui/screen.h"
 #include "ui/ui.h"
 
 namespace velmar::ui {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "ui/colours.h"
+#include "ui/screen.h"
 #include "ui_scenario.h"
 
 namespace velmar::ui {

@@ -2,7 +2,7 @@
 
 #include "support/screen_assert.h"
 #include "support/virtual_platform.h"
-#include "ui/colours.h"
+#include "ui/screen.h"
 #include "ui/ui.h"
 
 namespace velmar::ui {

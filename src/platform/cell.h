@@ -1,7 +1,9 @@
 #pragma once
+// One screen cell and the sixteen PC text colours its attribute is made of.
+
 #include <cstdint>
 
-namespace velmar::ui {
+namespace velmar::platform {
 
 // The sixteen PC text colours.
 enum Colour : std::uint8_t {
@@ -10,8 +12,16 @@ enum Colour : std::uint8_t {
     kLightRed = 12, kLightMagenta = 13, kYellow = 14, kWhite = 15,
 };
 
+// A PC text attribute: background * 16 + foreground.
 constexpr std::uint8_t TextAttr(int foreground, int background) {
     return static_cast<std::uint8_t>(((background & 0x0F) << 4) | (foreground & 0x0F));
 }
 
-}  // namespace velmar::ui
+// One screen cell: a CP437 character code and a PC text attribute.
+struct Cell {
+    std::uint8_t ch = ' ';
+    std::uint8_t attr = TextAttr(kLightGrey, kBlack);
+    friend bool operator==(const Cell&, const Cell&) = default;
+};
+
+}  // namespace velmar::platform

@@ -1,0 +1,28 @@
+#pragma once
+// The case beside a case record's block: the `key = value` lines that `velmar damage` reads, so
+// that the block can be computed again from files alone.
+
+#include <array>
+#include <optional>
+#include <string>
+
+#include "damage/damage_case.h"
+#include "damage/damage_state.h"
+
+namespace velmar::damage {
+
+// A file beside the record: the record's path without its extension, "-", the block's number,
+// then the extension (".case", ".png").
+std::string BesideRecordPath(const std::string& recordPath, int blockNumber, const std::string& extension);
+
+// Every field of both vehicles and the case number, UTF-8 as a command line's file is, numbers
+// written so that they read back to the same value; a, b and g for a vehicle whose coefficients
+// the user typed.
+std::string CaseFileText(const DamageCase& theCase,
+                         const std::array<std::optional<StiffnessCoefficients>, 2>& typedCoefficients);
+
+// Counts the block just appended to the case record and saves its case beside the record as
+// "<record>-<block>.case", whole or not at all. A failure stops the program as the record's do.
+void SaveCaseBesideRecord(DamageState& state);
+
+}  // namespace velmar::damage

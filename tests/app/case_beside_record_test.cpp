@@ -1,0 +1,85 @@
+// Every block of a case record can be computed again from the case file saved beside it.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+#include <sstream>
+
+#include "app/command_line.h"
+#include "app/session_files.h"
+#include "damage/damage_scenario.h"
+
+namespace fs = std::filesystem;
+
+namespace velmar::damage {
+namespace {
+
+using app::test_files::Slurp;
+
+struct CaseBesideRecordTest : DamageScenario {
+    void SetUp() override { fs::current_path(folder.path); }
+    void TearDown() override { fs::current_path(home); }
+    app::test_files::TempFolder folder;
+    fs::path home = fs::current_path();
+};
+
+// The record's blocks after its header, each as the command line prints it: LF line ends.
+std::vector<std::string> PrintedBlocks(const std::string& record) {
+    std::vector<std::string> blocks;
+    std::istringstream lines(record);
+    std::string line, block;
+    for (int n = 0; std::getline(lines, line); ++n) {
+        if (n < 2) continue;
+        block += line.substr(0, line.size() - 1) + "\n";  // without its CR
+        if ((n - 1) % 18 == 0) blocks.push_back(std::exchange(block, ""));
+    }
+    return blocks;
+}
+
+TEST_F(CaseBesideRecordTest, EachBlocksCaseFileGivesTheVeryBlockThroughTheCommandLine) {
+    std::vector<std::string> fields = kTwoVehicleFields;
+    fields[0] = "A-17 M\x81ller";  // CP437 in the form, UTF-8 in the file
+    fields[8] = "10.35";
+    fields[13] = "7.5";  // vehicle 1's offset
+    // Block 1 with the table's coefficients; block 2 with vehicle 1's typed (g left empty: 0);
+    // block 3 with vehicle 2 a fixed barrier.
+    ASSERT_TRUE(run("Enter \"Y\" \"case.txt\" Enter " + CaseKeys(fields) + "F10 Enter Enter " + kChooseRerun +
+                    "F10 \"Y\" \"317.5\" Enter \"56.25\" Enter Enter Enter " + kChooseRerun +
+                    "Up Up Up Up Up Up Up Up Up " + FieldKeys("11") + "F10 Enter"));
+
+    const std::vector<std::string> blocks = PrintedBlocks(Slurp("case.txt"));
+    ASSERT_EQ(blocks.size(), 3u);
+    EXPECT_NE(blocks[0], blocks[1]);
+    EXPECT_NE(blocks[1], blocks[2]);
+    for (std::size_t n = 1; n <= blocks.size(); ++n) {
+        const std::string file = "case-" + std::to_string(n) + ".case";
+        std::ostringstream out, err;
+        EXPECT_EQ(app::RunCommandLine({"damage", file}, out, err), 0) << file << ": " << err.str();
+        EXPECT_EQ(out.str(), blocks[n - 1]) << file;
+    }
+
+    const std::string typed = Slurp("case-2.case");
+    EXPECT_NE(typed.find("case = A-17 M\xC3\xBCller\n"), std::string::npos) << typed;
+    EXPECT_NE(typed.find("vehicle1.a = 317.5\nvehicle1.b = 56.25\nvehicle1.g = 0\n"), std::string::npos) << typed;
+    EXPECT_EQ(typed.find("vehicle2.a"), std::string::npos) << typed;
+    EXPECT_EQ(Slurp("case-1.case").find("vehicle1.a"), std::string::npos);
+
+    std::set<std::string> names;  // nothing half-made left behind
+    for (const auto& entry : fs::directory_iterator(folder.path)) names.insert(entry.path().filename().string());
+    EXPECT_EQ(names, (std::set<std::string>{"case.txt", "case-1.case", "case-2.case", "case-3.case"}));
+}
+
+TEST_F(CaseBesideRecordTest, ACaseFileThatCannotBeWrittenStopsTheProgramAfterItsBlock) {
+    fs::create_directory("case-1.case");  // in the way of the rename
+    try {
+        run("Enter \"Y\" \"case.txt\" Enter " + CaseKeys(kTwoVehicleFields) + "F10 Enter Enter");
+        ADD_FAILURE() << "no fatal stop";
+    } catch (const FatalExit& stop) {
+        EXPECT_EQ(std::string(stop.what()).rfind("Runtime error ", 0), 0u) << stop.what();
+        EXPECT_NE(std::string(stop.what()).find("case-1.case"), std::string::npos) << stop.what();
+    }
+    EXPECT_EQ(PrintedBlocks(Slurp("case.txt")).size(), 1u);
+}
+
+}  // namespace
+}  // namespace velmar::damage
