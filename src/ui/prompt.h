@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/cell.h"
+#include "ui/keyboard.h"
 
 namespace velmar::ui {
 
@@ -24,7 +25,7 @@ struct PromptSettings {
     bool emptyEndsNumber = true;
     bool zeroShownBlank = true;
     int realDecimals = 2;
-    std::vector<std::uint8_t> endKeys{13, 133};
+    std::vector<std::uint8_t> endKeys{key::kEnter, key::kMouseLeftButton};
 };
 
 PromptSettings DefaultPromptSettings(bool colourDisplay);
