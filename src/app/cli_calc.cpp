@@ -8,10 +8,10 @@
 #include "app/cli_range.h"
 #include "app/cli_record.h"
 #include "app/cli_support.h"
-#include "calc/framework.h"
+#include "calc/result_text.h"
 #include "calc/registry.h"
-#include "ui/form.h"
-#include "ui/number_text.h"
+#include "core/field_rules.h"
+#include "core/number_text.h"
 
 namespace velmar::app::cli {
 namespace {
@@ -45,7 +45,7 @@ std::string ListText() {
         for (const ScreenInput& in : s.inputs) {
             std::string line = "    " + Padded(in.symbol, 9) + Padded(Trimmed(in.label), labelWidth + 2) +
                                Padded(RangeText(in.min, in.max), 16) +
-                               Padded("default " + ui::NumberText(in.preset, 255), 12) + in.unit;
+                               Padded("default " + core::NumberText(in.preset, 255), 12) + in.unit;
             line.erase(line.find_last_not_of(' ') + 1);
             text += Utf8(line) + "\n";
         }

@@ -7,12 +7,12 @@
 
 #include "app/cli_json.h"
 #include "app/cli_support.h"
-#include "damage/compute_case.h"
+#include "damage/case_fields.h"
 #include "damage/crush_computation.h"
 #include "damage/vehicle_outline.h"
 #include "platform/cp437_unicode.h"
-#include "ui/form.h"
-#include "ui/number_text.h"
+#include "core/field_rules.h"
+#include "core/number_text.h"
 
 namespace velmar::app::cli {
 namespace {
@@ -138,7 +138,7 @@ CaseFile ReadCaseFile(const std::string& fileName, const std::string& bytes) {
         const std::size_t vehicle = v2 ? 1 : 0;
         if (field == "cdc") {
             const std::string picture = damage::FieldRule(CaseSlot::Cdc).picture;
-            c.cdc[vehicle] = ui::WithPictureCapitals(FieldText(where, value, picture.size()), picture);
+            c.cdc[vehicle] = core::WithPictureCapitals(FieldText(where, value, picture.size()), picture);
             continue;
         }
         const CaseKey* def = nullptr;
@@ -262,7 +262,7 @@ std::string CaseKeysText() {
         const auto [min, max] = RangeOf(k);
         const std::string unit = *k.unit == '\0' ? "" : " " + std::string(k.unit);
         line(std::string(k.name) + (k.ranges ? " *" : ""), RangeText(min, max) + unit,
-             "default " + ui::NumberText(k.preset, 255),
+             "default " + core::NumberText(k.preset, 255),
              std::string(k.meaning) + (k.slot ? "" : kCoefficient));
     }
     text += "\nSize classes (the outline: inches from the centre of gravity to the front, to the rear, half\n"

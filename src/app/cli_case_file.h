@@ -10,7 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/cli_range.h"
-#include "damage/case_form.h"
+#include "damage/case_fields.h"
 
 namespace velmar::app::cli {
 

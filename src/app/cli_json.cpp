@@ -2,9 +2,9 @@
 
 #include "app/cli_support.h"
 #include "app/cli_units.h"
-#include "calc/framework.h"
+#include "calc/result_text.h"
 #include "calc/registry.h"
-#include "ui/form.h"
+#include "core/field_rules.h"
 
 namespace velmar::app::cli {
 namespace {
@@ -46,12 +46,12 @@ Json JsonInput(std::string_view label, std::optional<Real> value, const std::str
 }
 
 Json JsonInputSpec(const InputSpec& spec) {
-    const ui::RealBounds b = ui::RealFieldBounds(spec.min, spec.max);
+    const core::RealBounds b = core::RealFieldBounds(spec.min, spec.max);
     const bool number = spec.preset.has_value();
     Json input{{"label", JsonText(Trimmed(spec.label))},
                {"meaning", spec.meaning.empty() ? Json(nullptr) : JsonText(spec.meaning)},
-               {"min", number && b.lower > -ui::NoBound ? Json(b.lower) : Json(nullptr)},
-               {"max", number && b.upper < ui::NoBound ? Json(b.upper) : Json(nullptr)},
+               {"min", number && b.lower > -core::NoBound ? Json(b.lower) : Json(nullptr)},
+               {"max", number && b.upper < core::NoBound ? Json(b.upper) : Json(nullptr)},
                {"default", number ? Json(*spec.preset) : JsonText(spec.presetText)},
                {"whole", spec.whole},
                {"ranges", number && spec.ranges}};

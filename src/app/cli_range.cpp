@@ -4,8 +4,8 @@
 #include <cmath>
 #include <random>
 
-#include "calc/framework.h"
-#include "ui/number_text.h"
+#include "calc/result_text.h"
+#include "core/number_text.h"
 
 namespace velmar::app::cli {
 namespace {
@@ -123,7 +123,7 @@ std::string Padded(std::string label) {
 }  // namespace
 
 std::string RangeNumberText(Real value, int decimals) {
-    return calc::IsWritable(value) ? ui::NumberText(value, decimals) : "?";
+    return calc::IsWritable(value) ? core::NumberText(value, decimals) : "?";
 }
 
 RangeReport ComputeRange(const Values& values, const std::vector<RangedInput>& ranged,

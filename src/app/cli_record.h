@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "calc/outcome.h"
+#include "core/record_block.h"
 
 namespace velmar::app::cli {
 
 // The session record's bytes of the blocks of a calculation's pass.
-std::string SessionBlocks(const std::vector<calc::RecordBlock>& blocks);
+std::string SessionBlocks(const std::vector<core::RecordBlock>& blocks);
 
 // fileName is the system's own, as the command line gave it. A failure ends the command with
 // exit status kFileError ("cases.txt: No such file or directory").

@@ -7,15 +7,15 @@
 #include <cstring>
 
 #include "platform/cp437_unicode.h"
-#include "ui/form.h"
-#include "ui/number_syntax.h"
-#include "ui/number_text.h"
+#include "core/field_rules.h"
+#include "core/number_syntax.h"
+#include "core/number_text.h"
 
 namespace velmar::app::cli {
 namespace {
 
 Real ParseNumber(const std::string& what, const std::string& text) {
-    const std::optional<Real> value = ui::ParseRealNumber(text);
+    const std::optional<Real> value = core::ParseRealNumber(text);
     if (!value || text.empty() || text.front() == ' ' || !std::isfinite(*value))
         Refuse(what + ": " + Quoted(text) + " is not a number");
     return *value;
@@ -120,10 +120,10 @@ std::string ArgumentNumber(Real value) {
 }
 
 std::string RangeText(Real min, Real max) {
-    const ui::RealBounds bounds = ui::RealFieldBounds(min, max);
-    const bool low = bounds.lower > -ui::NoBound, high = bounds.upper < ui::NoBound;
-    if (low && high) return ui::NumberText(bounds.lower, 255) + " to " + ui::NumberText(bounds.upper, 255);
-    if (low) return "from " + ui::NumberText(bounds.lower, 255);
+    const core::RealBounds bounds = core::RealFieldBounds(min, max);
+    const bool low = bounds.lower > -core::NoBound, high = bounds.upper < core::NoBound;
+    if (low && high) return core::NumberText(bounds.lower, 255) + " to " + core::NumberText(bounds.upper, 255);
+    if (low) return "from " + core::NumberText(bounds.lower, 255);
     return "any value";
 }
 
@@ -136,12 +136,12 @@ std::string Trimmed(std::string_view text) {
 }
 
 void CheckValue(const std::string& what, Real value, const std::string& typed, Real min, Real max, bool whole) {
-    const ui::RealBounds bounds = ui::RealFieldBounds(min, max);
+    const core::RealBounds bounds = core::RealFieldBounds(min, max);
     if (!bounds.holds(value)) {
         // A field without a range of its own still holds no more than a form's number can.
-        if (std::abs(value) >= ui::NoBound && bounds.lower <= -ui::NoBound && bounds.upper >= ui::NoBound)
+        if (std::abs(value) >= core::NoBound && bounds.lower <= -core::NoBound && bounds.upper >= core::NoBound)
             Refuse(what + ": " + Shown(typed) + " is too large; a field takes less than " +
-                   ArgumentNumber(ui::NoBound) + " either way");
+                   ArgumentNumber(core::NoBound) + " either way");
         Refuse(what + ": " + Shown(typed) + " is outside its range " + RangeText(min, max));
     }
     if (whole && value != std::floor(value))

@@ -10,9 +10,11 @@
 #include <string_view>
 #include <vector>
 
+#include "core/real.h"
+
 namespace velmar::app::cli {
 
-using Real = double;
+using core::Real;
 
 // The exit statuses of the command line.
 constexpr int kDone = 0;
