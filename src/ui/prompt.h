@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/cell.h"
+#include "ui/screen.h"
 
 namespace velmar::ui {
 
@@ -13,10 +13,10 @@ struct Ui;
 using Real = double;
 
 struct PromptSettings {
-    int inputFore = platform::kBlack, inputBack = platform::kLightGrey;
-    int promptFore = platform::kWhite, promptBack = platform::kBlack;
-    int boxFore = platform::kWhite, boxBack = platform::kBlack;
-    int errorFore = platform::kLightRed, errorBack = platform::kBlack;
+    Colour inputFore = kBlack; Colour inputBack = kLightGrey;
+    Colour promptFore = kWhite; Colour promptBack = kBlack;
+    Colour boxFore = kWhite; Colour boxBack = kBlack;
+    Colour errorFore = kLightRed; Colour errorBack = kBlack;
     char padChar = '\xFA';
     bool beep = true;
     bool insertMode = false;
