@@ -1,17 +1,24 @@
 #include "platform/printer_channel.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <spawn.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
+#include <chrono>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <functional>
+#include <initializer_list>
+#include <utility>
 
 #include "platform/curses_platform.h"
-#include "platform/files.h"
 
 extern char** environ;
 
@@ -39,117 +46,205 @@ std::string Message(const std::string& head, std::string_view name, const std::s
 
 std::string ErrorText(int err) { return Printable(std::strerror(err)); }
 
-std::optional<std::string> AppendToDestination(std::string_view job, const std::string& path) {
-    // O_NONBLOCK only for the open, so that a FIFO nobody reads fails at once instead of hanging.
+// Signal dispositions set for the length of one print job and put back afterwards.
+class IgnoredWhilePrinting {
+public:
+    explicit IgnoredWhilePrinting(std::initializer_list<int> signals) {
+        struct sigaction ignore {};
+        ignore.sa_handler = SIG_IGN;
+        sigemptyset(&ignore.sa_mask);
+        for (int sig : signals) {
+            struct sigaction before {};
+            if (count_ < previous_.size() && sigaction(sig, &ignore, &before) == 0) previous_[count_++] = {sig, before};
+        }
+    }
+    ~IgnoredWhilePrinting() {
+        for (std::size_t i = 0; i < count_; ++i) sigaction(previous_[i].first, &previous_[i].second, nullptr);
+    }
+    IgnoredWhilePrinting(const IgnoredWhilePrinting&) = delete;
+    IgnoredWhilePrinting& operator=(const IgnoredWhilePrinting&) = delete;
+
+private:
+    std::array<std::pair<int, struct sigaction>, 4> previous_{};
+    std::size_t count_ = 0;
+};
+
+enum class Delivery { Whole, Stalled, ReaderGone, Failed };
+
+// Writes the job to a non-blocking descriptor. The printer may take its time, but not stallMs
+// on end without taking a byte; readerGone, asked while the printer takes nothing, tells that
+// nobody will read what is left. *error holds errno after Failed.
+Delivery Deliver(int fd, std::string_view job, int stallMs, const std::function<bool()>& readerGone, int* error) {
+    using Clock = std::chrono::steady_clock;
+    constexpr int kLookEveryMs = 50;
+    auto deadline = Clock::now() + std::chrono::milliseconds(stallMs);
+    bool saidReady = false;  // the last poll said the printer would take more, and it took nothing
+    while (!job.empty()) {
+        const ssize_t n = ::write(fd, job.data(), job.size());
+        if (n > 0) {
+            job.remove_prefix(static_cast<std::size_t>(n));
+            deadline = Clock::now() + std::chrono::milliseconds(stallMs);
+            saidReady = false;
+            continue;
+        }
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK) {
+            *error = errno;
+            return Delivery::Failed;
+        }
+        if (readerGone && readerGone()) return Delivery::ReaderGone;
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+        if (left <= 0) return Delivery::Stalled;
+        const int slice = static_cast<int>(std::min<long long>(left, kLookEveryMs));
+        // A device that cannot be polled always says it is ready: it is then asked again after
+        // a pause, not at once.
+        pollfd out{fd, POLLOUT, 0};
+        if (saidReady) ::poll(nullptr, 0, std::min(slice, 10));
+        saidReady = ::poll(&out, 1, slice) > 0;
+    }
+    return Delivery::Whole;
+}
+
+std::string StallText(int stallMs) {
+    return " took nothing for " + std::to_string((stallMs + 999) / 1000) + " s; job not printed";
+}
+
+std::optional<std::string> AppendToDestination(std::string_view job, const std::string& path, int stallMs) {
+    // Non-blocking: a FIFO nobody reads fails at once instead of hanging, and one whose reader
+    // stops reading meets the deadline. A reader that closes early is a failed write (EPIPE),
+    // never the end of the program.
+    IgnoredWhilePrinting signals{SIGPIPE};
     const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0644);
     if (fd < 0) {
         const int err = errno;
         return Message("Printer: cannot open ", path, " (" + ErrorText(err) + "); set VELMAR_PRINTER");
     }
-    const int flags = ::fcntl(fd, F_GETFL);
-    if (flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
-    bool ok = WriteAll(fd, job);
-    int err = errno;
-    if (::close(fd) != 0 && ok) {
-        ok = false;
+    struct stat before {};
+    const bool spoolFile = ::fstat(fd, &before) == 0 && S_ISREG(before.st_mode);
+    int err = 0;
+    const Delivery delivery = Deliver(fd, job, stallMs, nullptr, &err);
+    if (delivery != Delivery::Whole && spoolFile) (void)::ftruncate(fd, before.st_size);  // the job whole or not at all
+    if (::close(fd) != 0 && delivery == Delivery::Whole && errno != EINTR) {
         err = errno;
+        if (spoolFile) (void)::truncate(path.c_str(), before.st_size);
+        return Message("Printer: cannot write ", path, " (" + ErrorText(err) + "); check VELMAR_PRINTER");
     }
-    if (ok) return std::nullopt;
+    if (delivery == Delivery::Whole) return std::nullopt;
+    if (delivery == Delivery::Stalled) return Message("Printer: ", path, StallText(stallMs));
     return Message("Printer: cannot write ", path, " (" + ErrorText(err) + "); check VELMAR_PRINTER");
 }
 
-// Signal dispositions set for the length of one print command and put back afterwards.
-class SignalsWhilePrinting {
+// The print command, started with the job's pipe on its input.
+class PrintCommand {
 public:
-    SignalsWhilePrinting() {
-        struct sigaction ignore {};
-        ignore.sa_handler = SIG_IGN;
-        sigemptyset(&ignore.sa_mask);
-        for (std::size_t i = 0; i < kSignals.size(); ++i) sigaction(kSignals[i], &ignore, &previous_[i]);
+    // Starts /bin/sh -c command; false with *error set when it could not be started.
+    bool start(const std::string& command, int input, int* error) {
+        // What the command writes would land on the text screen, so its output goes nowhere.
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, input, STDIN_FILENO);
+        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
+        posix_spawnattr_t attributes;
+        posix_spawnattr_init(&attributes);
+        sigset_t all;
+        sigfillset(&all);
+        sigset_t none;
+        sigemptyset(&none);
+        posix_spawnattr_setsigdefault(&attributes, &all);
+        posix_spawnattr_setsigmask(&attributes, &none);
+        posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
+        std::string shell = "/bin/sh";
+        std::string dashC = "-c";
+        std::string body = command;
+        char* argv[] = {shell.data(), dashC.data(), body.data(), nullptr};
+        *error = posix_spawn(&pid_, shell.c_str(), &actions, &attributes, argv, environ);
+        posix_spawn_file_actions_destroy(&actions);
+        posix_spawnattr_destroy(&attributes);
+        return *error == 0;
     }
-    ~SignalsWhilePrinting() {
-        for (std::size_t i = 0; i < kSignals.size(); ++i) sigaction(kSignals[i], &previous_[i], nullptr);
+
+    // True once the command has ended (its status kept for wait()).
+    bool ended() {
+        if (!status_) {
+            int status = 0;
+            if (::waitpid(pid_, &status, WNOHANG) == pid_) status_ = status;
+        }
+        return status_.has_value();
     }
-    SignalsWhilePrinting(const SignalsWhilePrinting&) = delete;
-    SignalsWhilePrinting& operator=(const SignalsWhilePrinting&) = delete;
+
+    void end() { ::kill(pid_, SIGTERM); }
+
+    // The command's wait status; nothing when it was lost.
+    std::optional<int> wait() {
+        while (!status_) {
+            int status = 0;
+            const pid_t waited = ::waitpid(pid_, &status, 0);
+            if (waited == pid_) status_ = status;
+            else if (waited < 0 && errno != EINTR) return std::nullopt;
+        }
+        return status_;
+    }
 
 private:
-    // A command that stops reading must not end this process; the keyboard's interrupt and
-    // quit end a hanging command (which has them at their defaults), not the case in memory.
-    static constexpr std::array kSignals = {SIGPIPE, SIGINT, SIGQUIT};
-    std::array<struct sigaction, kSignals.size()> previous_{};
+    pid_t pid_ = -1;
+    std::optional<int> status_;
 };
 
-std::optional<std::string> PipeToCommand(std::string_view job, const std::string& command) {
+std::optional<std::string> PipeToCommand(std::string_view job, const std::string& command, int stallMs) {
     const std::string quoted = "'" + command + "'";
     if (command.find_first_not_of(" \t") == std::string::npos)
         return std::string("Printer: VELMAR_PRINTER has no command after |; set it to |command");
 
-    SignalsWhilePrinting signals;
+    // A command that stops reading must not end this process; the keyboard's interrupt and
+    // quit end a hanging command (which has them at their defaults), not the case in memory.
+    IgnoredWhilePrinting signals{SIGPIPE, SIGINT, SIGQUIT};
     int fds[2];
     if (::pipe2(fds, O_CLOEXEC) != 0) {
         const int err = errno;
         return "Printer: cannot start the print command: " + ErrorText(err);
     }
-
-    // The command reads the job on its standard input; what it writes would land on the text
-    // screen, so its output goes nowhere.
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, fds[0], STDIN_FILENO);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
-    posix_spawnattr_t attributes;
-    posix_spawnattr_init(&attributes);
-    sigset_t all;
-    sigfillset(&all);
-    sigset_t none;
-    sigemptyset(&none);
-    posix_spawnattr_setsigdefault(&attributes, &all);
-    posix_spawnattr_setsigmask(&attributes, &none);
-    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
-
-    std::string shell = "/bin/sh";
-    std::string dashC = "-c";
-    std::string body = command;
-    char* argv[] = {shell.data(), dashC.data(), body.data(), nullptr};
-    pid_t pid = -1;
-    const int spawnError = posix_spawn(&pid, shell.c_str(), &actions, &attributes, argv, environ);
-    posix_spawn_file_actions_destroy(&actions);
-    posix_spawnattr_destroy(&attributes);
-    ::close(fds[0]);
-    if (spawnError != 0) {
+    PrintCommand printer;
+    int err = 0;
+    if (!printer.start(command, fds[0], &err)) {
+        ::close(fds[0]);
         ::close(fds[1]);
-        return "Printer: cannot start /bin/sh: " + ErrorText(spawnError) + "; check VELMAR_PRINTER";
+        return "Printer: cannot start /bin/sh: " + ErrorText(err) + "; check VELMAR_PRINTER";
     }
-
-    const bool written = WriteAll(fds[1], job);
-    const int writeError = errno;
+    // The read end stays open here too, so that once the command has ended, what it left in
+    // the pipe tells whether it read the whole job.
+    const int flags = ::fcntl(fds[1], F_GETFL);
+    if (flags >= 0) ::fcntl(fds[1], F_SETFL, flags | O_NONBLOCK);
+    const Delivery delivery = Deliver(fds[1], job, stallMs, [&] { return printer.ended(); }, &err);
     ::close(fds[1]);
-    int status = 0;
-    pid_t waited;
-    do waited = ::waitpid(pid, &status, 0);
-    while (waited < 0 && errno == EINTR);
+    if (delivery == Delivery::Stalled) printer.end();
+    const std::optional<int> status = printer.wait();
+    int unread = 0;
+    if (::ioctl(fds[0], FIONREAD, &unread) != 0) unread = 0;
+    ::close(fds[0]);
 
-    if (waited < 0) return Message("Printer: lost the print command ", quoted, "; check VELMAR_PRINTER");
-    if (WIFSIGNALED(status))
-        return Message("Printer: ", quoted, " was ended by signal " + std::to_string(WTERMSIG(status)) +
+    if (delivery == Delivery::Stalled) return Message("Printer: ", quoted, StallText(stallMs));
+    if (!status) return Message("Printer: lost the print command ", quoted, "; check VELMAR_PRINTER");
+    if (WIFSIGNALED(*status))
+        return Message("Printer: ", quoted, " was ended by signal " + std::to_string(WTERMSIG(*status)) +
                                                 "; check VELMAR_PRINTER");
-    const int code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    const int code = WIFEXITED(*status) ? WEXITSTATUS(*status) : -1;
     if (code == 127) return Message("Printer: ", quoted, " was not found (status 127); check VELMAR_PRINTER");
     if (code != 0)
         return Message("Printer: ", quoted, " ended with status " + std::to_string(code) + "; check VELMAR_PRINTER");
-    if (!written)
-        return Message("Printer: ", quoted, " did not take the whole job (" + ErrorText(writeError) + ")");
+    if (delivery == Delivery::Failed)
+        return Message("Printer: ", quoted, " did not take the whole job (" + ErrorText(err) + ")");
+    if (delivery == Delivery::ReaderGone || unread > 0)
+        return Message("Printer: ", quoted, " did not take the whole job; job not printed");
     return std::nullopt;
 }
 
 }  // namespace
 
-std::optional<std::string> SendPrintJob(std::string_view job, const std::optional<std::string>& setting) {
+std::optional<std::string> SendPrintJob(std::string_view job, const std::optional<std::string>& setting, int stallMs) {
     if (!setting || setting->empty()) return std::string(kNotSet);
-    if ((*setting)[0] == '|') return PipeToCommand(job, setting->substr(1));
-    return AppendToDestination(job, *setting);
+    if ((*setting)[0] == '|') return PipeToCommand(job, setting->substr(1), stallMs);
+    return AppendToDestination(job, *setting, stallMs);
 }
 
 std::optional<std::string> CursesPlatform::printJob(std::string_view job) {

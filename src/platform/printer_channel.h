@@ -10,9 +10,16 @@
 
 namespace velmar::platform {
 
+// How long a printer may take nothing of a job before the job has failed.
+constexpr int kPrinterStallMs = 5000;
+
 // Sends the job whole. Nothing on success; otherwise one line of plain ASCII (at most 78
 // characters) saying what failed and how to set the printer. Nothing here can end the program:
-// a command that stops reading does not raise SIGPIPE in this process.
-std::optional<std::string> SendPrintJob(std::string_view job, const std::optional<std::string>& setting);
+// a printer or command that stops reading does not raise SIGPIPE in this process, and one that
+// takes nothing for stallMs fails the job (a command is then ended). A job that fails leaves a
+// spool file as it was before it, and a command that ends without reading all of its job,
+// whatever its status, has not printed it.
+std::optional<std::string> SendPrintJob(std::string_view job, const std::optional<std::string>& setting,
+                                        int stallMs = kPrinterStallMs);
 
 }  // namespace velmar::platform

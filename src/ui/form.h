@@ -8,6 +8,7 @@
 
 #include "platform/platform.h"
 #include "ui/edit_line.h"
+#include "ui/keyboard.h"
 #include "ui/screen.h"
 
 namespace velmar::ui {
@@ -48,7 +49,7 @@ struct FormSettings {
     char padChar = '\xFA';
     int errorRow = 24;
     bool insertMode = true;
-    std::uint8_t endKey = 196;
+    std::uint8_t endKey = key::kF10;
 };
 
 struct FormEngine {

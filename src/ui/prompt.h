@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "ui/keyboard.h"
 #include "ui/screen.h"
 
 namespace velmar::ui {
@@ -24,7 +25,7 @@ struct PromptSettings {
     bool emptyEndsNumber = true;
     bool zeroShownBlank = true;
     int realDecimals = 2;
-    std::vector<std::uint8_t> endKeys{13, 133};
+    std::vector<std::uint8_t> endKeys{key::kEnter, key::kMouseLeftButton};
 };
 
 PromptSettings DefaultPromptSettings(bool colourDisplay);

@@ -2,10 +2,16 @@
 // results window, and a case record deleted while the module is open.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdlib>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "support/file_bytes.h"
@@ -94,12 +100,26 @@ int SymbolCells(const PtyTerminal& t) {
 
 using test::Slurp;
 
-TEST_F(DamageRecord, ShowItShowsPrintsAndSavesThePictureAndLeavesItsKeyToTheMenu) {
-    const std::string record = dir_ + "/case.txt", printer = dir_ + "/printer.pcl";
+TerminalOptions SymbolsAndPrinter(const std::string& printer) {
     TerminalOptions options;
     options.env["VELMAR_GRAPHICS"] = "symbols";
     options.env["VELMAR_PRINTER"] = printer;
-    PtyTerminal t(VELMAR_BINARY, options);
+    return options;
+}
+
+// ShowIt from the module's menu with "New" highlighted, printing: the picture fills the
+// terminal in symbols.
+void ShowItPrinting(PtyTerminal& t) {
+    t.send(kDown + kDown + "\r");
+    ASSERT_TRUE(t.waitUntil([&] { return ScreenHas(t, "Send image to printer?"); })) << t.screenDump();
+    t.send("Y");
+    ASSERT_TRUE(t.waitUntil([&] { return SymbolCells(t) > 100 && !ScreenHas(t, "by valder"); })) << t.screenDump();
+    t.settle();
+}
+
+TEST_F(DamageRecord, ShowItShowsPrintsAndSavesThePictureAndLeavesItsKeyToTheMenu) {
+    const std::string record = dir_ + "/case.txt", printer = dir_ + "/printer.pcl";
+    PtyTerminal t(VELMAR_BINARY, SymbolsAndPrinter(printer));
     OpenDravik(t);
     t.send("\r");
     ASSERT_TRUE(t.waitUntil([&] { return ScreenHas(t, "Create a record of this Dravik session?"); })) << t.screenDump();
@@ -110,12 +130,7 @@ TEST_F(DamageRecord, ShowItShowsPrintsAndSavesThePictureAndLeavesItsKeyToTheMenu
     ASSERT_NO_FATAL_FAILURE(EnterTwoVehicleCase(t));
     t.settle();
 
-    t.send(kDown + kDown + "\r");  // ShowIt
-    ASSERT_TRUE(t.waitUntil([&] { return ScreenHas(t, "Send image to printer?"); })) << t.screenDump();
-    t.send("Y");
-    // The picture fills the terminal in symbols; the text screen is gone.
-    ASSERT_TRUE(t.waitUntil([&] { return SymbolCells(t) > 100 && !ScreenHas(t, "by valder"); })) << t.screenDump();
-    t.settle();
+    ASSERT_NO_FATAL_FAILURE(ShowItPrinting(t));
     EXPECT_FALSE(std::ifstream(printer).good());  // printing waits for the key
 
     t.send("\r");  // ends the picture; the menu, with New highlighted, takes it: a New at once
@@ -133,6 +148,59 @@ TEST_F(DamageRecord, ShowItShowsPrintsAndSavesThePictureAndLeavesItsKeyToTheMenu
     t.send("N");  // no record: the form of a new case
     ASSERT_TRUE(t.waitUntil([&] { return ScreenHas(t, "Press F10 to Process Input"); })) << t.screenDump();
 }
+
+// A FIFO printer whose reader stops: the job fails with its line above the menu, and the
+// program, with its case, goes on.
+enum class FifoReader { LeavesAfter100Bytes, NeverReads };
+
+class FifoPrinter : public WithTempDir, public ::testing::WithParamInterface<FifoReader> {};
+
+TEST_P(FifoPrinter, FailsTheJobAndKeepsTheCase) {
+    const std::string printer = dir_ + "/printer";
+    ASSERT_EQ(mkfifo(printer.c_str(), 0600), 0);
+    // The reader's end is open from the start (the printer is there) and not inherited.
+    const int end = ::open(printer.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    ASSERT_GE(end, 0);
+    ::fcntl(end, F_SETPIPE_SZ, 4096);  // smaller than the job, so that a reader that stops is felt
+    std::jthread reader([&] {
+        if (GetParam() == FifoReader::NeverReads) return;
+        char hundred[100];
+        for (std::size_t got = 0; got < sizeof hundred;) {
+            pollfd in{end, POLLIN, 0};
+            if (::poll(&in, 1, 30000) <= 0) break;
+            const ssize_t n = ::read(end, hundred + got, sizeof hundred - got);
+            if (n == 0 || (n < 0 && errno != EAGAIN)) break;
+            if (n > 0) got += static_cast<std::size_t>(n);
+        }
+        ::close(end);
+    });
+    PtyTerminal t(VELMAR_BINARY, SymbolsAndPrinter(printer));
+    OpenDravik(t);
+    t.send("\r");
+    ASSERT_TRUE(t.waitUntil([&] { return ScreenHas(t, "Create a record of this Dravik session?"); })) << t.screenDump();
+    t.send("\r");  // no record
+    ASSERT_TRUE(t.waitUntil([&] { return ScreenHas(t, "Press F10 to Process Input"); })) << t.screenDump();
+    ASSERT_NO_FATAL_FAILURE(EnterTwoVehicleCase(t));
+    t.settle();
+    ASSERT_NO_FATAL_FAILURE(ShowItPrinting(t));
+    t.send(kDown);  // ends the picture; the menu takes it
+
+    const std::string expected = GetParam() == FifoReader::NeverReads ? "took nothing for 5 s" : "(Broken pipe)";
+    ASSERT_TRUE(t.waitUntil([&] { return ScreenHas(t, expected); }, 15000)) << t.screenDump();
+    EXPECT_EQ(t.row(13).rfind(" Printer: ", 0), 0u) << t.screenDump();
+    reader.join();
+    if (GetParam() == FifoReader::NeverReads) ::close(end);
+
+    // The case is still there: Rerun brings its form back with what was typed.
+    t.send("\r");
+    ASSERT_TRUE(t.waitUntil([&] { return ScreenHas(t, "Press F10 to Process Input"); })) << t.screenDump();
+    EXPECT_EQ(t.text(17, 8, 7), "12FDEW2");
+}
+
+INSTANTIATE_TEST_SUITE_P(Readers, FifoPrinter, ::testing::Values(FifoReader::LeavesAfter100Bytes, FifoReader::NeverReads),
+                         [](const ::testing::TestParamInfo<FifoReader>& param) {
+                             return std::string(param.param == FifoReader::NeverReads ? "never_reads" : "leaves_early");
+                         });
 
 TEST_F(DamageRecord, ADeletedCaseRecordEndsTheProgramWithTheTerminalGivenBack) {
     PtyTerminal t(VELMAR_BINARY);

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "platform/key_codes.h"
 #include "support/virtual_platform.h"
 #include "ui/ui.h"
 
@@ -27,8 +28,10 @@ void Require(bool ok, const char* what) {
 // Two bytes a key: the first says ordinary or extended and whether the code is picked from the keys
 // that matter; the second is the code.
 std::string KeyScript(const std::uint8_t* data, std::size_t size) {
-    static const std::uint8_t kExtended[] = {128, 129, 130, 131, 132, 133, 143, 146, 160, 187, 196,
-                                             199, 200, 201, 203, 205, 207, 208, 209, 210, 211, 243, 244};
+    using namespace velmar::platform::key;
+    static const std::uint8_t kExtended[] = {
+        kMouseUp, kMouseDown, kMouseLeft, kMouseRight, kMouseRightButton, kMouseLeftButton, kShiftTab, kAltE,
+        kAltD, kF1, kF10, kHome, kUp, kPgUp, kLeft, kRight, kEnd, kDown, kPgDn, kIns, kDel, kCtrlLeft, kCtrlRight};
     static const char kTyped[] = "0123456789.-+eEyYnN aZ!\x1b\r\t\b\xFA\x85";
     std::string script;
     for (std::size_t i = 0; i + 1 < size; i += 2) {

@@ -6,11 +6,10 @@
 #include <filesystem>
 #include <fstream>
 
-#include <signal.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include "support/file_bytes.h"
+#include "support/full_disk.h"
 
 namespace fs = std::filesystem;
 using velmar::platform::AppendToFile;
@@ -103,33 +102,11 @@ TEST_F(FilesTest, ATypedDirectoryIsFoundByItsUtf8Name) {
     EXPECT_EQ(AppendToFile((dir / "F\x84lle-\x82" / "none.txt").string(), "x", &where), ENOENT);
 }
 
-// A file limit of a few bytes stands for a disk that fills: writes past it fail with EFBIG.
-class FullDisk {
-public:
-    explicit FullDisk(rlim_t bytes) {
-        struct sigaction ignore {};
-        ignore.sa_handler = SIG_IGN;
-        sigaction(SIGXFSZ, &ignore, &previousSignal_);
-        getrlimit(RLIMIT_FSIZE, &previousLimit_);
-        rlimit limit = previousLimit_;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FullDisk() {
-        setrlimit(RLIMIT_FSIZE, &previousLimit_);
-        sigaction(SIGXFSZ, &previousSignal_, nullptr);
-    }
-
-private:
-    rlimit previousLimit_{};
-    struct sigaction previousSignal_ {};
-};
-
 TEST_F(FilesTest, ACreateThatFailsLeavesNothingBehind) {
     const std::string path = (dir / "rec.txt").string();
     std::string where;
     {
-        FullDisk full(4);
+        const velmar::test::FullDisk full(4);
         EXPECT_EQ(WriteNewFile(path, "Summary of Session: \r\n", &where), EFBIG);
         EXPECT_EQ(where, "write");
         EXPECT_EQ(ReplaceFile((dir / "case.png").string(), "a picture's bytes", &where), EFBIG);

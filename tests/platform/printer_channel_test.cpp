@@ -1,15 +1,19 @@
 #include "platform/printer_channel.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
+#include <thread>
 #include <cstdlib>
 #include <fstream>
 #include <string>
 
 #include "support/file_bytes.h"
+#include "support/full_disk.h"
 #include "support/temp_dir.h"
 
 namespace velmar::platform {
@@ -70,6 +74,7 @@ struct FailureCase {
     std::size_t jobBytes;
     std::string expected;    // a part of the message
     bool fifo = false;       // "@/fifo" is made a FIFO that nobody reads
+    int stallMs = kPrinterStallMs;
 };
 
 std::string CaseName(const ::testing::TestParamInfo<FailureCase>& param) { return param.param.name; }
@@ -82,7 +87,7 @@ TEST_P(PrinterFailure, IsReportedOnOneLineAndLeavesTheProgramRunning) {
     if (GetParam().fifo) {
         ASSERT_EQ(mkfifo((dir_ + "/fifo").c_str(), 0600), 0);
     }
-    const auto failure = SendPrintJob(std::string(GetParam().jobBytes, 'x'), setting);
+    const auto failure = SendPrintJob(std::string(GetParam().jobBytes, 'x'), setting, GetParam().stallMs);
     ASSERT_TRUE(failure) << setting;
     ExpectOneLine(*failure);
     EXPECT_NE(failure->find(GetParam().expected), std::string::npos) << *failure;
@@ -103,10 +108,68 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"exit_status", "|exit 3", 10, "ended with status 3"},
         FailureCase{"exit_status_unread_big_job", "|exit 3", 1 << 20, "ended with status 3"},
         FailureCase{"stops_reading", "|exit 0", 1 << 20, "did not take the whole job"},
+        // Status 0 after reading part of a job that fitted the pipe is no print either.
+        FailureCase{"reads_a_part", "|head -c 10", 1000, "did not take the whole job"},
+        FailureCase{"never_reads", "|sleep 30", 1 << 20, "took nothing for 1 s", false, 300},
         FailureCase{"unknown_command", "|velmar-no-such-printer-command", 10, "was not found"},
         FailureCase{"killed", "|kill -9 $$", 10, "signal 9"},
         FailureCase{"no_command", "|  ", 10, "no command after |"}),
     CaseName);
+
+// A FIFO printer with a reader at the other end that does what `reader` does with its end.
+template <typename Reader>
+std::optional<std::string> PrintToFifo(const std::string& fifo, std::size_t jobBytes, int stallMs, Reader reader) {
+    EXPECT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const int end = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+    EXPECT_GE(end, 0);
+    std::thread other([&] { reader(end); });
+    auto failure = SendPrintJob(std::string(jobBytes, 'x'), fifo, stallMs);
+    other.join();
+    return failure;
+}
+
+TEST_F(PrinterChannel, AFifoWhoseReaderLeavesEarlyIsAFailedJobNotTheEnd) {
+    const auto failure = PrintToFifo(path("fifo"), 1 << 20, kPrinterStallMs, [](int end) {
+        ::fcntl(end, F_SETFL, 0);
+        char hundred[100];
+        for (std::size_t got = 0; got < sizeof hundred;) {
+            const ssize_t n = ::read(end, hundred + got, sizeof hundred - got);
+            if (n <= 0) break;
+            got += static_cast<std::size_t>(n);
+        }
+        ::close(end);
+    });
+    ASSERT_TRUE(failure);
+    ExpectOneLine(*failure);
+    EXPECT_NE(failure->find("Broken pipe"), std::string::npos) << *failure;
+}
+
+TEST_F(PrinterChannel, AFifoThatTakesNothingMeetsTheDeadline) {
+    const auto started = std::chrono::steady_clock::now();
+    const auto failure = PrintToFifo(path("fifo"), 1 << 20, 300, [&](int end) {
+        // Holds its end open, reading nothing, until the job has been given up.
+        std::this_thread::sleep_for(std::chrono::milliseconds(600));
+        ::close(end);
+    });
+    ASSERT_TRUE(failure);
+    ExpectOneLine(*failure);
+    EXPECT_NE(failure->find("took nothing for 1 s"), std::string::npos) << *failure;
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5));
+}
+
+// A spool file on a disk that fills ends as it was before the job: no half job for the next
+// one to follow.
+TEST_F(PrinterChannel, ASpoolFileThatFillsTheDiskIsCutBackToWhereTheJobBegan) {
+    const std::string file = path("lp.prn");
+    ASSERT_EQ(SendPrintJob("first job", file), std::nullopt);
+    {
+        const test::FullDisk full(100);
+        const auto failure = SendPrintJob(std::string(1000, 'x'), file);
+        ASSERT_TRUE(failure);
+        ExpectOneLine(*failure);
+    }
+    EXPECT_EQ(read(file), "first job");
+}
 
 }  // namespace
 }  // namespace velmar::platform
