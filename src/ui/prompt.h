@@ -5,13 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "core/real.h"
 #include "ui/keyboard.h"
 #include "ui/screen.h"
 
 namespace velmar::ui {
 
 struct Ui;
-using Real = double;
+using core::Real;
 
 struct PromptSettings {
     Colour inputFore = kBlack; Colour inputBack = kLightGrey;
