@@ -5,13 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "core/real.h"
 #include "platform/cell.h"
 #include "ui/keyboard.h"
 
 namespace velmar::ui {
 
 struct Ui;
-using Real = double;
+using core::Real;
 
 struct PromptSettings {
     int inputFore = platform::kBlack, inputBack = platform::kLightGrey;

@@ -65,9 +65,9 @@ struct FormCase {
 
     void check() const {
         Require(InRangeOrZero(r1, 0, 100), "real 0..100");
-        Require(InRangeOrZero(r2, 500, velmar::ui::NoBound), "real 500..");
+        Require(InRangeOrZero(r2, 500, velmar::core::NoBound), "real 500..");
         Require(InRangeOrZero(r3, -10, 10), "real -10..10");
-        Require(InRangeOrZero(r4, -velmar::ui::NoBound, velmar::ui::NoBound), "real unbounded");
+        Require(InRangeOrZero(r4, -velmar::core::NoBound, velmar::core::NoBound), "real unbounded");
         Require(b1 == 0 || (b1 >= 10 && b1 <= 200), "byte 10..200");
         Require(w2 == 0 || (w2 >= 100 && w2 <= 50000), "word 100..50000");
         Require(cdc.size() <= 7 && name.size() <= 5, "text longer than its picture");
