@@ -20,13 +20,11 @@ public:
     std::size_t atFirst = 0, atLast = 0;
     int first = 0, last = 0;
     bool active() const override { return true; }
-    void appendCalcBlock(const std::string&, const std::string&, const std::string&,
-                         const std::string&, const std::string&, const std::string&) override {
+    void append(const velmar::core::RecordBlock&) override {
         ++pass;
         if (pass == first) atFirst = mallinfo2().uordblks;
         if (pass == last) atLast = mallinfo2().uordblks;
     }
-    void appendDecelBlock(const std::array<std::string, 10>&) override {}
 };
 
 void BM_ModelScreenPasses(benchmark::State& state) {

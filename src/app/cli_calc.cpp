@@ -8,10 +8,10 @@
 #include "app/cli_range.h"
 #include "app/cli_record.h"
 #include "app/cli_support.h"
-#include "calc/framework.h"
+#include "calc/result_text.h"
 #include "calc/registry.h"
-#include "ui/form.h"
-#include "ui/number_text.h"
+#include "core/number_text.h"
+#include "core/field_rules.h"
 
 namespace velmar::app::cli {
 namespace {
@@ -30,11 +30,11 @@ void PrintList(std::ostream& out, bool json) {
         if (json) {
             Json inputs = Json::array();
             for (const ScreenInput& in : s.inputs) {
-                const ui::RealBounds b = ui::RealFieldBounds(in.min, in.max);
+                const core::RealBounds b = core::RealFieldBounds(in.min, in.max);
                 inputs.push_back(Json{{"symbol", in.symbol},
                                       {"label", JsonText(Trimmed(in.label))},
-                                      {"min", b.lower > -ui::NoBound ? Json(b.lower) : Json(nullptr)},
-                                      {"max", b.upper < ui::NoBound ? Json(b.upper) : Json(nullptr)},
+                                      {"min", b.lower > -core::NoBound ? Json(b.lower) : Json(nullptr)},
+                                      {"max", b.upper < core::NoBound ? Json(b.upper) : Json(nullptr)},
                                       {"default", in.preset},
                                       {"unit", JsonText(in.unit)}});
             }
@@ -47,7 +47,7 @@ void PrintList(std::ostream& out, bool json) {
         for (const ScreenInput& in : s.inputs) {
             std::string line = "    " + Padded(in.symbol, 9) + Padded(Trimmed(in.label), labelWidth + 2) +
                                Padded(RangeText(in.min, in.max), 16) +
-                               Padded("default " + ui::NumberText(in.preset, 255), 12) + in.unit;
+                               Padded("default " + core::NumberText(in.preset, 255), 12) + in.unit;
             line.erase(line.find_last_not_of(' ') + 1);
             out << Utf8(line) << "\n";
         }

@@ -11,17 +11,16 @@
 #include "app/cli_range.h"
 #include "app/cli_record.h"
 #include "app/cli_support.h"
-#include "calc/framework.h"
-#include "damage/case_form.h"
+#include "calc/result_text.h"
+#include "damage/case_fields.h"
 #include "damage/case_picture.h"
 #include "damage/case_record.h"
-#include "damage/compute_case.h"
 #include "damage/crush_computation.h"
 #include "graphics/png.h"
 #include "platform/cp437_unicode.h"
 #include "platform/files.h"
-#include "ui/form.h"
 #include "ui/record_file.h"
+#include "core/field_rules.h"
 
 namespace velmar::app::cli {
 namespace {
@@ -163,7 +162,7 @@ CaseFile ReadCaseFile(const std::string& fileName, const std::string& bytes) {
         const std::size_t vehicle = v2 ? 1 : 0;
         if (field == "cdc") {
             const std::string picture = damage::FieldRule(CaseSlot::Cdc).picture;
-            c.cdc[vehicle] = ui::WithPictureCapitals(FieldText(where, value, picture.size()), picture);
+            c.cdc[vehicle] = core::WithPictureCapitals(FieldText(where, value, picture.size()), picture);
             continue;
         }
         const KeyDef* def = nullptr;

@@ -3,7 +3,7 @@
 #include <ostream>
 
 #include "app/cli_support.h"
-#include "calc/framework.h"
+#include "calc/result_text.h"
 
 namespace velmar::app::cli {
 namespace {

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <ostream>
 
-#include "calc/framework.h"
-#include "ui/number_text.h"
+#include "calc/result_text.h"
+#include "core/number_text.h"
 
 namespace velmar::app::cli {
 namespace {
@@ -44,7 +44,7 @@ std::string Padded(std::string label) {
 }  // namespace
 
 std::string RangeNumberText(Real value, int decimals) {
-    return calc::IsWritable(value) ? ui::NumberText(value, decimals) : "?";
+    return calc::IsWritable(value) ? core::NumberText(value, decimals) : "?";
 }
 
 RangeReport ComputeRange(const Values& values, const std::vector<RangedInput>& ranged,

@@ -5,15 +5,15 @@
 #include <cstdio>
 
 #include "platform/cp437_unicode.h"
-#include "ui/form.h"
-#include "ui/number_syntax.h"
-#include "ui/number_text.h"
+#include "core/number_syntax.h"
+#include "core/number_text.h"
+#include "core/field_rules.h"
 
 namespace velmar::app::cli {
 namespace {
 
 Real ParseNumber(const std::string& what, const std::string& text) {
-    const std::optional<Real> value = ui::ParseRealNumber(text);
+    const std::optional<Real> value = core::ParseRealNumber(text);
     if (!value || text.empty() || text.front() == ' ' || !std::isfinite(*value))
         Refuse(what + ": '" + text + "' is not a number");
     return *value;
@@ -43,10 +43,10 @@ std::string ArgumentNumber(Real value) {
 }
 
 std::string RangeText(Real min, Real max) {
-    const ui::RealBounds bounds = ui::RealFieldBounds(min, max);
-    const bool low = bounds.lower > -ui::NoBound, high = bounds.upper < ui::NoBound;
-    if (low && high) return ui::NumberText(bounds.lower, 255) + " to " + ui::NumberText(bounds.upper, 255);
-    if (low) return "from " + ui::NumberText(bounds.lower, 255);
+    const core::RealBounds bounds = core::RealFieldBounds(min, max);
+    const bool low = bounds.lower > -core::NoBound, high = bounds.upper < core::NoBound;
+    if (low && high) return core::NumberText(bounds.lower, 255) + " to " + core::NumberText(bounds.upper, 255);
+    if (low) return "from " + core::NumberText(bounds.lower, 255);
     return "any value";
 }
 
@@ -59,7 +59,7 @@ std::string Trimmed(std::string_view text) {
 }
 
 void CheckValue(const std::string& what, Real value, Real min, Real max, bool whole) {
-    if (!ui::RealFieldBounds(min, max).holds(value))
+    if (!core::RealFieldBounds(min, max).holds(value))
         Refuse(what + ": " + ArgumentNumber(value) + " is outside its range " + RangeText(min, max));
     if (whole && value != std::floor(value))
         Refuse(what + ": " + ArgumentNumber(value) + " is not a whole number (" + RangeText(min, max) + ")");

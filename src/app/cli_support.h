@@ -8,9 +8,11 @@
 #include <string_view>
 #include <vector>
 
+#include "core/real.h"
+
 namespace velmar::app::cli {
 
-using Real = double;
+using core::Real;
 
 // Ends the command with a one-line message on the error stream and the exit code.
 class CommandError : public std::runtime_error {

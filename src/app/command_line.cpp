@@ -5,17 +5,19 @@
 #include "app/cli_calc.h"
 #include "app/cli_damage.h"
 #include "app/cli_support.h"
+#include "app/report_command.h"
 #include "platform/fatal.h"
 
 namespace velmar::app {
 
-bool IsCommandLineCommand(std::string_view arg) { return arg == "calc" || arg == "damage"; }
+bool IsCommandLineCommand(std::string_view arg) { return arg == "calc" || arg == "damage" || arg == "report"; }
 
 int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     try {
         const std::vector<std::string> rest(args.begin() + 1, args.end());
         if (!args.empty() && args.front() == "calc") return cli::RunCalcCommand(rest, out);
         if (!args.empty() && args.front() == "damage") return cli::RunDamageCommand(rest, out);
+        if (!args.empty() && args.front() == "report") return RunReportCommand(rest, out);
         throw cli::CommandError(cli::kBadArgument, "unknown command");
     } catch (const cli::CommandError& e) {
         out.flush();
@@ -39,6 +41,8 @@ const char* CommandLineHelp() {
            "                                     KEY size, weight, cdc, pdof, stiffness, crash-l,\n"
            "                                     c1 ... c6, d, and a, b, g to replace the table's\n"
            "                                     coefficients; a value may be LOW..HIGH\n"
+           "  velmar report RECORD [-o FILE]     a session or case record as a PDF (default: the\n"
+           "                                     record's name with .pdf); 3: a file cannot be used\n"
            "  Options: --json (one JSON object), --record FILE (append the session or case\n"
            "  record's block), --png FILE (damage: the picture of the case)\n"
            "  Exit codes: 0 done, 1 the formula has no value, 2 a bad name, symbol, key or value\n"

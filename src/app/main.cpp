@@ -74,7 +74,7 @@ int main(int argc, char** argv) {
         return code;
     } catch (const velmar::FatalExit& stop) {
         // The platform has given the terminal back while unwinding.
-        velmar::platform::WriteErrorLine(stop.what());
+        if (*stop.what() != '\0') velmar::platform::WriteErrorLine(stop.what());
         return stop.exitCode();
     } catch (const std::exception& error) {
         std::fprintf(stderr, "velmar: internal error: %s\n", error.what());

@@ -38,13 +38,10 @@ void Dravik(App& app) { damage::DamageModule(app.ui); }
 
 constexpr int kEntryLength = 60;
 
-// The speed and utilities lists stand on a shaded background and leave three pick-list settings
-// changed for the rest of the run.
+// The speed and utilities lists stand on a shaded background.
 void ShadeAndChangeSettings(ui::Ui& ui) {
     PaintShadedBackground(ui);
-    ui.pickList.rightMarker = '\0';
-    ui.pickList.frameStyle = 3;
-    ui.pickList.AllowEsc = false;
+    ChangePickListSettings(ui);
 }
 
 void RunSubmenu(App& app, const std::vector<Entry>& entries, bool shaded) {
@@ -65,6 +62,12 @@ void RunSubmenu(App& app, const std::vector<Entry>& entries, bool shaded) {
 }
 
 }  // namespace
+
+void ChangePickListSettings(ui::Ui& ui) {
+    ui.pickList.rightMarker = '\0';
+    ui.pickList.frameStyle = 3;
+    ui.pickList.AllowEsc = false;
+}
 
 void MomentumSubmenu(App& app) {
     RunSubmenu(app,

@@ -21,7 +21,7 @@ constexpr std::array<ConversionEntry, kConversionCount> kConversionTable{{
     {"Centimeters/s to Miles/h", "cm/s x 0.0224"},
     {"Degrees[angle] to radians", "degrees x 0.0174"},
     {"Feet to Centimeters", "feet x 30.48"},
-    {"Feet to Meters", "feet x 0.3333 "},
+    {"Feet to Meters", "feet x 0.3048 "},
     {"Feet/s to Centimeters/s", "ft/s x 30.48"},
     {"Feet/s to Miles/h", "ft/s x 0.6818 'em"},
     {"Feet/s to Miles/min", "ft/s x 0.0114"},
@@ -33,7 +33,7 @@ constexpr std::array<ConversionEntry, kConversionCount> kConversionTable{{
     {"Miles to Kilometers", "miles x 1.609"},
     {"Miles/h to Feet/s", "miles/h x 1.467"},
     {"Quadrants [angle] to Radians", "angle x 1.571"},
-    {"Radians to Quadrants[angle]", "radians x 57.30"},
+    {"Radians to Quadrants[angle]", "radians x 0.6366"},
     {"Yards to Meters", "yards x 0.9144"},
 }};
 

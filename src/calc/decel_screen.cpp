@@ -43,7 +43,7 @@ void ShowDecelerateTable(CalcContext& ctx, const Values& values) {
     for (const PlacedText& t : TableLayout(table)) ui::WriteText(ctx.ui, t.col, t.row, ui::kWhite, ui::kBlack, t.text);
     if (table.finalAboveInitial) ui::WriteCentred(ctx.ui, 20, ui::kBlack, ui::kWhite, kInvalidEntry);
     WaitAndCloseResultWindow(ctx);
-    if (ctx.session.active() && table.record) ctx.session.appendDecelBlock(*table.record);
+    if (ctx.session.active() && table.record) ctx.session.append(DecelBlock{*table.record});
 }
 
 }  // namespace
@@ -131,7 +131,7 @@ Outcome DecelerateOutcome(const Values& values) {
     if (table.finalAboveInitial) o.shown.emplace_back(kInvalidEntry);
     o.numbers = DecelerateNumbers(values).value_or(std::vector<ResultNumber>{});
     o.hasValue = table.record.has_value();
-    if (table.record) o.record.push_back({"", "", "", "", "", "", table.record});
+    if (table.record) o.record.push_back(DecelBlock{*table.record});
     return o;
 }
 

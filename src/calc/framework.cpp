@@ -1,7 +1,5 @@
 #include "calc/framework.h"
 
-#include <cmath>
-
 #include "calc/outcome.h"
 #include "ui/form.h"
 #include "ui/keyboard.h"
@@ -11,24 +9,6 @@
 #include "ui/ui.h"
 
 namespace velmar::calc {
-namespace {
-
-// Results at or beyond this size no longer fit the result line with their unit.
-constexpr Real kLargestWritable = 1e15;
-
-}  // namespace
-
-const char* const kNoValueText = "No value - the formula has none for these inputs";
-
-bool IsWritable(std::optional<Real> value) {
-    return value && std::isfinite(*value) && std::fabs(*value) < kLargestWritable;
-}
-
-std::optional<std::string> ResultTextOf(std::optional<Real> value) {
-    if (!IsWritable(value)) return std::nullopt;
-    return Two(*value);
-}
-
 void ShowWorkArea(CalcContext& ctx, const std::string& title) {
     ui::ClearScreen(ctx.ui);
     ui::DrawBox(ctx.ui, 1, 1, 80, 11, ui::kWhite, ui::kBlack, 2);

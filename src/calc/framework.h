@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "calc/result_text.h"
 #include "calc/screen_def.h"
 #include "calc/session_log.h"
 
@@ -37,14 +38,6 @@ void RunCalcScreenWith(CalcContext& ctx, const ScreenDef& def, const ResultStep&
 void RunInputPass(CalcContext& ctx, const ScreenDef& def, Values& values);
 // The presets of the fields, in id order.
 Values PresetValues(const ScreenDef& def);
-
-// The result of a computation as the screen shows it: the value with two decimals when the
-// formula has one that can be written, nothing otherwise.
-std::optional<std::string> ResultTextOf(std::optional<Real> value);
-// Whether ResultTextOf writes the value, without writing it.
-bool IsWritable(std::optional<Real> value);
-// The short text shown in place of a result that has no value.
-extern const char* const kNoValueText;
 
 // The pieces.
 void ShowWorkArea(CalcContext& ctx, const std::string& title);

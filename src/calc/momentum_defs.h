@@ -12,9 +12,6 @@
 
 namespace velmar::calc {
 
-// Every sine and cosine of these screens takes degrees times this, not pi/180.
-constexpr Real RadiansPerDegree = 0.0174;
-
 struct MomentumDef {
     // Title (record only), labels at column 3, fields at column 34 and the two formula lines.
     ScreenDef screen{};

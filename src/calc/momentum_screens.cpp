@@ -18,8 +18,8 @@ const std::string kDegree(1, ui::glyph::kDegree);
 const std::string kNoValue = "No value";
 
 // Degrees as these screens turn them into radians.
-Real Sin(Real degrees) { return std::sin(degrees * RadiansPerDegree); }
-Real Cos(Real degrees) { return std::cos(degrees * RadiansPerDegree); }
+Real Sin(Real degrees) { return std::sin(degrees * core::RadiansPerDegree); }
+Real Cos(Real degrees) { return std::cos(degrees * core::RadiansPerDegree); }
 
 // Labels at column 3, inputs at column 34.
 Label At(const std::string& text, int row) { return {text, 3, row}; }
@@ -114,8 +114,8 @@ Outcome MomentumOutcome(const MomentumDef& def, const Values& values) {
     o.numbers = SpeedNumbers(def, speeds);
     o.hasValue = upper && lower;
     if (o.hasValue)
-        o.record.push_back({def.screen.title, def.screen.formula1, def.screen.formula2, "***",
-                            def.resultText(*upper, *lower), " ", std::nullopt});
+        o.record.push_back(CalcBlock{def.screen.title, def.screen.formula1, def.screen.formula2, "***",
+                                     def.resultText(*upper, *lower), " "});
     return o;
 }
 

@@ -3,18 +3,12 @@
 #include <algorithm>
 #include <map>
 
-#include "calc/framework.h"
+#include "calc/result_text.h"
 
 namespace velmar::calc {
 
 void AppendBlocks(SessionLog& log, const std::vector<RecordBlock>& blocks) {
-    for (const RecordBlock& b : blocks) {
-        if (b.decel) {
-            log.appendDecelBlock(*b.decel);
-        } else {
-            log.appendCalcBlock(b.title, b.formula1, b.formula2, b.substitution, b.result, b.unit);
-        }
-    }
+    for (const RecordBlock& b : blocks) log.append(b);
 }
 
 std::vector<std::string> AsLines(const std::vector<PlacedText>& texts) {
@@ -58,7 +52,7 @@ Outcome WindowOutcome(const std::string& title, const std::string& formula1, con
                        {20, 16, substitution},
                        {5, 18, "Result:       "},
                        {20, 18, o.result + " " + o.unit}});
-    if (result) o.record.push_back({title, formula1, formula2, substitution, *result, unit, std::nullopt});
+    if (result) o.record.push_back(CalcBlock{title, formula1, formula2, substitution, *result, unit});
     return o;
 }
 

@@ -10,14 +10,13 @@
 
 #include "calc/screen_def.h"
 #include "calc/session_log.h"
+#include "core/record_block.h"
 
 namespace velmar::calc {
 
-// One block of the session record: a calculation block, or the decelerate table's block.
-struct RecordBlock {
-    std::string title, formula1, formula2, substitution, result, unit;
-    std::optional<std::array<std::string, 10>> decel;
-};
+using core::CalcBlock;
+using core::DecelBlock;
+using core::RecordBlock;
 void AppendBlocks(SessionLog& log, const std::vector<RecordBlock>& blocks);
 
 // One number of a result, as ranges and scripts see it.

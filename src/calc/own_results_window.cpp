@@ -1,8 +1,8 @@
 #include "calc/own_results_window.h"
 
-#include "ui/screen.h"
-#include "ui/number_text.h"
+#include "core/number_text.h"
 #include "ui/popup.h"
+#include "ui/screen.h"
 
 namespace velmar::calc {
 
@@ -17,7 +17,7 @@ void OpenOwnResultsWindow(CalcContext& ctx, int top) {
 std::optional<std::string> CellNumber(std::optional<Real> value, int decimals) {
     // The framework's rule decides whether the number can be written at all.
     if (!ResultTextOf(value)) return std::nullopt;
-    return ui::NumberText(*value, decimals);
+    return core::NumberText(*value, decimals);
 }
 
 }  // namespace velmar::calc

@@ -11,10 +11,12 @@
 #include <string_view>
 #include <vector>
 
-#include "calc/framework.h"
 #include "calc/outcome.h"
+#include "calc/screen_def.h"
 
 namespace velmar::calc {
+
+struct CalcContext;
 
 // The screens in the order of the submenus.
 enum class ScreenId {

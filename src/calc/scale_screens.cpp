@@ -6,9 +6,9 @@
 #include "calc/guarded_math.h"
 #include "calc/own_results_window.h"
 #include "calc/screens.h"
-#include "ui/screen.h"
+#include "core/number_text.h"
 #include "ui/form.h"
-#include "ui/number_text.h"
+#include "ui/screen.h"
 
 namespace velmar::calc {
 
@@ -42,7 +42,7 @@ std::vector<RecordBlock> ScaleRecord(const ScreenDef& def, const Scale& scale) {
     std::vector<RecordBlock> blocks;
     for (const ScaleColumn& column : scale) {
         if (!column.record) return {};
-        blocks.push_back({def.title, "", "", "", *column.record, "", std::nullopt});
+        blocks.push_back(CalcBlock{def.title, "", "", "", *column.record, ""});
     }
     return blocks;
 }
@@ -117,8 +117,8 @@ Scale TimeAtAnySpeedScale(Values& values) {
     Scale scale;
     for (ScaleColumn& column : scale) {
         const auto seconds = CellNumber(Divide(distance, fps), 1);
-        column.cells = {OrNoValue(seconds), ui::NumberText(distance, 0)};
-        if (seconds) column.record = *seconds + " seconds " + ui::NumberText(distance, 1) + " feet ";
+        column.cells = {OrNoValue(seconds), core::NumberText(distance, 0)};
+        if (seconds) column.record = *seconds + " seconds " + core::NumberText(distance, 1) + " feet ";
         distance = distance - (typed / 10);
     }
     return scale;

@@ -13,9 +13,11 @@
 #include <string>
 #include <vector>
 
+#include "core/real.h"
+
 namespace velmar::calc {
 
-using Real = double;
+using core::Real;
 // The input values of a screen, in field id order (values[0] is field 1).
 using Values = std::vector<Real>;
 

@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "platform/beside_record.h"
 #include "platform/cp437_unicode.h"
 #include "platform/fatal.h"
 #include "platform/files.h"
@@ -21,13 +22,6 @@ void AddLine(std::string& out, const std::string& key, const std::string& value)
 }
 
 }  // namespace
-
-std::string BesideRecordPath(const std::string& recordPath, int blockNumber, const std::string& extension) {
-    const std::size_t nameStart = recordPath.find_last_of('/') + 1;  // npos + 1 is 0
-    std::size_t dot = recordPath.find_last_of('.');
-    if (dot == std::string::npos || dot <= nameStart) dot = recordPath.size();
-    return recordPath.substr(0, dot) + "-" + std::to_string(blockNumber) + extension;
-}
 
 std::string CaseFileText(const DamageCase& theCase,
                          const std::array<std::optional<StiffnessCoefficients>, 2>& typedCoefficients) {
@@ -56,7 +50,7 @@ std::string CaseFileText(const DamageCase& theCase,
 
 void SaveCaseBesideRecord(DamageState& state) {
     const int block = ++state.CaseBlocksRecorded;
-    const std::string path = BesideRecordPath(state.CaseRecordFileName, block, ".case");
+    const std::string path = platform::BesideRecordPath(state.CaseRecordFileName, block, ".case");
     std::string where;
     if (const int err = platform::ReplaceFile(path, CaseFileText(state.Case, state.TypedCoefficients), &where); err != 0)
         throw FatalExit(err, "Runtime error " + std::to_string(err) + " at " + where + " of case file \"" + path + "\"");

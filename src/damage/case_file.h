@@ -11,10 +11,6 @@
 
 namespace velmar::damage {
 
-// A file beside the record: the record's path without its extension, "-", the block's number,
-// then the extension (".case", ".png").
-std::string BesideRecordPath(const std::string& recordPath, int blockNumber, const std::string& extension);
-
 // Every field of both vehicles and the case number, UTF-8 as a command line's file is, numbers
 // written so that they read back to the same value; a, b and g for a vehicle whose coefficients
 // the user typed.

@@ -6,7 +6,10 @@
 #include <string>
 
 #include "damage/damage_state.h"
-#include "ui/ui.h"
+
+namespace velmar::ui {
+struct Ui;
+}
 
 namespace velmar::damage {
 

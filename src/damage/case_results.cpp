@@ -2,7 +2,7 @@
 
 #include "damage/case_file.h"
 #include "damage/case_record.h"
-#include "ui/number_text.h"
+#include "core/number_text.h"
 #include "ui/popup.h"
 #include "ui/screen.h"
 
@@ -10,7 +10,7 @@ namespace velmar::damage {
 namespace {
 
 void WriteFigure(ui::Ui& ui, int col, int row, int fg, Real value) {
-    ui::WriteText(ui, col, row, fg, ui::kBlack, ui::NumberText(value, 1));
+    ui::WriteText(ui, col, row, fg, ui::kBlack, core::NumberText(value, 1));
 }
 
 // mph and foot-pounds in white at the first column, km/h and N·m in light blue at the second.

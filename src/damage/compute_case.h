@@ -1,13 +1,11 @@
 #pragma once
 // The interactive computation: the stiffness questions, then the results (and the case record).
 
+#include "damage/case_fields.h"
 #include "damage/damage_state.h"
 #include "ui/ui.h"
 
 namespace velmar::damage {
-
-// The largest coefficient the stiffness prompts accept (the smallest is 0).
-constexpr Real kMaxTypedCoefficient = 2000;
 
 // Asks whether to replace the tabled coefficients of the vehicle (1 or 2) and sets
 // state.Stiffness to the typed ones or to the table's.

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <optional>
 
-#include "ui/number_text.h"
-#include "ui/record_file.h"
+#include "core/number_text.h"
+#include "core/record_block.h"
 
 namespace velmar::damage {
 namespace {
@@ -88,7 +88,7 @@ VehicleResults Figures(Real energyInLb, Real deltaVInchesPerSecond, Real pdof) {
 }
 
 std::string PairText(Real first, const char* between, Real second, const char* after) {
-    return ui::NumberText(first, 1) + between + ui::NumberText(second, 1) + after;
+    return core::NumberText(first, 1) + between + core::NumberText(second, 1) + after;
 }
 
 }  // namespace
@@ -180,19 +180,19 @@ std::array<std::string, 8> BuildResultTexts(const CaseResults& results) {
 
 std::string CaseResultsBlock(const std::array<std::string, 8>& t) {
     std::string block;
-    ui::AddRecordLine(block, "Dravik Results");
-    ui::AddRecordLine(block, std::string(14, '='));
-    ui::AddRecordLine(block, std::string(28, ' ') + "MPH");
+    core::AddRecordLine(block, "Dravik Results");
+    core::AddRecordLine(block, std::string(14, '='));
+    core::AddRecordLine(block, std::string(28, ' ') + "MPH");
     for (std::size_t i = 0; i < 2; ++i) {
-        ui::AddRecordLine(block, i == 0 ? "     Vehicle 1  " : "     Vehicle 2  ");
-        ui::AddRecordLine(block, "     ---------  ");
-        ui::AddRecordLine(block, "     Total Delta V:        " + t[4 * i + 0]);
-        ui::AddRecordLine(block, "     Longitudinal Delta V: " + t[4 * i + 1]);
-        ui::AddRecordLine(block, "     Lateral Delta V:      " + t[4 * i + 2]);
-        ui::AddRecordLine(block, "     Energy Absorbed:      " + t[4 * i + 3]);
-        ui::AddRecordLine(block, " ");
+        core::AddRecordLine(block, i == 0 ? "     Vehicle 1  " : "     Vehicle 2  ");
+        core::AddRecordLine(block, "     ---------  ");
+        core::AddRecordLine(block, "     Total Delta V:        " + t[4 * i + 0]);
+        core::AddRecordLine(block, "     Longitudinal Delta V: " + t[4 * i + 1]);
+        core::AddRecordLine(block, "     Lateral Delta V:      " + t[4 * i + 2]);
+        core::AddRecordLine(block, "     Energy Absorbed:      " + t[4 * i + 3]);
+        core::AddRecordLine(block, " ");
     }
-    ui::AddRecordLine(block, ui::RecordRule(48));
+    core::AddRecordLine(block, core::RecordRule(48));
     return block;
 }
 

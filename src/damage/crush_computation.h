@@ -7,7 +7,6 @@
 #include <string>
 
 #include "damage/damage_case.h"
-#include "damage/damage_state.h"
 
 namespace velmar::damage {
 

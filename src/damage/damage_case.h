@@ -5,12 +5,12 @@
 #include <cstdint>
 #include <string>
 
+#include "core/real.h"
+
 namespace velmar::damage {
 
-using Real = double;
-
-// Every sine, cosine and tangent of an angle in degrees multiplies it by this, not by pi/180.
-constexpr Real RadiansPerDegree = 0.0174;
+using core::RadiansPerDegree;
+using core::Real;
 
 // Vehicle 2 with this stiffness class is a fixed barrier; with this size class it is shown as one.
 constexpr int BarrierClass = 11;
@@ -43,5 +43,13 @@ inline bool KnownDamageArea(char area) { return area == 'F' || area == 'B' || ar
 inline bool ShownAsBarrier(const CaseVehicle& vehicle) {
     return vehicle.StiffnessClass == BarrierClass || vehicle.SizeClass == BarrierClass;
 }
+
+// A, B and G of the vehicle being computed: lb/in, lb/in^2 and lb.
+struct StiffnessCoefficients {
+    Real A = 0;
+    Real B = 0;
+    Real G = 0;
+    friend bool operator==(const StiffnessCoefficients&, const StiffnessCoefficients&) = default;
+};
 
 }  // namespace velmar::damage

@@ -12,16 +12,7 @@
 
 namespace velmar::damage {
 
-// A, B and G of the vehicle being computed: lb/in, lb/in^2 and lb.
-struct StiffnessCoefficients {
-    Real A = 0;
-    Real B = 0;
-    Real G = 0;
-    friend bool operator==(const StiffnessCoefficients&, const StiffnessCoefficients&) = default;
-};
-
 struct DamageState {
-    int GraphicsMode = 0;
     bool CaseRecordActive = false;
     DamageCase Case;
     StiffnessCoefficients Stiffness;

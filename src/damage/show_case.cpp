@@ -4,10 +4,10 @@
 #include <system_error>
 #include <vector>
 
-#include "damage/case_file.h"
 #include "damage/case_picture.h"
 #include "graphics/pcl_job.h"
 #include "graphics/png.h"
+#include "platform/beside_record.h"
 #include "platform/files.h"
 #include "ui/screen.h"
 
@@ -43,7 +43,7 @@ std::optional<std::string> SavePicture(const DamageState& state, const graphics:
 
 }  // namespace
 
-std::string PicturePath(const std::string& recordPath, int number) { return BesideRecordPath(recordPath, number, ".png"); }
+std::string PicturePath(const std::string& recordPath, int number) { return platform::BesideRecordPath(recordPath, number, ".png"); }
 
 void ShowCase(ui::Ui& ui, DamageState& state) {
     const graphics::Raster picture = DrawCase(state.Case);

@@ -6,6 +6,7 @@
 
 #include "platform/cp437_unicode.h"
 #include "platform/curses_include.h"
+#include "platform/key_codes.h"
 #include "platform/terminfo_capability.h"
 
 namespace velmar::platform {
@@ -13,6 +14,7 @@ namespace {
 
 constexpr int kBoundBase = 0x4000;  // well above KEY_MAX and terminfo's extended key codes
 constexpr int kTypedBase = kBoundBase + 256;  // bound sequences that stand for a typed character
+constexpr std::uint32_t kDelete = 127;        // what most terminals send for Backspace
 
 struct Sequence {
     const char* bytes;
@@ -22,40 +24,43 @@ struct Sequence {
 // What xterm, rxvt, tmux/screen and the Linux console send, for when TERM describes another
 // terminal than the one in use (a common case under tmux and over ssh).
 constexpr Sequence kSequences[] = {
-    {"\033[A", 200}, {"\033OA", 200}, {"\033[B", 208}, {"\033OB", 208},
-    {"\033[D", 203}, {"\033OD", 203}, {"\033[C", 205}, {"\033OC", 205},
-    {"\033[H", 199}, {"\033OH", 199}, {"\033[1~", 199}, {"\033[7~", 199},
-    {"\033[F", 207}, {"\033OF", 207}, {"\033[4~", 207}, {"\033[8~", 207},
-    {"\033[5~", 201}, {"\033[6~", 209}, {"\033[2~", 210}, {"\033[3~", 211},
-    {"\033[Z", 143},
-    {"\033OP", 187}, {"\033OQ", 188}, {"\033OR", 189}, {"\033OS", 190},
-    {"\033[11~", 187}, {"\033[12~", 188}, {"\033[13~", 189}, {"\033[14~", 190},
-    {"\033[[A", 187}, {"\033[[B", 188}, {"\033[[C", 189}, {"\033[[D", 190}, {"\033[[E", 191},
-    {"\033[15~", 191}, {"\033[17~", 192}, {"\033[18~", 193}, {"\033[19~", 194},
-    {"\033[20~", 195}, {"\033[21~", 196}, {"\033[23~", 139}, {"\033[24~", 140},
+    {"\033[A", key::kUp}, {"\033OA", key::kUp}, {"\033[B", key::kDown}, {"\033OB", key::kDown},
+    {"\033[D", key::kLeft}, {"\033OD", key::kLeft}, {"\033[C", key::kRight}, {"\033OC", key::kRight},
+    {"\033[H", key::kHome}, {"\033OH", key::kHome}, {"\033[1~", key::kHome}, {"\033[7~", key::kHome},
+    {"\033[F", key::kEnd}, {"\033OF", key::kEnd}, {"\033[4~", key::kEnd}, {"\033[8~", key::kEnd},
+    {"\033[5~", key::kPgUp}, {"\033[6~", key::kPgDn}, {"\033[2~", key::kIns}, {"\033[3~", key::kDel},
+    {"\033[Z", key::kShiftTab},
+    {"\033OP", key::kF1}, {"\033OQ", key::kF2}, {"\033OR", key::kF3}, {"\033OS", key::kF4},
+    {"\033[11~", key::kF1}, {"\033[12~", key::kF2}, {"\033[13~", key::kF3}, {"\033[14~", key::kF4},
+    {"\033[[A", key::kF1}, {"\033[[B", key::kF2}, {"\033[[C", key::kF3}, {"\033[[D", key::kF4},
+    {"\033[[E", key::kF5},
+    {"\033[15~", key::kF5}, {"\033[17~", key::kF6}, {"\033[18~", key::kF7}, {"\033[19~", key::kF8},
+    {"\033[20~", key::kF9}, {"\033[21~", key::kF10}, {"\033[23~", key::kF11}, {"\033[24~", key::kF12},
     // The Linux console and rxvt send these for Shift-F3 to Shift-F10 (their Shift-F1 and
     // Shift-F2 are F11 and F12), rxvt these for Shift-F11, Shift-F12 and the Ctrl-F keys.
-    {"\033[25~", 214}, {"\033[26~", 215}, {"\033[28~", 216}, {"\033[29~", 217},
-    {"\033[31~", 218}, {"\033[32~", 219}, {"\033[33~", 220}, {"\033[34~", 221},
-    {"\033[23$", 141}, {"\033[24$", 142},
-    {"\033[11^", 222}, {"\033[12^", 223}, {"\033[13^", 224}, {"\033[14^", 225}, {"\033[15^", 226},
-    {"\033[17^", 227}, {"\033[18^", 228}, {"\033[19^", 229}, {"\033[20^", 230}, {"\033[21^", 231},
-    {"\033[23^", 143}, {"\033[24^", 144},
-    {"\033[1;5D", 243}, {"\033[1;5C", 244}, {"\033[5D", 243}, {"\033[5C", 244},
-    {"\033Od", 243}, {"\033Oc", 244},
+    {"\033[25~", key::kShiftFunctionKeys[2]}, {"\033[26~", key::kShiftFunctionKeys[3]},
+    {"\033[28~", key::kShiftFunctionKeys[4]}, {"\033[29~", key::kShiftFunctionKeys[5]},
+    {"\033[31~", key::kShiftFunctionKeys[6]}, {"\033[32~", key::kShiftFunctionKeys[7]},
+    {"\033[33~", key::kShiftFunctionKeys[8]}, {"\033[34~", key::kShiftFunctionKeys[9]},
+    {"\033[23$", key::kShiftFunctionKeys[10]}, {"\033[24$", key::kShiftFunctionKeys[11]},
+    {"\033[11^", key::kCtrlFunctionKeys[0]}, {"\033[12^", key::kCtrlFunctionKeys[1]},
+    {"\033[13^", key::kCtrlFunctionKeys[2]}, {"\033[14^", key::kCtrlFunctionKeys[3]},
+    {"\033[15^", key::kCtrlFunctionKeys[4]}, {"\033[17^", key::kCtrlFunctionKeys[5]},
+    {"\033[18^", key::kCtrlFunctionKeys[6]}, {"\033[19^", key::kCtrlFunctionKeys[7]},
+    {"\033[20^", key::kCtrlFunctionKeys[8]}, {"\033[21^", key::kCtrlFunctionKeys[9]},
+    {"\033[23^", key::kCtrlFunctionKeys[10]}, {"\033[24^", key::kCtrlFunctionKeys[11]},
+    {"\033[1;5D", key::kCtrlLeft}, {"\033[1;5C", key::kCtrlRight}, {"\033[5D", key::kCtrlLeft},
+    {"\033[5C", key::kCtrlRight}, {"\033Od", key::kCtrlLeft}, {"\033Oc", key::kCtrlRight},
     // Ctrl-Home, Ctrl-End, Ctrl-PgUp and Ctrl-PgDn.
-    {"\033[1;5H", 247}, {"\033[1;5F", 245}, {"\033[5;5~", 138}, {"\033[6;5~", 246},
-    {"\033[1;5~", 247}, {"\033[4;5~", 245}, {"\033[7^", 247}, {"\033[8^", 245},
-    {"\033[5^", 138}, {"\033[6^", 246},
+    {"\033[1;5H", key::kCtrlHome}, {"\033[1;5F", key::kCtrlEnd}, {"\033[5;5~", key::kCtrlPgUp},
+    {"\033[6;5~", key::kCtrlPgDn}, {"\033[1;5~", key::kCtrlHome}, {"\033[4;5~", key::kCtrlEnd},
+    {"\033[7^", key::kCtrlHome}, {"\033[8^", key::kCtrlEnd},
+    {"\033[5^", key::kCtrlPgUp}, {"\033[6^", key::kCtrlPgDn},
 };
 
 // The PC codes of F1-F12 alone and with Shift, Ctrl and Alt.
-constexpr std::uint8_t kFunctionKeyCodes[4][12] = {
-    {187, 188, 189, 190, 191, 192, 193, 194, 195, 196, 139, 140},
-    {212, 213, 214, 215, 216, 217, 218, 219, 220, 221, 141, 142},
-    {222, 223, 224, 225, 226, 227, 228, 229, 230, 231, 143, 144},
-    {232, 233, 234, 235, 236, 237, 238, 239, 240, 241, 145, 146},
-};
+constexpr const std::uint8_t* kFunctionKeyCodes[4] = {
+    key::kFunctionKeys, key::kShiftFunctionKeys, key::kCtrlFunctionKeys, key::kAltFunctionKeys};
 enum FunctionKeyModifier { kPlain, kShift, kCtrl, kAlt };
 
 // The xterm forms of F1-F12 with modifiers: "CSI 1;m P" for F1-F4 (also "SS3 m P"), "CSI n;m ~"
@@ -104,23 +109,23 @@ constexpr Sequence kKeypad[] = {
     {"\033Op", '0'}, {"\033Oq", '1'}, {"\033Or", '2'}, {"\033Os", '3'}, {"\033Ot", '4'},
     {"\033Ou", '5'}, {"\033Ov", '6'}, {"\033Ow", '7'}, {"\033Ox", '8'}, {"\033Oy", '9'},
     {"\033On", '.'}, {"\033Ok", '+'}, {"\033Om", '-'}, {"\033Oj", '*'}, {"\033Oo", '/'},
-    {"\033OX", '='}, {"\033OM", 13},
+    {"\033OX", '='}, {"\033OM", key::kEnter},
 };
 
 // Alt+letter: ESC and the letter within the ESC delay; the PC code is 128 + the letter's scan code.
-// The letters in scan-code order from scan code 16 ('.' marks the keys between the rows).
+// The letters in scan-code order from q's scan code ('.' marks the keys between the rows).
 constexpr std::string_view kScanOrder = "qwertyuiop....asdfghjkl.....zxcvbnm";
-constexpr int kFirstLetterScan = 16;
 
 std::uint8_t AltLetterCode(char letter) {
-    return static_cast<std::uint8_t>(128 + kFirstLetterScan + kScanOrder.find(letter));
+    return static_cast<std::uint8_t>(key::kExtendedBase + key::kFirstLetterScan + kScanOrder.find(letter));
 }
 
-// Alt with the keys of the top row: scan codes 120-131, which give 248-255 and then 134-137.
+// Alt with the keys of the top row: scan codes 120-131, which give 248-255 and then 134-137
+// (scan codes past 127 take + 6, as the enhanced keyboard's do).
 constexpr std::string_view kTopRow = "1234567890-=";
 std::uint8_t AltTopRowCode(std::size_t index) {
-    const int scan = 120 + static_cast<int>(index);
-    return static_cast<std::uint8_t>(scan <= 127 ? 128 + scan : scan + 6);
+    const int scan = key::kAltTopRowScan + static_cast<int>(index);
+    return static_cast<std::uint8_t>(scan < key::kExtendedBase ? key::kExtendedBase + scan : scan + 6);
 }
 
 void BindIfFree(const std::string& bytes, int code) {
@@ -146,7 +151,8 @@ void CursesKeys::bind() {
     }
     named_.clear();
     constexpr std::pair<const char*, std::uint8_t> kNamed[] = {
-        {"kLFT5", 243}, {"kRIT5", 244}, {"kHOM5", 247}, {"kEND5", 245}, {"kPRV5", 138}, {"kNXT5", 246},
+        {"kLFT5", key::kCtrlLeft}, {"kRIT5", key::kCtrlRight}, {"kHOM5", key::kCtrlHome},
+        {"kEND5", key::kCtrlEnd},  {"kPRV5", key::kCtrlPgUp},  {"kNXT5", key::kCtrlPgDn},
     };
     for (const auto& [capName, pcCode] : kNamed) {
         const std::string s = Capability(capName);
@@ -178,12 +184,12 @@ void CursesKeys::bind() {
 std::optional<Key> CursesKeys::decode(bool isKeyCode, std::uint32_t value) const {
     if (!isKeyCode) {
         switch (value) {
-            case '\r': case '\n': return Key{13, false};
-            case 127: case 8: return Key{8, false};
+            case '\r': case '\n': return Key{key::kEnter, false};
+            case kDelete: case key::kBackspace: return Key{key::kBackspace, false};
             case 0: return std::nullopt;
             default: break;
         }
-        if (value < 32) return Key{static_cast<std::uint8_t>(value), false};
+        if (value < key::kSpace) return Key{static_cast<std::uint8_t>(value), false};
         if (const auto code = UnicodeToCp437(static_cast<char32_t>(value))) return Key{*code, false};
         return std::nullopt;
     }
@@ -200,19 +206,19 @@ std::optional<Key> CursesKeys::decode(bool isKeyCode, std::uint32_t value) const
     for (const auto& [code, ch] : typed_)
         if (code == k) return Key{ch, false};
     switch (k) {
-        case KEY_ENTER: return Key{13, false};
-        case KEY_BACKSPACE: return Key{8, false};
-        case KEY_UP: return Key{200, true};
-        case KEY_DOWN: return Key{208, true};
-        case KEY_LEFT: return Key{203, true};
-        case KEY_RIGHT: return Key{205, true};
-        case KEY_HOME: case KEY_A1: return Key{199, true};
-        case KEY_END: case KEY_C1: return Key{207, true};
-        case KEY_PPAGE: case KEY_A3: return Key{201, true};
-        case KEY_NPAGE: case KEY_C3: return Key{209, true};
-        case KEY_IC: return Key{210, true};
-        case KEY_DC: return Key{211, true};
-        case KEY_BTAB: return Key{143, true};
+        case KEY_ENTER: return Key{key::kEnter, false};
+        case KEY_BACKSPACE: return Key{key::kBackspace, false};
+        case KEY_UP: return Key{key::kUp, true};
+        case KEY_DOWN: return Key{key::kDown, true};
+        case KEY_LEFT: return Key{key::kLeft, true};
+        case KEY_RIGHT: return Key{key::kRight, true};
+        case KEY_HOME: case KEY_A1: return Key{key::kHome, true};
+        case KEY_END: case KEY_C1: return Key{key::kEnd, true};
+        case KEY_PPAGE: case KEY_A3: return Key{key::kPgUp, true};
+        case KEY_NPAGE: case KEY_C3: return Key{key::kPgDn, true};
+        case KEY_IC: return Key{key::kIns, true};
+        case KEY_DC: return Key{key::kDel, true};
+        case KEY_BTAB: return Key{key::kShiftTab, true};
         default: return std::nullopt;
     }
 }
@@ -228,11 +234,11 @@ std::optional<Key> CursesKeys::alt(std::uint32_t ch) {
 std::optional<Key> CursesKeys::decodeMouse(unsigned long buttonState) {
     const auto state = static_cast<mmask_t>(buttonState);
     // A press and its release read together arrive as one click.
-    if (state & (BUTTON1_PRESSED | BUTTON1_CLICKED)) return Key{133, true};
-    if (state & (BUTTON3_PRESSED | BUTTON3_CLICKED)) return Key{132, true};
-    if (state & BUTTON4_PRESSED) return Key{128, true};
+    if (state & (BUTTON1_PRESSED | BUTTON1_CLICKED)) return Key{key::kMouseLeftButton, true};
+    if (state & (BUTTON3_PRESSED | BUTTON3_CLICKED)) return Key{key::kMouseRightButton, true};
+    if (state & BUTTON4_PRESSED) return Key{key::kMouseUp, true};
 #ifdef BUTTON5_PRESSED
-    if (state & BUTTON5_PRESSED) return Key{129, true};
+    if (state & BUTTON5_PRESSED) return Key{key::kMouseDown, true};
 #endif
     return std::nullopt;
 }

@@ -20,6 +20,7 @@
 #include "platform/fatal.h"
 #include "platform/files.h"
 #include "platform/process.h"
+#include "platform/screen_view.h"
 #include "platform/terminfo_capability.h"
 
 namespace velmar::platform {
@@ -32,6 +33,9 @@ namespace {
 
 constexpr int kEscDelayMs = 25;      // a lone Esc takes effect this quickly unless ESCDELAY says otherwise
 constexpr int kBellGapMs = 200;      // tones closer together than this ring the bell once
+constexpr int kFewestRows = kScreenRows - 1;  // one row fewer is shown through a view that follows the work
+
+bool TooSmall() { return LINES < kFewestRows || COLS < kScreenCols; }
 
 // Curses reads the character encoding from LC_CTYPE only: the other categories stay "C" so that
 // numbers keep their decimal point. Where the environment's locale is not UTF-8 the terminal
@@ -123,7 +127,7 @@ CursesPlatform::CursesPlatform() : screen_(std::make_unique<ScreenHandle>()) {
     wnoutrefresh(stdscr);
 
     wanted_.fill(Cell{});
-    tooSmall_ = LINES < kScreenRows || COLS < kScreenCols;
+    tooSmall_ = TooSmall();
     if (tooSmall_) paintTooSmall();
 }
 
@@ -168,7 +172,8 @@ void CursesPlatform::finish() {
     giveCursorStyleBack();
     endwin();
     if (showLast) {
-        // The alternate screen is gone with endwin; the normal screen shows what the program left.
+        // The alternate screen is gone with endwin; the normal screen shows what the program left,
+        // from the row that lets the last text and the cursor fit on a terminal with fewer rows.
         std::string out = caps_.get(TerminfoCap::kClear);
         int lastRow = 0;
         for (int row = 1; row <= kScreenRows; ++row)
@@ -176,14 +181,15 @@ void CursesPlatform::finish() {
                 const std::uint8_t ch = wanted_[(row - 1) * kScreenCols + col - 1].ch;
                 if (ch != ' ' && ch != 0 && ch != 255) lastRow = row;
             }
-        for (int row = 1; row <= lastRow; ++row) {
+        const int firstRow = std::max(1, std::max(lastRow, cursorRow_) - LINES + 1);
+        for (int row = firstRow; row <= lastRow; ++row) {
             std::string text;
             for (int col = 1; col <= kScreenCols; ++col) text += static_cast<char>(wanted_[(row - 1) * kScreenCols + col - 1].ch);
             text.erase(text.find_last_not_of(std::string(" \0\xFF", 3)) + 1);
             out += Cp437ToUtf8(text) + (row < lastRow ? "\r\n" : "");
         }
         const std::string& cup = caps_.get(TerminfoCap::kCup);
-        if (!cup.empty()) out += tiparm(cup.c_str(), cursorRow_ - 1, cursorCol_ - 1);
+        if (!cup.empty()) out += tiparm(cup.c_str(), cursorRow_ - firstRow, cursorCol_ - 1);
         WriteToTerminal(out);
     }
     leaveCurses(true);
@@ -210,9 +216,23 @@ void CursesPlatform::invalidate() {
 
 void CursesPlatform::paint() {
     if (tooSmall_ || painted_) return;
+    std::optional<int> cursorRow;
+    if (cursorLook_ != CursorLook::Hidden) cursorRow = cursorRow_ - 1;
+    // Where nothing changed (a repaint after a resize, say), the rows of the last change still
+    // say what the user works on.
+    const ScreenRowSet changed = ChangedRows(wanted_.data(), presented_.data());
+    if (changed.any()) lastChanged_ = changed;
+    const int top = ViewTop(writer_->viewTop(), std::min(LINES, kScreenRows), cursorRow, lastChanged_);
+    // The view's move and the cells go out in the one write below.
     std::string out;
-    if (shownValid_) writer_->cells(out, wanted_.data(), shown_.data());
-    else writer_->repaint(out, wanted_.data(), shown_.data());
+    if (shownValid_) {
+        writer_->moveView(out, top, wanted_.data(), shown_.data());
+        writer_->cells(out, wanted_.data(), shown_.data());
+    } else {
+        writer_->setViewTop(top);
+        writer_->repaint(out, wanted_.data(), shown_.data());
+    }
+    presented_ = wanted_;
     shownValid_ = true;
     showCursor(out);
     WriteToTerminal(out);
@@ -253,9 +273,10 @@ void CursesPlatform::paintTooSmall() {
     shownVisibility_ = 0;
     shownValid_ = false;
     const std::string lines[] = {
-        "Velmar needs a terminal of at least 80 columns and 25 lines.",
+        "Velmar needs a terminal of at least " + std::to_string(kScreenCols) + " columns and " +
+            std::to_string(kFewestRows) + " lines.",
         "This one has " + std::to_string(COLS) + " columns and " + std::to_string(LINES) + " lines.",
-        "Please make it larger.",
+        "Make it larger, or press q or Ctrl-C to quit.",
     };
     // Each line word-wrapped to the terminal's width.
     const std::size_t width = static_cast<std::size_t>(std::max(COLS, 1));
@@ -281,7 +302,7 @@ void CursesPlatform::paintTooSmall() {
 }
 
 void CursesPlatform::onResize() {
-    const bool small = LINES < kScreenRows || COLS < kScreenCols;
+    const bool small = TooSmall();
     tooSmall_ = small;
     writer_->resize(COLS, LINES);
     if (small) {
@@ -336,6 +357,8 @@ void CursesPlatform::readInput(int timeoutMs) {
 
 void CursesPlatform::decodeInput(bool final) {
     input_->decode(final, [this](const Key& key) { pushKey(key); });
+    // Quitting from the message of a terminal too small: the terminal is given back on the way.
+    if (quitAsked_) throw FatalExit(0, "");
 }
 
 // curses queues KEY_RESIZE when the size has changed; taking it from curses' queue costs no read
@@ -350,8 +373,10 @@ void CursesPlatform::followTerminalSize() {
     onResize();
 }
 
+// While the terminal is too small only q counts, and it quits.
 void CursesPlatform::pushKey(const Key& key) {
     if (!tooSmall_) keysWaiting_.push_back(key);
+    else if (!key.extended && (key.code == 'q' || key.code == 'Q')) quitAsked_ = true;
 }
 
 // A key that is waiting already is taken without presenting the screen: under a burst of keys

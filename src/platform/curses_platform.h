@@ -1,5 +1,6 @@
 #pragma once
-// The real terminal: the 80x25 cells at the top left of the terminal through ncursesw, keys
+// The real terminal: the 80x25 cells at the top left of the terminal through ncursesw (on a
+// terminal of 24 rows, through a view that follows the cursor or what changed), keys
 // and mouse decoded into PC key codes, the monotonic clock, the bell, the environment and the
 // command interpreter.
 
@@ -13,6 +14,7 @@
 #include "platform/curses_keys.h"
 #include "platform/key_input.h"
 #include "platform/platform.h"
+#include "platform/screen_view.h"
 #include "platform/signal_pipe.h"
 #include "platform/terminal_restore.h"
 #include "platform/terminal_writer.h"
@@ -80,11 +82,14 @@ private:
     bool colour_ = false;
     bool mouse_ = false;
     bool tooSmall_ = false;
+    bool quitAsked_ = false;  // q while the terminal was too small
 
     TerminalCaps caps_;  // read once, when curses has the terminal
     std::unique_ptr<TerminalWriter> writer_;
     std::array<Cell, kScreenCols * kScreenRows> wanted_{};
     std::array<Cell, kScreenCols * kScreenRows> shown_{};
+    std::array<Cell, kScreenCols * kScreenRows> presented_{};  // wanted_ at the last paint: what changed since
+    ScreenRowSet lastChanged_;  // the rows that changed at the last paint that changed any
     bool shownValid_ = false;
     bool painted_ = true;  // wanted_ and the cursor have reached the terminal
     int cursorCol_ = 1;

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "platform/curses_include.h"
+#include "platform/key_codes.h"
 
 namespace velmar::platform {
 namespace {
@@ -68,12 +69,12 @@ std::size_t KeyInput::step(std::string_view s, bool final, const Sink& sink) con
 std::size_t KeyInput::afterLoneEsc(std::string_view s, bool final, const Sink& sink) const {
     if (s.size() < 2) {
         if (!final) return 0;
-        sink(Key{27, false});
+        sink(Key{key::kEsc, false});
         return 1;
     }
     const auto next = static_cast<unsigned char>(s[1]);
     if (next == kEsc || EndsASequence(next)) {
-        sink(Key{27, false});
+        sink(Key{key::kEsc, false});
         return 1;
     }
     if (next != '[' && next != 'O') {

@@ -8,6 +8,8 @@
 #include <cerrno>
 #include <csignal>
 
+#include "platform/signal_disposition.h"
+
 namespace velmar::platform {
 namespace {
 
@@ -43,7 +45,7 @@ std::optional<int> RunProgramAndWait(const std::string& program) {
         sigaction(kKeyboardSignals[i], &ignore, &previous[i]);
     auto restoreSignals = [&] {
         for (std::size_t i = 0; i < kKeyboardSignals.size(); ++i)
-            sigaction(kKeyboardSignals[i], &previous[i], nullptr);
+            PutBackIfStillOurs(kKeyboardSignals[i], SIG_IGN, previous[i]);
     };
 
     // The child reports a failed exec through a pipe that a successful exec closes.

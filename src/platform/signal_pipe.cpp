@@ -10,6 +10,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/signal_disposition.h"
+
 namespace velmar::platform {
 namespace {
 
@@ -52,7 +54,7 @@ SignalPipe::SignalPipe(int signal) : signal_(signal) {
 
 SignalPipe::~SignalPipe() {
     Slot& slot = g_slots[static_cast<std::size_t>(signal_)];
-    sigaction(signal_, &slot.previous, nullptr);
+    PutBackIfStillOurs(signal_, OnSignal, slot.previous);
     close(slot.pipe[0]);
     close(slot.pipe[1]);
     slot.pipe[0] = slot.pipe[1] = -1;
@@ -79,7 +81,7 @@ void StopAsTheKeyboardAsks() {
     sigprocmask(SIG_UNBLOCK, &tstp, &before);
     raise(SIGTSTP);  // the process stops here until it is continued
     sigprocmask(SIG_SETMASK, &before, nullptr);
-    sigaction(SIGTSTP, &previous, nullptr);
+    PutBackIfStillOurs(SIGTSTP, SIG_DFL, previous);
 }
 
 }  // namespace velmar::platform

@@ -11,7 +11,7 @@ public:
     // Installs the handler (before curses starts, so that curses leaves the signal to it). Only
     // one may exist at a time for each signal.
     explicit SignalPipe(int signal);
-    ~SignalPipe();  // puts the previous handler back
+    ~SignalPipe();  // puts the previous handler back where ours is still in place
     SignalPipe(const SignalPipe&) = delete;
     SignalPipe& operator=(const SignalPipe&) = delete;
 

@@ -11,10 +11,23 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "platform/signal_disposition.h"
+
 namespace velmar::platform {
 namespace {
 
-constexpr std::array kSignals = {SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGSEGV, SIGBUS, SIGFPE, SIGABRT};
+// Every signal whose default action ends the program, besides the real-time ones (added below).
+constexpr int kEndingSignals[] = {
+    SIGHUP,  SIGINT,  SIGQUIT, SIGILL,  SIGTRAP, SIGABRT,   SIGBUS,  SIGFPE,  SIGUSR1, SIGSEGV, SIGUSR2,
+    SIGPIPE, SIGALRM, SIGTERM, SIGXCPU, SIGXFSZ, SIGVTALRM, SIGPROF, SIGPOLL, SIGSYS,
+#ifdef SIGSTKFLT
+    SIGSTKFLT,
+#endif
+#ifdef SIGPWR
+    SIGPWR,
+#endif
+};
+constexpr int kSignalSlots = 65;  // signal numbers below this (Linux has 64)
 
 // A signal handler can reach nothing but static storage, so this one record is the exception to
 // "no globals": it holds what the handler needs, written before the handlers are installed.
@@ -26,7 +39,8 @@ struct HandlerState {
     termios mode{};
     std::array<char, 256> reset{};
     std::atomic<std::size_t> resetLength{0};
-    std::array<struct sigaction, kSignals.size()> previous{};
+    std::array<struct sigaction, kSignalSlots> previous{};
+    std::array<bool, kSignalSlots> installed{};
 };
 HandlerState g_state;
 std::atomic<bool> g_inUse{false};
@@ -57,15 +71,30 @@ TerminalRestore::TerminalRestore(int inFd, int outFd) {
     g_state.haveMode = tcgetattr(inFd, &g_state.mode) == 0;
     g_state.resetLength = 0;
     g_state.armed = true;
-    struct sigaction action {};
-    action.sa_handler = OnEndingSignal;
-    sigemptyset(&action.sa_mask);
-    for (std::size_t i = 0; i < kSignals.size(); ++i) sigaction(kSignals[i], &action, &g_state.previous[i]);
+    // A signal ignored from the start (SIGHUP under nohup, say) cannot end the program and
+    // stays ignored.
+    auto install = [](int sig) {
+        if (sig <= 0 || sig >= kSignalSlots) return;
+        const auto slot = static_cast<std::size_t>(sig);
+        struct sigaction current {};
+        if (sigaction(sig, nullptr, &current) != 0 || ((current.sa_flags & SA_SIGINFO) == 0 && current.sa_handler == SIG_IGN))
+            return;
+        struct sigaction action {};
+        action.sa_handler = OnEndingSignal;
+        sigemptyset(&action.sa_mask);
+        g_state.installed[slot] = sigaction(sig, &action, &g_state.previous[slot]) == 0;
+    };
+    for (int sig : kEndingSignals) install(sig);
+    for (int sig = SIGRTMIN; sig <= SIGRTMAX; ++sig) install(sig);
 }
 
 TerminalRestore::~TerminalRestore() {
     g_state.armed = false;
-    for (std::size_t i = 0; i < kSignals.size(); ++i) sigaction(kSignals[i], &g_state.previous[i], nullptr);
+    for (std::size_t slot = 0; slot < g_state.installed.size(); ++slot) {
+        if (!g_state.installed[slot]) continue;
+        PutBackIfStillOurs(static_cast<int>(slot), OnEndingSignal, g_state.previous[slot]);
+        g_state.installed[slot] = false;
+    }
     g_inUse = false;
 }
 

@@ -10,11 +10,12 @@ namespace velmar::platform {
 
 class TerminalRestore {
 public:
-    // Saves the mode of the terminal on inFd as it is now and installs the handlers for SIGTERM,
-    // SIGHUP, SIGINT, SIGQUIT and, best effort, SIGSEGV, SIGBUS, SIGFPE and SIGABRT. Only one
-    // may exist at a time.
+    // Saves the mode of the terminal on inFd as it is now and installs the handler for every
+    // signal that can end the program (SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGTRAP, SIGSYS, SIGXCPU,
+    // SIGXFSZ, the real-time signals, ...; best effort for SIGSEGV, SIGBUS, SIGFPE, SIGILL and
+    // SIGABRT), except those ignored from the start. Only one may exist at a time.
     TerminalRestore(int inFd, int outFd);
-    ~TerminalRestore();  // puts the previous handlers back
+    ~TerminalRestore();  // puts the previous handlers back where ours are still in place
     TerminalRestore(const TerminalRestore&) = delete;
     TerminalRestore& operator=(const TerminalRestore&) = delete;
 

@@ -160,7 +160,7 @@ std::string TerminalWriter::moveTo(int col, int row) const {
 
 void TerminalWriter::cells(std::string& out, const Cell* wanted, Cell* shown) {
     runs_.clear();
-    FindChangedRuns(runs_, wanted, shown, 0, std::min(kScreenRows, rows_));
+    FindChangedRuns(runs_, wanted, shown, top_, std::min(kScreenRows, top_ + rows_));
     encode(out, wanted);
     if (shown != nullptr)
         for (const ChangedRun& run : runs_)
@@ -168,15 +168,40 @@ void TerminalWriter::cells(std::string& out, const Cell* wanted, Cell* shown) {
                       shown + run.row * kScreenCols + run.first);
 }
 
+void TerminalWriter::moveView(std::string& out, int top, const Cell* wanted, Cell* shown) {
+    if (top == top_) return;
+    const bool down = top == top_ + 1;  // the screen moves up on the terminal
+    const bool up = top == top_ - 1;
+    const TerminfoCap scroll = down ? TerminfoCap::kInd : TerminfoCap::kRi;
+    if (!(down || up) || !caps_.has(scroll) || rows_ < 2) {
+        top_ = top;
+        repaint(out, wanted, shown);
+        return;
+    }
+    // Scrolling at the bottom row (or the top row) moves every row by one; the row that comes in
+    // is written whole, as nothing is known of what the terminal filled it with.
+    const int edge = down ? rows_ - 1 : 0;
+    if (row_ != edge) out += moveTo(0, edge);
+    out += caps_.get(scroll);
+    col_ = -1;  // a line feed may return the carriage too
+    row_ = edge;
+    top_ = top;
+    const int arriving = top_ + edge;
+    runs_.assign(1, ChangedRun{arriving, 0, kScreenCols - 1});
+    encode(out, wanted);
+    std::copy(wanted + arriving * kScreenCols, wanted + (arriving + 1) * kScreenCols, shown + arriving * kScreenCols);
+}
+
 void TerminalWriter::encode(std::string& out, const Cell* wanted) {
     // Writing the terminal's very last cell scrolls a terminal that wraps at once.
     const bool lastCellScrolls = autoWrap_ && !wrapGlitch_;
     for (std::size_t first = 0; first < runs_.size();) {
-        const int row = runs_[first].row;
+        const int screenRow = runs_[first].row;
         std::size_t end = first;
-        while (end < runs_.size() && runs_[end].row == row) ++end;
+        while (end < runs_.size() && runs_[end].row == screenRow) ++end;
         const int lastChanged = runs_[end - 1].last;
-        const int base = row * kScreenCols;
+        const Cell* rowCells = wanted + screenRow * kScreenCols;
+        const int row = screenRow - top_;  // on the terminal
         int col = 0;  // cells before it are done (an erase may reach past the run it starts in)
         for (std::size_t r = first; r < end; ++r) {
             for (col = std::max(col, runs_[r].first); col <= runs_[r].last;) {
@@ -184,14 +209,14 @@ void TerminalWriter::encode(std::string& out, const Cell* wanted) {
                     ++col;
                     continue;
                 }
-                if (row != row_ || col != col_) reach(out, wanted, col, row);
-                setPen(out, pens_[wanted[base + col].attr]);
-                const int afterErase = eraseBlanks(out, wanted, col, row, lastChanged);
+                if (row != row_ || col != col_) reach(out, rowCells, col, row);
+                setPen(out, pens_[rowCells[col].attr]);
+                const int afterErase = eraseBlanks(out, rowCells, col, row, lastChanged);
                 if (afterErase != col) {
                     col = afterErase;
                     continue;
                 }
-                out += glyph(wanted[base + col]);
+                out += glyph(rowCells[col]);
                 ++col;
                 col_ = col;
                 // At the right edge the cursor waits to wrap or stays: where it is, is not known.
@@ -202,14 +227,14 @@ void TerminalWriter::encode(std::string& out, const Cell* wanted) {
     }
 }
 
-void TerminalWriter::reach(std::string& out, const Cell* wanted, int col, int row) {
+void TerminalWriter::reach(std::string& out, const Cell* rowCells, int col, int row) {
     std::string jump = moveTo(col, row);
     // Rewriting a short gap of unchanged cells may be cheaper than jumping over it.
     if (row == row_ && col_ >= 0 && col_ < col && col - col_ <= kLongestGapRewritten && penKnown_) {
         const Pen saved = pen_;
         std::string fill;
         for (int k = col_; k < col; ++k) {
-            const Cell& c = wanted[row * kScreenCols + k];
+            const Cell& c = rowCells[k];
             fill += penChange(pens_[c.attr]);
             pen_ = pens_[c.attr];
             fill += glyph(c);
@@ -228,14 +253,12 @@ void TerminalWriter::reach(std::string& out, const Cell* wanted, int col, int ro
 }
 
 // Counting the jump over the blanks when more changes follow on the row.
-int TerminalWriter::eraseBlanks(std::string& out, const Cell* wanted, int col, int row, int lastChanged) {
-    const int base = row * kScreenCols;
-    const Cell& start = wanted[base + col];
+int TerminalWriter::eraseBlanks(std::string& out, const Cell* rowCells, int col, int row, int lastChanged) {
+    const Cell& start = rowCells[col];
     const Pen& pen = pens_[start.attr];
     if (!blank(start) || !bce_ || !caps_.has(TerminfoCap::kEch) || pen.reverse || pen.underline) return col;
     int end = col;
-    while (end + 1 <= lastChanged && blank(wanted[base + end + 1]) && wanted[base + end + 1].attr == start.attr)
-        ++end;
+    while (end + 1 <= lastChanged && blank(rowCells[end + 1]) && rowCells[end + 1].attr == start.attr) ++end;
     const int count = end - col + 1;
     const std::string erase = Param(caps_.get(TerminfoCap::kEch), count);
     const std::size_t jump = end == lastChanged ? 0 : moveTo(end + 1, row).size();
@@ -261,10 +284,11 @@ void TerminalWriter::cursor(std::string& out, int visibility, int col, int row) 
         visibility_ = visibility;
     }
     // A hidden cursor stays wherever the last cell left it.
-    if (visibility > 0 && (col - 1 != col_ || row - 1 != row_)) {
-        out += moveTo(col - 1, row - 1);
+    const int termRow = row - 1 - top_;
+    if (visibility > 0 && (col - 1 != col_ || termRow != row_)) {
+        out += moveTo(col - 1, termRow);
         col_ = col - 1;
-        row_ = row - 1;
+        row_ = termRow;
     }
 }
 

@@ -69,6 +69,15 @@ public:
 
     void resize(int cols, int rows);
 
+    // A terminal with fewer rows than the screen shows rows from viewTop() (0-based) on; the cells,
+    // the cursor and the cells' runs keep the screen's rows. setViewTop() takes effect with the
+    // next repaint; moveView() moves what the terminal shows now: by scrolling it where the
+    // terminal can and the move is one row, writing the one row that comes into sight, else by a
+    // repaint.
+    int viewTop() const { return top_; }
+    void setViewTop(int top) { top_ = top; }
+    void moveView(std::string& out, int top, const Cell* wanted, Cell* shown);
+
 private:
     const std::string& glyph(const Cell& cell) const { return glyphs_[cell.ch]; }
     std::string penChange(const Pen& to) const;
@@ -76,17 +85,19 @@ private:
     std::string moveTo(int col, int row) const;  // 0-based
     // The bytes of the runs found: each cell's pen and glyph, in the fewest bytes.
     void encode(std::string& out, const Cell* wanted);
-    // The cursor to (col, row), or on to it by rewriting the short gap before it.
-    void reach(std::string& out, const Cell* wanted, int col, int row);
+    // On a row of the terminal whose cells are rowCells: the cursor to (col, row), or on to it by
+    // rewriting the short gap before it.
+    void reach(std::string& out, const Cell* rowCells, int col, int row);
     // A run of blanks from (col, row) erased in the current pen, where that is shorter; the
     // column after the last cell erased, or col when nothing was.
-    int eraseBlanks(std::string& out, const Cell* wanted, int col, int row, int lastChanged);
+    int eraseBlanks(std::string& out, const Cell* rowCells, int col, int row, int lastChanged);
     bool blank(const Cell& cell) const;
     void setPen(std::string& out, const Pen& to);
 
     TerminalCaps caps_;
     ColourDepth depth_;
     int cols_, rows_;  // the terminal's size
+    int top_ = 0;      // the screen row on the terminal's first row
     bool bce_, autoWrap_, wrapGlitch_;
     std::vector<ChangedRun> runs_;  // kept between presents so that finding them allocates nothing
     bool ansiColours_ = false;  // setaf and setab give CSI ... m, so they can be joined

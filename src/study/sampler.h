@@ -18,19 +18,17 @@ constexpr long kBlockSamples = 4096;
 
 std::mt19937_64 BlockEngine(std::uint64_t seed, long block);
 
-// The two engine outputs every input takes per sample, whatever its shape, so that one input's
-// draws do not depend on the shapes of the others.
-struct DrawBits {
-    std::uint64_t first = 0, second = 0;
-};
-DrawBits NextBits(std::mt19937_64& engine);
+// A value of the uncertainty from one engine output, through its quantile: every input takes one
+// output per sample whatever its shape, so that one input's draws do not depend on the others'.
+// A whole input takes whole numbers: over a range each whole number in it equally often, else
+// the value drawn rounded.
+Real Draw(const Uncertainty& uncertainty, std::uint64_t bits, bool whole = false);
 
-// A value of the uncertainty from two engine outputs. A whole input takes whole numbers: over a
-// range each whole number in it equally often, else the value drawn rounded.
-Real Draw(const Uncertainty& uncertainty, DrawBits bits, bool whole = false);
+// The value below which the share p (0 <= p < 1) of the uncertainty's values lie, whole as Draw.
+Real Quantile(const Uncertainty& uncertainty, Real p, bool whole = false);
 
-// The transforms, for tests: [0, 1) and (0, 1] from 53 bits of an output.
+// [0, 1) and (0, 1) from the upper 53 bits of an output.
 Real UnitFromZero(std::uint64_t bits);
-Real UnitToOne(std::uint64_t bits);
+Real UnitInside(std::uint64_t bits);
 
 }  // namespace velmar::study

@@ -11,8 +11,7 @@
 namespace velmar::study {
 namespace {
 
-// The running mean and sum of squared deviations of one block's values (Welford), merged block by
-// block in the blocks' order (Chan et al.) so that the sum does not depend on the threads.
+// The running mean and sum of squared deviations of values (Welford).
 struct Running {
     long count = 0;
     Real mean = 0, squares = 0;
@@ -22,15 +21,6 @@ struct Running {
         const Real delta = value - mean;
         mean += delta / static_cast<Real>(count);
         squares += delta * (value - mean);
-    }
-    void merge(const Running& other) {
-        if (other.count == 0) return;
-        const long total = count + other.count;
-        const Real delta = other.mean - mean;
-        mean += delta * static_cast<Real>(other.count) / static_cast<Real>(total);
-        squares += other.squares + delta * delta * static_cast<Real>(count) * static_cast<Real>(other.count) /
-                                       static_cast<Real>(total);
-        count = total;
     }
     Real variance() const { return count < 2 ? 0 : squares / static_cast<Real>(count - 1); }
 };
@@ -53,20 +43,16 @@ void ForEachBlock(long blocks, unsigned threads, const std::function<void(long)>
         });
 }
 
-// Draws one block's samples: for each, the inputs' values, of which only those that vary take
-// their draw (every input takes its two engine outputs all the same), then the results.
+// Draws one block's samples: for each, the inputs' values, then the results.
 template <typename Use>
-void DrawBlock(const std::vector<StudyInput>& inputs, const std::vector<bool>& varies, std::size_t resultCount,
-               const Model& model, const StudySettings& settings, long block, Use use) {
+void DrawBlock(const std::vector<StudyInput>& inputs, std::size_t resultCount, const Model& model,
+               const StudySettings& settings, long block, Use use) {
     std::mt19937_64 engine = BlockEngine(settings.seed, block);
     std::vector<Real> values(inputs.size()), results(resultCount);
     const long first = block * kBlockSamples, end = std::min(settings.samples, first + kBlockSamples);
     for (long sample = first; sample < end; ++sample) {
         for (std::size_t i = 0; i < inputs.size(); ++i) {
-            const DrawBits bits = NextBits(engine);
-            const Uncertainty& u = inputs[i].uncertainty;
-            values[i] = varies[i] ? Draw(u, bits, inputs[i].whole)
-                                  : (inputs[i].whole ? std::round(u.central()) : u.central());
+            values[i] = Draw(inputs[i].uncertainty, engine(), inputs[i].whole);
         }
         std::fill(results.begin(), results.end(), std::nan(""));
         model(values, results);
@@ -98,39 +84,39 @@ void Summarise(std::vector<Real>& samples, const StudySettings& settings, Result
     result.median = points[1];
 }
 
-// Each uncertain input's share of each result's variance, drawn alone with the others central.
+// Each uncertain input's share of each result's variance. The input alone takes the values at the
+// middles of kSensitivityPoints strata of equal probability, every other input its central value:
+// a one-dimensional variance that far fewer points measure far better than random draws would.
 void Sensitivities(const std::vector<StudyInput>& inputs, const Model& model, const StudySettings& settings,
                    Study& study) {
     const std::size_t resultCount = study.results.size();
-    const long blocks = BlockCount(settings.samples);
-    std::vector<std::vector<Real>> variances(resultCount);  // per result, per uncertain input
     std::vector<std::size_t> uncertain;
-    for (std::size_t i = 0; i < inputs.size(); ++i) {
-        if (!inputs[i].uncertainty.uncertain()) continue;
-        uncertain.push_back(i);
-        std::vector<bool> varies(inputs.size(), false);
-        varies[i] = true;
-        std::vector<std::vector<Running>> perBlock(static_cast<std::size_t>(blocks), std::vector<Running>(resultCount));
-        ForEachBlock(blocks, settings.threads, [&](long block) {
-            std::vector<Running>& running = perBlock[static_cast<std::size_t>(block)];
-            DrawBlock(inputs, varies, resultCount, model, settings, block, [&](long, std::span<const Real> results) {
-                for (std::size_t r = 0; r < resultCount; ++r)
-                    if (std::isfinite(results[r])) running[r].add(results[r]);
-            });
-        });
-        for (std::size_t r = 0; r < resultCount; ++r) {
-            Running total;
-            for (const std::vector<Running>& block : perBlock) total.merge(block[r]);
-            variances[r].push_back(total.variance());
+    for (std::size_t i = 0; i < inputs.size(); ++i)
+        if (inputs[i].uncertainty.uncertain()) uncertain.push_back(i);
+    // variances[k][r]: of result r with the k-th uncertain input alone.
+    std::vector<std::vector<Real>> variances(uncertain.size(), std::vector<Real>(resultCount, 0));
+    ForEachBlock(static_cast<long>(uncertain.size()), settings.threads, [&](long k) {
+        const std::size_t index = uncertain[static_cast<std::size_t>(k)];
+        std::vector<Real> values(inputs.size()), results(resultCount);
+        for (std::size_t i = 0; i < inputs.size(); ++i)
+            values[i] = inputs[i].whole ? std::round(inputs[i].uncertainty.central()) : inputs[i].uncertainty.central();
+        std::vector<Running> running(resultCount);
+        for (long point = 0; point < kSensitivityPoints; ++point) {
+            const Real p = (static_cast<Real>(point) + 0.5) / static_cast<Real>(kSensitivityPoints);
+            values[index] = Quantile(inputs[index].uncertainty, p, inputs[index].whole);
+            std::fill(results.begin(), results.end(), std::nan(""));
+            model(values, results);
+            for (std::size_t r = 0; r < resultCount; ++r)
+                if (std::isfinite(results[r])) running[r].add(results[r]);
         }
-    }
+        for (std::size_t r = 0; r < resultCount; ++r) variances[static_cast<std::size_t>(k)][r] = running[r].variance();
+    });
     for (std::size_t r = 0; r < resultCount; ++r) {
         Real sum = 0;
-        for (Real v : variances[r]) sum += v;
+        for (const std::vector<Real>& v : variances) sum += v[r];
         if (!(sum > 0)) continue;
         std::vector<Share>& shares = study.results[r].sensitivity;
-        for (std::size_t k = 0; k < uncertain.size(); ++k)
-            shares.push_back({inputs[uncertain[k]].symbol, variances[r][k] / sum});
+        for (std::size_t k = 0; k < uncertain.size(); ++k) shares.push_back({inputs[uncertain[k]].symbol, variances[k][r] / sum});
         std::stable_sort(shares.begin(), shares.end(), [](const Share& a, const Share& b) { return a.share > b.share; });
     }
 }
@@ -153,16 +139,16 @@ Study RunStudy(const std::vector<StudyInput>& inputs, std::size_t resultCount, c
     Study study{settings, inputs, std::vector<ResultStudy>(resultCount)};
     const long blocks = BlockCount(settings.samples);
     std::vector<std::vector<Real>> samples(resultCount, std::vector<Real>(static_cast<std::size_t>(settings.samples)));
-    const std::vector<bool> all(inputs.size(), true);
     ForEachBlock(blocks, settings.threads, [&](long block) {
-        DrawBlock(inputs, all, resultCount, model, settings, block, [&](long sample, std::span<const Real> results) {
+        DrawBlock(inputs, resultCount, model, settings, block, [&](long sample, std::span<const Real> results) {
             for (std::size_t r = 0; r < resultCount; ++r) samples[r][static_cast<std::size_t>(sample)] = results[r];
         });
     });
-    for (std::size_t r = 0; r < resultCount; ++r) {
-        Summarise(samples[r], settings, study.results[r]);
-        std::vector<Real>().swap(samples[r]);
-    }
+    ForEachBlock(static_cast<long>(resultCount), settings.threads, [&](long r) {
+        const auto index = static_cast<std::size_t>(r);
+        Summarise(samples[index], settings, study.results[index]);
+        std::vector<Real>().swap(samples[index]);
+    });
     Sensitivities(inputs, model, settings, study);
     if (AnyUncertain(inputs) && EveryUncertainIsRange(inputs)) {
         const std::vector<std::optional<Interval>> bounds = BoundsOverRanges(inputs, resultCount, model);

@@ -63,6 +63,9 @@ struct Study {
 // True where at least one input is uncertain: only then is there anything to study.
 bool AnyUncertain(const std::vector<StudyInput>& inputs);
 
+// How many values of an input alone measure its share of a result's variance.
+constexpr long kSensitivityPoints = 1000;
+
 // Throws std::invalid_argument where the settings are out of their ranges.
 Study RunStudy(const std::vector<StudyInput>& inputs, std::size_t resultCount, const Model& model,
                const StudySettings& settings = {});

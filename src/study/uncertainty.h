@@ -6,9 +6,11 @@
 #include <string>
 #include <string_view>
 
+#include "core/real.h"
+
 namespace velmar::study {
 
-using Real = double;
+using core::Real;
 
 enum class Shape { kExact, kUniform, kNormal, kTriangular };
 

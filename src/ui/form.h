@@ -6,16 +6,17 @@
 #include <string>
 #include <vector>
 
+#include "core/field_rules.h"
 #include "platform/platform.h"
 #include "ui/edit_line.h"
+#include "ui/keyboard.h"
 
 namespace velmar::ui {
 
 struct Ui;
-using Real = double;
+using core::Real;
 
 constexpr int MaxInputFields = 40;
-constexpr Real NoBound = 1.7e37;
 
 enum class FieldKind { None, Text, Byte, Word, RealNumber };
 
@@ -47,7 +48,7 @@ struct FormSettings {
     char padChar = '\xFA';
     int errorRow = 24;
     bool insertMode = true;
-    std::uint8_t endKey = 196;
+    std::uint8_t endKey = key::kF10;
 };
 
 struct FormEngine {
@@ -71,16 +72,10 @@ void SetDisplayFieldColours(Ui& ui);
 void Add_Field(Ui& ui, int id, int up, int down, int left, int right, int col, int row);
 void Add_Message(Ui& ui, int id, int col, int row, const std::string& text);
 void DefineRealField(Ui& ui, int id, Real& var, const std::string& picture, Real min, Real max);
-// The values a real field accepts for the min and max it was defined with: both 0 means any
-// value, a max of 0 or below min means no upper bound.
-struct RealBounds {
-    Real lower = -NoBound, upper = NoBound;
-    bool holds(Real value) const { return value >= lower && value <= upper; }
-};
-RealBounds RealFieldBounds(Real min, Real max);
+// The values it accepts: core::RealFieldBounds(min, max).
 void DefineTextField(Ui& ui, int id, std::string& var, const std::string& picture);
-// The text with small letters turned into capitals wherever the picture has a "!".
-std::string WithPictureCapitals(std::string text, const std::string& picture);
+// A text field turns small letters into capitals where its picture has a "!"
+// (core::WithPictureCapitals).
 void DefineByteField(Ui& ui, int id, std::uint8_t& var, const std::string& picture, std::uint8_t min, std::uint8_t max);
 void DefineWordField(Ui& ui, int id, std::uint16_t& var, const std::string& picture, std::uint16_t min, std::uint16_t max);
 void RunForm(Ui& ui, int first);

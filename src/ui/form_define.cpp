@@ -120,17 +120,10 @@ void DefineRealField(Ui& ui, int id, Real& var, const std::string& picture, Real
     field.kind = FieldKind::RealNumber;
     field.realVar = &var;
     SetPicture(field, picture, "############");
-    const RealBounds bounds = RealFieldBounds(min, max);
+    const core::RealBounds bounds = core::RealFieldBounds(min, max);
     field.upper = bounds.upper;
     field.lower = bounds.lower;
     LoadFieldFromVariable(field);
-}
-
-RealBounds RealFieldBounds(Real min, Real max) {
-    RealBounds bounds;
-    bounds.upper = (max != 0 && max >= min) ? max : NoBound;
-    bounds.lower = ((min == 0 && max == 0) || min > bounds.upper) ? -NoBound : min;
-    return bounds;
 }
 
 void DefineTextField(Ui& ui, int id, std::string& var, const std::string& picture) {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "ui/number_syntax.h"
-#include "ui/number_text.h"
+#include "core/number_syntax.h"
+#include "core/number_text.h"
 #include "ui/screen.h"
 #include "ui/ui.h"
 
@@ -26,7 +26,7 @@ std::string VariableText(const FormField& field) {
             return WholeText(*field.wordVar, field.zeroShownBlank);
         case FieldKind::RealNumber:
             if (*field.realVar == 0 && field.zeroShownBlank) return {};
-            return NumberText(*field.realVar, 255);
+            return core::NumberText(*field.realVar, 255);
         case FieldKind::None:
             break;
     }
@@ -56,14 +56,7 @@ void LoadFieldFromVariable(FormField& field) {
     field.input.end();
 }
 
-std::string WithPictureCapitals(std::string text, const std::string& picture) {
-    for (std::size_t i = 0; i < text.size() && i < picture.size(); ++i) {
-        if (picture[i] == '!' && text[i] >= 'a' && text[i] <= 'z') text[i] = static_cast<char>(text[i] - 'a' + 'A');
-    }
-    return text;
-}
-
-void ApplyCapitals(FormField& field) { field.input.text = WithPictureCapitals(field.input.text, field.picture); }
+void ApplyCapitals(FormField& field) { field.input.text = core::WithPictureCapitals(field.input.text, field.picture); }
 
 void DrawField(Ui& ui, const FormField& field, bool active) {
     if (!field.placed || field.picture.empty()) return;
@@ -102,15 +95,15 @@ std::optional<std::string> FieldError(const FormField& field, char padChar) {
         return kInvalidNumber;
     }
     if (field.kind == FieldKind::RealNumber) {
-        const std::optional<Real> value = ParseRealNumber(text);
+        const std::optional<Real> value = core::ParseRealNumber(text);
         if (!value) return kInvalidNumber;
         if (*value < field.lower || *value > field.upper) {
-            return RangeError(NumberText(field.lower, 255), NumberText(field.upper, 255));
+            return RangeError(core::NumberText(field.lower, 255), core::NumberText(field.upper, 255));
         }
         return std::nullopt;
     }
     const long top = field.kind == FieldKind::Byte ? 255 : 65535;
-    const std::optional<long> value = ParseWholeNumber(text);
+    const std::optional<long> value = core::ParseWholeNumber(text);
     if (!value || *value < 0 || *value > top) return kInvalidNumber;
     const auto whole = static_cast<Real>(*value);
     if (whole < field.lower || whole > field.upper) {
@@ -126,13 +119,13 @@ void StoreField(FormField& field, char padChar) {
             *field.textVar = field.input.text.substr(0, field.picture.size());
             break;
         case FieldKind::Byte:
-            *field.byteVar = static_cast<std::uint8_t>(ParseWholeNumber(text).value_or(0));
+            *field.byteVar = static_cast<std::uint8_t>(core::ParseWholeNumber(text).value_or(0));
             break;
         case FieldKind::Word:
-            *field.wordVar = static_cast<std::uint16_t>(ParseWholeNumber(text).value_or(0));
+            *field.wordVar = static_cast<std::uint16_t>(core::ParseWholeNumber(text).value_or(0));
             break;
         case FieldKind::RealNumber:
-            *field.realVar = ParseRealNumber(text).value_or(0);
+            *field.realVar = core::ParseRealNumber(text).value_or(0);
             break;
         case FieldKind::None:
             break;

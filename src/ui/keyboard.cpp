@@ -4,23 +4,6 @@
 #include "ui/ui.h"
 
 namespace velmar::ui {
-namespace {
-
-// Extended codes that some key can produce: the mouse (128-133), scan codes 128-140 (+6), and
-// scan codes 15, 16-25, 30-38, 44-50, 59-68, 71-73, 75, 77 and 79-127 (+128). Anything else is
-// dropped, as the keyboard reader drops unknown scan codes.
-bool KnownExtendedCode(std::uint8_t code) {
-    int c = code;
-    if (c >= 128 && c <= 153) return true;  // mouse, 134-146, 143-153
-    if (c >= 158 && c <= 166) return true;
-    if (c >= 172 && c <= 178) return true;
-    if (c >= 187 && c <= 196) return true;
-    if (c >= 199 && c <= 201) return true;
-    if (c == 203 || c == 205) return true;
-    return c >= 207;
-}
-
-}  // namespace
 
 std::uint8_t ReadKeyCode(Ui& ui) {
     PresentScreen(ui);
@@ -28,7 +11,7 @@ std::uint8_t ReadKeyCode(Ui& ui) {
         if (!ui.platform.waitForKey(-1)) continue;
         std::optional<platform::Key> k = ui.platform.takeKey();
         if (!k) continue;
-        if (k->extended && !KnownExtendedCode(k->code)) continue;
+        if (k->extended && !key::IsKnownExtendedCode(k->code)) continue;
         if (!k->extended && k->code == 0) continue;
         ui.keys.extendedKey = k->extended;
         return k->code;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/cell.h"
+#include "ui/keyboard.h"
 
 namespace velmar::ui {
 
@@ -31,8 +32,8 @@ struct PickListSettings {
     char rightMarker = '\x11';
     char tagChar = '\xFB';
     bool taggingAllowed = true;
-    std::vector<std::uint8_t> endKeys{13, 133};
-    std::vector<std::uint8_t> tagKeys{32};
+    std::vector<std::uint8_t> endKeys{key::kEnter, key::kMouseLeftButton};
+    std::vector<std::uint8_t> tagKeys{key::kSpace};
     bool AllowEsc = true;
     PickListHook hook;
 };

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "ui/number_syntax.h"
-#include "ui/number_text.h"
+#include "core/number_syntax.h"
+#include "core/number_text.h"
 #include "ui/prompt_line.h"
 #include "ui/ui.h"
 
@@ -80,7 +80,7 @@ void ReadInteger(Ui& ui, int col, int row, int width, const std::string& prompt,
 
     PromptLine promptLine(ui, col, row, width, prompt, boxStyle);
     auto accept = [](const EditLine& l, char& c) { return IsDigit(c) || SignAtStart(l, c); };
-    auto parse = [](const std::string& text) -> std::optional<long> { return ParseWholeNumber(text); };
+    auto parse = [](const std::string& text) -> std::optional<long> { return core::ParseWholeNumber(text); };
     auto write = [](long v) { return std::to_string(v); };
     if (auto value = ReadNumber<long>(ui, promptLine, start, min, max, accept, parse, write)) {
         var = static_cast<std::int16_t>(*value);
@@ -93,15 +93,15 @@ void ReadReal(Ui& ui, int col, int row, int width, const std::string& prompt, in
     if (min >= max) min = -99999999;
     if (!(var >= min && var <= max)) var = min;
     const int decimals = ui.prompt.realDecimals;
-    const std::string start = var == 0 && ui.prompt.zeroShownBlank ? "" : NumberText(var, decimals);
+    const std::string start = var == 0 && ui.prompt.zeroShownBlank ? "" : core::NumberText(var, decimals);
 
     // One more position for the minus sign when negative values are allowed.
     PromptLine promptLine(ui, col, row, min < 0 ? width + 1 : width, prompt, boxStyle);
     auto accept = [](const EditLine& l, char& c) {
         return IsDigit(c) || SignAtStart(l, c) || (c == '.' && l.text.find('.') == std::string::npos);
     };
-    auto write = [decimals](Real v) { return NumberText(v, decimals); };
-    if (auto value = ReadNumber<Real>(ui, promptLine, start, min, max, accept, ParseRealNumber, write)) var = *value;
+    auto write = [decimals](Real v) { return core::NumberText(v, decimals); };
+    if (auto value = ReadNumber<Real>(ui, promptLine, start, min, max, accept, core::ParseRealNumber, write)) var = *value;
 }
 
 }  // namespace velmar::ui

@@ -5,12 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "core/real.h"
 #include "platform/cell.h"
+#include "ui/keyboard.h"
 
 namespace velmar::ui {
 
 struct Ui;
-using Real = double;
+using core::Real;
 
 struct PromptSettings {
     int inputFore = platform::kBlack, inputBack = platform::kLightGrey;
@@ -24,7 +26,7 @@ struct PromptSettings {
     bool emptyEndsNumber = true;
     bool zeroShownBlank = true;
     int realDecimals = 2;
-    std::vector<std::uint8_t> endKeys{13, 133};
+    std::vector<std::uint8_t> endKeys{key::kEnter, key::kMouseLeftButton};
 };
 
 PromptSettings DefaultPromptSettings(bool colourDisplay);

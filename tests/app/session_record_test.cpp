@@ -27,9 +27,9 @@ std::string ModelBlock(const std::string& d, const std::string& result) {
 }
 
 void AppendModel(SessionRecord& rec, const std::string& d, const std::string& result) {
-    rec.AppendCalcBlock(rec.SessionFileName, "Speed to Slide to Stop",
-                        "5.5 \xFB" "distance x friction x braking", "",
-                        "5.5 \xFB" + d + " x 0.70 x 1.00", result, "MPH");
+    rec.AppendBlock(rec.SessionFileName,
+                    velmar::core::CalcBlock{"Speed to Slide to Stop", "5.5 \xFB" "distance x friction x braking", "",
+                                            "5.5 \xFB" + d + " x 0.70 x 1.00", result, "MPH"});
 }
 
 class SessionRecordTest : public ::testing::Test {
@@ -63,7 +63,7 @@ TEST_F(SessionRecordTest, OneAndTwoBlocksAfterTheHeader) {
 
 TEST_F(SessionRecordTest, SecondFormulaLineIsWrittenWhenNotEmpty) {
     rec.StartSessionRecord(path("s.txt"));
-    rec.AppendCalcBlock(rec.SessionFileName, "T", "a", "b + c", "s", "1.00", "feet");
+    rec.AppendBlock(rec.SessionFileName, velmar::core::CalcBlock{"T", "a", "b + c", "s", "1.00", "feet"});
     EXPECT_EQ(Slurp(path("s.txt")), kHeader +
                                         "Program: T\r\nFormula Used: a\r\n              b + c\r\n"
                                         "Substituting: s\r\nResults:      1.00 feet\r\n" +
@@ -72,7 +72,7 @@ TEST_F(SessionRecordTest, SecondFormulaLineIsWrittenWhenNotEmpty) {
 
 TEST_F(SessionRecordTest, LinesAreCutAt255Characters) {
     rec.StartSessionRecord(path("s.txt"));
-    rec.AppendCalcBlock(rec.SessionFileName, std::string(300, 'T'), "a", "", "s", "1.00", "u");
+    rec.AppendBlock(rec.SessionFileName, velmar::core::CalcBlock{std::string(300, 'T'), "a", "", "s", "1.00", "u"});
     std::string bytes = Slurp(path("s.txt"));
     std::string first = bytes.substr(74, bytes.find("\r\n", 74) - 74);
     EXPECT_EQ(first, "Program: " + std::string(246, 'T'));
@@ -80,8 +80,8 @@ TEST_F(SessionRecordTest, LinesAreCutAt255Characters) {
 
 TEST_F(SessionRecordTest, DecelBlockHasThirteenLines) {
     rec.StartSessionRecord(path("s.txt"));
-    rec.AppendDecelBlock(rec.SessionFileName, {"30.00", "44.01", "0.00", "0.00", "1.95", "42.99",
-                                                "3.45", "109.00", "0.70", "1.50"});
+    rec.AppendBlock(rec.SessionFileName, velmar::core::DecelBlock{{"30.00", "44.01", "0.00", "0.00", "1.95", "42.99",
+                                                                   "3.45", "109.00", "0.70", "1.50"}});
     EXPECT_EQ(Slurp(path("s.txt")), kHeader +
                                         "Initial:  30.00 MPH 44.01 fps\r\n"
                                         "Final:    0.00 MPH 0.00 fps\r\n"
@@ -139,7 +139,7 @@ TEST_F(SessionRecordTest, FullDiskStopsWithItsErrorNumber) {
     FatalExit append = StopOf([&] { AppendModel(rec, "1.00", "2.00"); });  // SessionFileName empty
     EXPECT_EQ(append.exitCode(), ENOENT);
     FatalExit full = StopOf([&] {
-        rec.AppendCalcBlock("/dev/full", "T", "a", "", "s", "1.00", "u");
+        rec.AppendBlock("/dev/full", velmar::core::CalcBlock{"T", "a", "", "s", "1.00", "u"});
     });
     EXPECT_EQ(full.exitCode(), ENOSPC);
     EXPECT_EQ(std::string(full.what()).rfind("Runtime error " + std::to_string(ENOSPC) + " at write", 0), 0u)

@@ -1,10 +1,13 @@
 // "Conversion Formulae": the list, F2 and its popup, and the settings it puts back.
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "app/app.h"
 #include "app/submenus.h"
+#include "calc/registry.h"
 #include "calc/screens.h"
 #include "support/screen_assert.h"
 #include "utility_rig.h"
@@ -13,11 +16,7 @@ namespace velmar::test {
 namespace {
 
 // What the utilities submenu leaves in force before it opens the list.
-void SubmenuSettings(ui::Ui& ui) {
-    ui.pickList.rightMarker = 0;
-    ui.pickList.frameStyle = 3;
-    ui.pickList.AllowEsc = false;
-}
+void SubmenuSettings(ui::Ui& ui) { app::ChangePickListSettings(ui); }
 
 std::string Downs(int n) {
     std::string s;
@@ -59,7 +58,7 @@ const char* const kEntries[][2] = {
     {"Centimeters/s to Miles/h", "cm/s x 0.0224"},
     {"Degrees[angle] to radians", "degrees x 0.0174"},
     {"Feet to Centimeters", "feet x 30.48"},
-    {"Feet to Meters", "feet x 0.3333 "},
+    {"Feet to Meters", "feet x 0.3048 "},
     {"Feet/s to Centimeters/s", "ft/s x 30.48"},
     {"Feet/s to Miles/h", "ft/s x 0.6818 'em"},
     {"Feet/s to Miles/min", "ft/s x 0.0114"},
@@ -71,7 +70,7 @@ const char* const kEntries[][2] = {
     {"Miles to Kilometers", "miles x 1.609"},
     {"Miles/h to Feet/s", "miles/h x 1.467"},
     {"Quadrants [angle] to Radians", "angle x 1.571"},
-    {"Radians to Quadrants[angle]", "radians x 57.30"},
+    {"Radians to Quadrants[angle]", "radians x 0.6366"},
     {"Yards to Meters", "yards x 0.9144"},
 };
 
@@ -91,6 +90,17 @@ TEST(ConversionList, F2ShowsTheFactorOfEveryEntry) {
         EXPECT_EQ(rig.shown(3, 11, static_cast<int>(factor.size()) + 1), factor + "\xB3");
         EXPECT_EQ(rig.shown(right, 12, 1), "\xD9");
         EXPECT_EQ(rig.shownAttr(3, 11), 0x1F);
+    }
+}
+
+// The command line's table is the list's own: each entry padded to 32, then its factor.
+TEST(ConversionList, TheCommandLineShowsTheSameFactors) {
+    const std::vector<std::string> lines = calc::ScreenOf(calc::ScreenId::kConversionFormulae).evaluate({}).shown;
+    ASSERT_EQ(lines.size(), std::size(kEntries));
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        std::string expected = kEntries[i][0];
+        expected.resize(32, ' ');
+        EXPECT_EQ(lines[i], expected + kEntries[i][1]);
     }
 }
 

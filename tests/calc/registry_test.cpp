@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <variant>
+
 namespace velmar::calc {
 namespace {
 
@@ -21,7 +23,7 @@ TEST(Registry, EachSymbolNamesItsScreenAndItsRecordKind) {
         const Outcome outcome = screen.evaluate(values);
         ASSERT_TRUE(outcome.hasValue) << screen.name;
         std::size_t decelBlocks = 0;
-        for (const RecordBlock& block : outcome.record) decelBlocks += block.decel ? 1 : 0;
+        for (const RecordBlock& block : outcome.record) decelBlocks += std::holds_alternative<DecelBlock>(block) ? 1 : 0;
         switch (screen.record) {
             case RecordKind::kCalcBlock:
                 EXPECT_EQ(outcome.record.size(), 1u) << screen.name;

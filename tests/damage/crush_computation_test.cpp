@@ -51,16 +51,19 @@ TEST(TableCoefficients, RowsAndTheirReplacements) {
     }
 }
 
-TEST(CrushEnergy, EqualsTheSumOfTheFiveSegments) {
-    const CaseVehicle v = FrontVehicle();
-    const StiffnessCoefficients k{317, 56, 901};
-    Real segments = 0;
-    for (std::size_t i = 0; i < 5; ++i) {
-        const Real a = v.Crush[i], b = v.Crush[i + 1];
-        segments += (v.CrushWidth / 5) * ((k.A / 2) * (a + b) + (k.B / 6) * (a * a + a * b + b * b) + k.G);
-    }
-    EXPECT_NEAR(CrushEnergy(v, k), segments, 1e-9);
-    EXPECT_NEAR(CrushEnergy(v, k), 493544.0, 1e-6);  // 12 x (18069 + 18554.67 + 4505)
+// The five segments between the six depths, each (width / 5) x (A/2 (a + b) + B/6 (a^2 + ab + b^2) + G),
+// summed by hand.
+TEST(CrushEnergy, SumsTheFiveSegmentsBetweenTheSixDepths) {
+    EXPECT_NEAR(CrushEnergy(FrontVehicle(), {317, 56, 901}), 493544.0, 1e-6);  // 12 x (18069 + 18554.67 + 4505)
+
+    CaseVehicle v = FrontVehicle();
+    v.CrushWidth = 50;
+    v.Crush = {1, 2, 3, 4, 5, 6};
+    // A: 50 x (3 + 5 + 7 + 9 + 11); B: 10/6 x (7 + 19 + 37 + 61 + 91); G: 5 x 50; each segment 10 wide.
+    EXPECT_NEAR(CrushEnergy(v, {100, 10, 50}), 10 * (1750 + 2150.0 / 6 + 250), 1e-9);
+    // Turned end for end the profile holds the same energy.
+    v.Crush = {6, 5, 4, 3, 2, 1};
+    EXPECT_NEAR(CrushEnergy(v, {100, 10, 50}), 10 * (1750 + 2150.0 / 6 + 250), 1e-9);
 }
 
 TEST(CrushEnergy, NoCrushGivesWidthTimesGAndNoCoefficientsGiveNothing) {

@@ -15,48 +15,13 @@
 #include <vector>
 
 #include "support/file_bytes.h"
+#include "damage_keys.h"
 #include "terminal_expect.h"
 
 namespace velmar::e2e {
 namespace {
 
-const std::string kDown = "\x1bOB", kUp = "\x1bOA", kHome = "\x1bOH", kDel = "\x1b[3~", kF10 = "\x1b[21~";
-
-// Main menu, "- Speeds from Damage -", "Dravik": the module's menu with "New" highlighted.
-void OpenDravik(PtyTerminal& t) {
-    ASSERT_TRUE(t.waitUntil([&] { return MainMenuWhole(t); })) << t.screenDump();
-    t.send(kDown + kDown + "\r");
-    ASSERT_TRUE(t.waitUntil([&] { return ScreenHas(t, "Calculate Stiffness"); })) << t.screenDump();
-    t.settle();
-    t.send("\r");
-    ASSERT_TRUE(t.waitUntil([&] { return ScreenHas(t, "by valder"); })) << t.screenDump();
-    t.settle();
-}
-
-// The keys of one field: its old content deleted, the text typed, on to the next field.
-std::string Field(const std::string& text) {
-    std::string keys = kHome;
-    for (int i = 0; i < 7; ++i) keys += kDel;
-    return keys + text + "\r";
-}
-
-bool ResultsShown(const PtyTerminal& t) { return t.text(19, 20, 4) == "18.6" && t.text(40, 20, 4) == "15.9"; }
-
-// Types the two-vehicle case into the open form, keeps the tabled stiffness for both vehicles and
-// waits for the results window.
-void EnterTwoVehicleCase(PtyTerminal& t) {
-    const std::vector<std::string> fields = {"A-17", "1", "3000", "12fdew2", "-20", "3", "60", "10", "12", "14",
-                                             "12", "10", "8", "", "1", "3500", "03rpew2", "90", "3", "72", "5",
-                                             "8", "10", "8", "5", "2"};
-    std::string keys;
-    for (const std::string& f : fields) keys += f.empty() ? "\r" : Field(f);
-    t.send(keys + kF10);
-    ASSERT_TRUE(t.waitUntil([&] { return ScreenHas(t, "Modify stiffness constants for V1?"); })) << t.screenDump();
-    t.send("\r");
-    ASSERT_TRUE(t.waitUntil([&] { return ScreenHas(t, "Modify stiffness constants for V2?"); })) << t.screenDump();
-    t.send("\r");
-    ASSERT_TRUE(t.waitUntil([&] { return ResultsShown(t); })) << t.screenDump();
-}
+const std::string kUp = "\x1bOA";
 
 TEST(DamageModule, FromTheMainMenuToTheResultsWindow) {
     PtyTerminal t(VELMAR_BINARY);

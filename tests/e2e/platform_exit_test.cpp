@@ -29,7 +29,8 @@ TEST_P(PlatformSignal, EndsTheProgramWithTheTerminalGivenBack) {
     ExpectTerminalGivenBack(t);
 }
 
-INSTANTIATE_TEST_SUITE_P(Signals, PlatformSignal, ::testing::Values(SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGSEGV),
+INSTANTIATE_TEST_SUITE_P(Signals, PlatformSignal, ::testing::Values(SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGSEGV, SIGTRAP, SIGSYS,
+                                                                      SIGXCPU, SIGXFSZ, SIGUSR1, SIGALRM),
                          [](const auto& param) { return std::string(sigabbrev_np(param.param)); });
 
 TEST(PlatformExit, ControlCFromTheKeyboardEndsItCleanly) {

@@ -15,19 +15,31 @@ namespace {
 TEST(SmallTerminal, ShowsAMessageUntilItIsLargeEnough) {
     PtyTerminal t(VELMAR_BINARY, {.cols = 60, .rows = 20, .args = {}, .env = {}});
     ASSERT_TRUE(t.waitUntil([&] { return ScreenHas(t, "This one has 60 columns and 20 lines."); })) << t.screenDump();
-    EXPECT_TRUE(ScreenHas(t, "at least 80 columns and 25 lines"));
-    t.resize(80, 24);
-    ASSERT_TRUE(t.waitUntil([&] { return ScreenHas(t, "This one has 80 columns and 24 lines."); })) << t.screenDump();
-    t.send("q");  // keys typed while the screen cannot be seen do nothing
-    // Still too small: once this shows, the "q" has been read (a resize and the key that came
+    EXPECT_TRUE(ScreenHas(t, "at least 80 columns and 24 lines"));
+    EXPECT_TRUE(ScreenHas(t, "press q or Ctrl-C to quit")) << t.screenDump();
+    t.resize(80, 23);
+    ASSERT_TRUE(t.waitUntil([&] { return ScreenHas(t, "This one has 80 columns and 23 lines."); })) << t.screenDump();
+    t.send("x");  // keys other than q, typed while the screen cannot be seen, do nothing
+    // Still too small: once this shows, the "x" has been read (a resize and the key that came
     // before it can be read in either order).
-    t.resize(81, 24);
-    ASSERT_TRUE(t.waitUntil([&] { return ScreenHas(t, "This one has 81 columns and 24 lines."); })) << t.screenDump();
+    t.resize(79, 24);
+    ASSERT_TRUE(t.waitUntil([&] { return ScreenHas(t, "This one has 79 columns and 24 lines."); })) << t.screenDump();
     t.resize(80, 25);
     ASSERT_TRUE(t.waitUntil([&] { return MainMenuWhole(t); })) << t.screenDump();
     EXPECT_FALSE(ScreenHas(t, "columns"));
     t.send("q");
     EXPECT_EQ(t.waitExit(), 0);
+}
+
+TEST(SmallTerminal, QOrCtrlCQuitsFromTheMessageWithTheTerminalGivenBack) {
+    for (const char* key : {"q", "\x03"}) {
+        PtyTerminal t(VELMAR_BINARY, {.cols = 80, .rows = 23, .args = {}, .env = {}});
+        ASSERT_TRUE(t.waitUntil([&] { return ScreenHas(t, "This one has 80 columns and 23 lines."); }))
+            << t.screenDump();
+        t.send(key);
+        EXPECT_EQ(t.waitExit(), key[0] == 'q' ? 0 : 128 + SIGINT);
+        ExpectTerminalGivenBack(t);
+    }
 }
 
 TEST(SmallTerminal, ShrinkingAndGrowingAgainBringsTheScreenBackWhole) {

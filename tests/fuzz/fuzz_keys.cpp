@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "platform/key_codes.h"
 #include "support/virtual_platform.h"
 #include "ui/ui.h"
 
@@ -27,8 +28,10 @@ void Require(bool ok, const char* what) {
 // Two bytes a key: the first says ordinary or extended and whether the code is picked from the keys
 // that matter; the second is the code.
 std::string KeyScript(const std::uint8_t* data, std::size_t size) {
-    static const std::uint8_t kExtended[] = {128, 129, 130, 131, 132, 133, 143, 146, 160, 187, 196,
-                                             199, 200, 201, 203, 205, 207, 208, 209, 210, 211, 243, 244};
+    using namespace velmar::platform::key;
+    static const std::uint8_t kExtended[] = {
+        kMouseUp, kMouseDown, kMouseLeft, kMouseRight, kMouseRightButton, kMouseLeftButton, kShiftTab, kAltE,
+        kAltD, kF1, kF10, kHome, kUp, kPgUp, kLeft, kRight, kEnd, kDown, kPgDn, kIns, kDel, kCtrlLeft, kCtrlRight};
     static const char kTyped[] = "0123456789.-+eEyYnN aZ!\x1b\r\t\b\xFA\x85";
     std::string script;
     for (std::size_t i = 0; i + 1 < size; i += 2) {
@@ -62,9 +65,9 @@ struct FormCase {
 
     void check() const {
         Require(InRangeOrZero(r1, 0, 100), "real 0..100");
-        Require(InRangeOrZero(r2, 500, velmar::ui::NoBound), "real 500..");
+        Require(InRangeOrZero(r2, 500, velmar::core::NoBound), "real 500..");
         Require(InRangeOrZero(r3, -10, 10), "real -10..10");
-        Require(InRangeOrZero(r4, -velmar::ui::NoBound, velmar::ui::NoBound), "real unbounded");
+        Require(InRangeOrZero(r4, -velmar::core::NoBound, velmar::core::NoBound), "real unbounded");
         Require(b1 == 0 || (b1 >= 10 && b1 <= 200), "byte 10..200");
         Require(w2 == 0 || (w2 >= 100 && w2 <= 50000), "word 100..50000");
         Require(cdc.size() <= 7 && name.size() <= 5, "text longer than its picture");

@@ -28,7 +28,7 @@
 #include "app/app.h"
 #include "app/command_line.h"
 #include "app/main_menu.h"
-#include "damage/case_file.h"
+#include "platform/beside_record.h"
 #include "platform/fatal.h"
 #include "support/record_check.h"
 #include "stream_platform.h"
@@ -107,7 +107,7 @@ std::optional<std::string> CaseFileFault(const fs::path& path) {
     std::error_code error;
     for (const fs::directory_entry& entry : fs::directory_iterator(path.parent_path(), error)) {
         if (entry.path() == path || !entry.is_regular_file()) continue;
-        if (velmar::damage::BesideRecordPath(entry.path().string(), n, ".case") != path.string()) continue;
+        if (velmar::platform::BesideRecordPath(entry.path().string(), n, ".case") != path.string()) continue;
         if (PrintedBlock(Slurp(entry.path()), n) == out.str()) return std::nullopt;
     }
     return "no record holds the block it gives";

@@ -3,20 +3,26 @@
 #include <gtest/gtest.h>
 
 #include "platform/curses_include.h"
+#include "platform/key_codes.h"
 
 namespace velmar::platform {
 namespace {
 
+using namespace key;
+
+// Alt with a letter or a key of the top row: its scan code + 128 (+ 6 past scan code 127).
+constexpr std::uint8_t AltScan(int scan) { return static_cast<std::uint8_t>(scan < kExtendedBase ? kExtendedBase + scan : scan + 6); }
+
 TEST(CursesKeys, KeypadCodesBecomePcCodes) {
     const CursesKeys keys;
     const std::pair<int, Key> cases[] = {
-        {KEY_F(1), {187, true}},  {KEY_F(2), {188, true}},  {KEY_F(10), {196, true}},
-        {KEY_UP, {200, true}},    {KEY_DOWN, {208, true}},  {KEY_LEFT, {203, true}},
-        {KEY_RIGHT, {205, true}}, {KEY_HOME, {199, true}},  {KEY_END, {207, true}},
-        {KEY_PPAGE, {201, true}}, {KEY_NPAGE, {209, true}}, {KEY_IC, {210, true}},
-        {KEY_DC, {211, true}},    {KEY_BTAB, {143, true}},  {KEY_A1, {199, true}},
-        {KEY_C1, {207, true}},    {KEY_ENTER, {13, false}}, {KEY_BACKSPACE, {8, false}},
-        {CursesKeys::boundCode(243), {243, true}}, {CursesKeys::boundCode(160), {160, true}},
+        {KEY_F(1), {kF1, true}},      {KEY_F(2), {kF2, true}},     {KEY_F(10), {kF10, true}},
+        {KEY_UP, {kUp, true}},        {KEY_DOWN, {kDown, true}},   {KEY_LEFT, {kLeft, true}},
+        {KEY_RIGHT, {kRight, true}},  {KEY_HOME, {kHome, true}},   {KEY_END, {kEnd, true}},
+        {KEY_PPAGE, {kPgUp, true}},   {KEY_NPAGE, {kPgDn, true}},  {KEY_IC, {kIns, true}},
+        {KEY_DC, {kDel, true}},       {KEY_BTAB, {kShiftTab, true}}, {KEY_A1, {kHome, true}},
+        {KEY_C1, {kEnd, true}},       {KEY_ENTER, {kEnter, false}}, {KEY_BACKSPACE, {kBackspace, false}},
+        {CursesKeys::boundCode(kCtrlLeft), {kCtrlLeft, true}}, {CursesKeys::boundCode(kAltD), {kAltD, true}},
     };
     for (const auto& [curses, key] : cases)
         EXPECT_EQ(keys.decode(true, static_cast<std::uint32_t>(curses)), std::optional<Key>(key)) << curses;
@@ -28,8 +34,10 @@ TEST(CursesKeys, FunctionKeysBeyondF10FollowXtermsNumberingUntilTheTerminalIsRea
     const CursesKeys keys;
     // kf11-kf12, then kf13-kf24 with Shift, kf25-kf36 with Ctrl, kf49-kf60 with Alt.
     const std::pair<int, std::uint8_t> cases[] = {
-        {11, 139}, {12, 140}, {13, 212}, {22, 221}, {23, 141}, {24, 142}, {25, 222},
-        {34, 231}, {35, 143}, {36, 144}, {49, 232}, {58, 241}, {59, 145}, {60, 146},
+        {11, kF11}, {12, kF12}, {13, kShiftFunctionKeys[0]}, {22, kShiftFunctionKeys[9]},
+        {23, kShiftFunctionKeys[10]}, {24, kShiftFunctionKeys[11]}, {25, kCtrlFunctionKeys[0]},
+        {34, kCtrlFunctionKeys[9]}, {35, kCtrlFunctionKeys[10]}, {36, kCtrlFunctionKeys[11]},
+        {49, kAltFunctionKeys[0]}, {58, kAltFunctionKeys[9]}, {59, kAltFunctionKeys[10]}, {60, kAltFunctionKeys[11]},
     };
     for (const auto& [n, code] : cases)
         EXPECT_EQ(keys.decode(true, static_cast<std::uint32_t>(KEY_F(n))), std::optional<Key>(Key{code, true})) << n;
@@ -38,21 +46,22 @@ TEST(CursesKeys, FunctionKeysBeyondF10FollowXtermsNumberingUntilTheTerminalIsRea
 TEST(CursesKeys, TypedCharactersBecomeTheirCp437Codes) {
     const CursesKeys keys;
     const std::pair<std::uint32_t, std::optional<Key>> cases[] = {
-        {'\r', Key{13, false}},  {'\n', Key{13, false}},   {127, Key{8, false}},
-        {8, Key{8, false}},      {9, Key{9, false}},       {27, Key{27, false}},
-        {' ', Key{32, false}},   {'q', Key{'q', false}},   {'Q', Key{'Q', false}},
-        {1, Key{1, false}},      {0xE9, Key{130, false}},  {0x2592, Key{177, false}},
-        {0xB0, Key{248, false}}, {0, std::nullopt},        {0x4E2D, std::nullopt},
-        {0x9B, std::nullopt},    {0x1F600, std::nullopt},
+        {'\r', Key{kEnter, false}}, {'\n', Key{kEnter, false}}, {127, Key{kBackspace, false}},
+        {8, Key{kBackspace, false}}, {9, Key{kTab, false}},     {27, Key{kEsc, false}},
+        {' ', Key{kSpace, false}},  {'q', Key{'q', false}},    {'Q', Key{'Q', false}},
+        {1, Key{1, false}},         {0xE9, Key{130, false}},   {0x2592, Key{177, false}},
+        {0xB0, Key{248, false}},    {0, std::nullopt},         {0x4E2D, std::nullopt},
+        {0x9B, std::nullopt},       {0x1F600, std::nullopt},
     };
     for (const auto& [ch, key] : cases) EXPECT_EQ(keys.decode(false, ch), key) << ch;
 }
 
 TEST(CursesKeys, AltWithLettersAndTheTopRowHasCodesAndWithOtherCharactersNone) {
     const std::pair<std::uint32_t, std::optional<Key>> cases[] = {
-        {'d', Key{160, true}}, {'D', Key{160, true}}, {'e', Key{146, true}}, {'q', Key{144, true}},
-        {'m', Key{178, true}}, {'O', Key{152, true}}, {'1', Key{248, true}}, {'8', Key{255, true}},
-        {'9', Key{134, true}}, {'0', Key{135, true}}, {'-', Key{136, true}}, {'=', Key{137, true}},
+        {'d', Key{kAltD, true}},       {'D', Key{kAltD, true}},       {'e', Key{kAltE, true}},
+        {'q', Key{AltScan(16), true}}, {'m', Key{AltScan(50), true}}, {'O', Key{AltScan(24), true}},
+        {'1', Key{AltScan(120), true}}, {'8', Key{AltScan(127), true}}, {'9', Key{AltScan(128), true}},
+        {'0', Key{AltScan(129), true}}, {'-', Key{AltScan(130), true}}, {'=', Key{AltScan(131), true}},
         {'[', std::nullopt},   {';', std::nullopt},   {' ', std::nullopt},   {0xE9, std::nullopt},
         {0x2D + 0x100, std::nullopt},
     };
@@ -60,14 +69,13 @@ TEST(CursesKeys, AltWithLettersAndTheTopRowHasCodesAndWithOtherCharactersNone) {
 }
 
 TEST(CursesKeys, MouseButtonsAndWheel) {
-    EXPECT_EQ(CursesKeys::decodeMouse(BUTTON1_PRESSED), std::optional<Key>(Key{133, true}));
-    EXPECT_EQ(CursesKeys::decodeMouse(BUTTON3_PRESSED), std::optional<Key>(Key{132, true}));
-    EXPECT_EQ(CursesKeys::decodeMouse(BUTTON4_PRESSED), std::optional<Key>(Key{128, true}));
-    EXPECT_EQ(CursesKeys::decodeMouse(BUTTON5_PRESSED), std::optional<Key>(Key{129, true}));
-    EXPECT_EQ(CursesKeys::decodeMouse(BUTTON1_CLICKED), std::optional<Key>(Key{133, true}));
-    EXPECT_EQ(CursesKeys::decodeMouse(BUTTON3_CLICKED), std::optional<Key>(Key{132, true}));
-    EXPECT_EQ(CursesKeys::decodeMouse(BUTTON1_RELEASED), std::nullopt);
-    EXPECT_EQ(CursesKeys::decodeMouse(0), std::nullopt);
+    const std::pair<unsigned long, std::optional<Key>> cases[] = {
+        {BUTTON1_PRESSED, Key{kMouseLeftButton, true}}, {BUTTON3_PRESSED, Key{kMouseRightButton, true}},
+        {BUTTON4_PRESSED, Key{kMouseUp, true}},         {BUTTON5_PRESSED, Key{kMouseDown, true}},
+        {BUTTON1_CLICKED, Key{kMouseLeftButton, true}}, {BUTTON3_CLICKED, Key{kMouseRightButton, true}},
+        {BUTTON1_RELEASED, std::nullopt},               {0, std::nullopt},
+    };
+    for (const auto& [state, key] : cases) EXPECT_EQ(CursesKeys::decodeMouse(state), key) << state;
 }
 
 }  // namespace

@@ -100,7 +100,7 @@ TEST(Study, SeedGivesTheSameDigitsAsEver) {
     char text[80];
     std::snprintf(text, sizeof text, "%.9g %.9g %.9g", study.results[0].mean, study.results[0].sd,
                   study.results[0].median);
-    EXPECT_STREQ(text, "1.82770189 1.2054882 1.86252482");
+    EXPECT_STREQ(text, "1.88374873 1.23311043 1.91255898");
 }
 
 TEST(Study, SamplesWithoutValueAreCountedAndLeftOut) {

@@ -4,6 +4,7 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "calc/session_log.h"
@@ -19,14 +20,12 @@ public:
     std::function<void()> onAppend;
 
     bool active() const override { return isActive; }
-    void appendCalcBlock(const std::string& title, const std::string& f1, const std::string& f2,
-                         const std::string& subst, const std::string& result,
-                         const std::string& unit) override {
-        calcBlocks.push_back({title, f1, f2, subst, result, unit});
-        if (onAppend) onAppend();
-    }
-    void appendDecelBlock(const std::array<std::string, 10>& texts) override {
-        decelBlocks.push_back(texts);
+    void append(const core::RecordBlock& block) override {
+        if (const auto* b = std::get_if<core::CalcBlock>(&block)) {
+            calcBlocks.push_back({b->title, b->formula1, b->formula2, b->substitution, b->result, b->unit});
+        } else {
+            decelBlocks.push_back(std::get<core::DecelBlock>(block).texts);
+        }
         if (onAppend) onAppend();
     }
 };

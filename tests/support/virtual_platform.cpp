@@ -1,5 +1,7 @@
 #include "support/virtual_platform.h"
 
+#include "platform/key_codes.h"
+
 #include <cstring>
 #include <sstream>
 
@@ -12,19 +14,20 @@ struct Named {
     bool extended;
 };
 
+using namespace platform::key;
 constexpr Named kNamed[] = {
-    {"Enter", 13, false},      {"Esc", 27, false},        {"Tab", 9, false},
-    {"Backspace", 8, false},   {"Space", 32, false},      {"ShiftTab", 143, true},
-    {"Up", 200, true},         {"Down", 208, true},       {"Left", 203, true},
-    {"Right", 205, true},      {"Home", 199, true},       {"End", 207, true},
-    {"PgUp", 201, true},       {"PgDn", 209, true},       {"Ins", 210, true},
-    {"Del", 211, true},        {"F1", 187, true},         {"F2", 188, true},
-    {"F3", 189, true},         {"F4", 190, true},         {"F5", 191, true},
-    {"F6", 192, true},         {"F7", 193, true},         {"F8", 194, true},
-    {"F9", 195, true},         {"F10", 196, true},        {"AltD", 160, true},
-    {"AltE", 146, true},       {"CtrlLeft", 243, true},   {"CtrlRight", 244, true},
-    {"MouseLeft", 133, true},  {"MouseRight", 132, true}, {"MouseUp", 128, true},
-    {"MouseDown", 129, true},  {"MouseMoveLeft", 130, true}, {"MouseMoveRight", 131, true},
+    {"Enter", kEnter, false},    {"Esc", kEsc, false},          {"Tab", kTab, false},
+    {"Backspace", kBackspace, false}, {"Space", kSpace, false},  {"ShiftTab", kShiftTab, true},
+    {"Up", kUp, true},           {"Down", kDown, true},         {"Left", kLeft, true},
+    {"Right", kRight, true},     {"Home", kHome, true},         {"End", kEnd, true},
+    {"PgUp", kPgUp, true},       {"PgDn", kPgDn, true},         {"Ins", kIns, true},
+    {"Del", kDel, true},         {"F1", kF1, true},             {"F2", kF2, true},
+    {"F3", kF3, true},           {"F4", kF4, true},             {"F5", kF5, true},
+    {"F6", kF6, true},           {"F7", kF7, true},             {"F8", kF8, true},
+    {"F9", kF9, true},           {"F10", kF10, true},           {"AltD", kAltD, true},
+    {"AltE", kAltE, true},       {"CtrlLeft", kCtrlLeft, true}, {"CtrlRight", kCtrlRight, true},
+    {"MouseLeft", kMouseLeftButton, true}, {"MouseRight", kMouseRightButton, true}, {"MouseUp", kMouseUp, true},
+    {"MouseDown", kMouseDown, true}, {"MouseMoveLeft", kMouseLeft, true}, {"MouseMoveRight", kMouseRight, true},
 };
 
 int ToInt(const std::string& s, const std::string& token) {

@@ -16,7 +16,7 @@ struct KeyboardTest : ::testing::Test {
 TEST_F(KeyboardTest, ReadKeyCodeGivesCodesAndExtendedFlag) {
     vp.type("\"a\" F1 Enter Down MouseLeft");
     struct Want { std::uint8_t code; bool ext; } wants[] = {
-        {'a', false}, {187, true}, {13, false}, {208, true}, {133, true}};
+        {'a', false}, {key::kF1, true}, {key::kEnter, false}, {key::kDown, true}, {key::kMouseLeftButton, true}};
     for (auto w : wants) {
         EXPECT_EQ(ReadKeyCode(ui), w.code);
         EXPECT_EQ(ui.keys.extendedKey, w.ext) << int(w.code);
@@ -35,7 +35,7 @@ TEST_F(KeyboardTest, ReadKeyCodePresentsTheScreenFirst) {
 
 TEST_F(KeyboardTest, ExtendedCodesThatNoKeyProducesAreDropped) {
     vp.type("ext:154 ext:202 ext:197 ext:186 Up");
-    EXPECT_EQ(ReadKeyCode(ui), 200);
+    EXPECT_EQ(ReadKeyCode(ui), key::kUp);
 }
 
 TEST_F(KeyboardTest, WaitingAfterTheScriptEndsFailsInsteadOfHanging) {

@@ -217,7 +217,7 @@ TEST_F(MenuTest, HookSeesEveryKeyAndCanEndTheMenu) {
         }
     };
     Show("Down F2");
-    EXPECT_EQ(seen, (std::vector<std::pair<int, int>>{{208, 1}, {188, 2}}));
+    EXPECT_EQ(seen, (std::vector<std::pair<int, int>>{{key::kDown, 1}, {key::kF2, 2}}));
     EXPECT_EQ(choice, 2);
     EXPECT_EQ(ret, 42);
 }

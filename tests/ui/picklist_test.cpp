@@ -144,12 +144,12 @@ TEST_F(PickListTest, SpaceTagsAndTagsStartClearEachTime) {
 TEST_F(PickListTest, EscEndsOnTheHighlightedEntryUnlessTurnedOff) {
     entries = {"Alpha", "Bravo", "Charlie"};
     EXPECT_EQ(Pick("Down Esc"), 2);
-    EXPECT_EQ(ui.pickResults.PickListLastKey, 27);
+    EXPECT_EQ(ui.pickResults.PickListLastKey, key::kEsc);
     EXPECT_EQ(Pick("Down MouseRight"), 2);
-    EXPECT_EQ(ui.pickResults.PickListLastKey, 132);
+    EXPECT_EQ(ui.pickResults.PickListLastKey, key::kMouseRightButton);
     ui.pickList.AllowEsc = false;
     EXPECT_EQ(Pick("Esc Down Esc MouseLeft"), 2);
-    EXPECT_EQ(ui.pickResults.PickListLastKey, 133);
+    EXPECT_EQ(ui.pickResults.PickListLastKey, key::kMouseLeftButton);
 }
 
 TEST_F(PickListTest, HookSeesKeysAndCanSwallowThem) {
@@ -160,7 +160,7 @@ TEST_F(PickListTest, HookSeesKeysAndCanSwallowThem) {
         if (k == key::kEnter && highlighted == 1) k = 0;
     };
     EXPECT_EQ(Pick("Enter Down Enter"), 2);
-    EXPECT_EQ(seen, (std::vector<std::pair<int, int>>{{13, 1}, {208, 1}, {13, 2}}));
+    EXPECT_EQ(seen, (std::vector<std::pair<int, int>>{{key::kEnter, 1}, {key::kDown, 1}, {key::kEnter, 2}}));
 }
 
 TEST_F(PickListTest, PositionSettings) {

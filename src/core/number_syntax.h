@@ -4,9 +4,9 @@
 #include <optional>
 #include <string>
 
-namespace velmar::ui {
+#include "core/real.h"
 
-using Real = double;
+namespace velmar::core {
 
 // Optional leading blanks, an optional sign, digits with an optional "." and more digits (a point
 // alone counts as 0), an optional exponent ("E" or "e", an optional sign, digits), nothing after.
@@ -18,4 +18,4 @@ std::optional<Real> ParseRealNumber(const std::string& text);
 // long are held at its ends.
 std::optional<long> ParseWholeNumber(const std::string& text);
 
-}  // namespace velmar::ui
+}  // namespace velmar::core

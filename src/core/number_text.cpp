@@ -1,13 +1,13 @@
-#include "ui/number_text.h"
+#include "core/number_text.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
-#include "ui/number_syntax.h"
+#include "core/number_syntax.h"
 
-namespace velmar::ui {
+namespace velmar::core {
 namespace {
 
 constexpr int kSignificantDigits = 11;
@@ -87,4 +87,4 @@ std::int16_t TextToInteger(const std::string& text) {
     return static_cast<std::int16_t>(*n);
 }
 
-}  // namespace velmar::ui
+}  // namespace velmar::core

@@ -2,10 +2,10 @@
 
 #include <limits>
 
-#include "ui/number_syntax.h"
-#include "ui/number_text.h"
+#include "core/number_syntax.h"
+#include "core/number_text.h"
 
-namespace velmar::ui {
+namespace velmar::core {
 namespace {
 
 struct NumberCase {
@@ -127,4 +127,4 @@ TEST(NumberSyntax, ValuesBeyondARealAreHeldAtItsEndsAndTinyOnesAreZero) {
 }
 
 }  // namespace
-}  // namespace velmar::ui
+}  // namespace velmar::core

@@ -1,10 +1,10 @@
-#include "ui/number_syntax.h"
+#include "core/number_syntax.h"
 
 #include <algorithm>
 #include <charconv>
 #include <limits>
 
-namespace velmar::ui {
+namespace velmar::core {
 namespace {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
@@ -84,4 +84,4 @@ std::optional<Real> ParseRealNumber(const std::string& text) {
     return negative ? -value : value;
 }
 
-}  // namespace velmar::ui
+}  // namespace velmar::core

@@ -1,0 +1,49 @@
+#include "app/report_command.h"
+
+#include <ostream>
+
+#include "app/cli_support.h"
+#include "platform/file_times.h"
+#include "report/report_file.h"
+
+namespace velmar::app {
+namespace {
+
+constexpr int kFileCannotBeUsed = 3;
+
+constexpr const char* kUsage = "report takes one record: velmar report RECORD [-o FILE]";
+
+}  // namespace
+
+int RunReportCommand(const std::vector<std::string>& args, std::ostream& out) {
+    std::vector<std::string> words;
+    std::optional<std::string> output;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (a == "-o" || a == "--output") {
+            if (output) cli::Refuse(a + " is given twice");
+            if (i + 1 >= args.size() || args[i + 1].empty()) cli::Refuse(a + " needs a file name");
+            output = args[++i];
+        } else if (a.size() > 1 && a[0] == '-') {
+            cli::Refuse("unknown option '" + a + "'; " + kUsage);
+        } else {
+            words.push_back(a);
+        }
+    }
+    if (words.size() != 1) cli::Refuse(kUsage);
+    const std::string& recordName = words.front();
+    const std::string record = cli::Cp437FileName("the record", recordName);
+    std::string pdf = output ? cli::Cp437FileName("-o", *output) : report::DefaultReportPath(record);
+    // The record is evidence: the report never takes its place.
+    if (platform::SameFile(record, pdf)) {
+        if (output) cli::Refuse("-o names the record itself; give the report another name");
+        pdf += ".pdf";
+    }
+    std::string failure;
+    if (const int err = report::WriteReport(record, recordName, pdf, &failure); err != 0)
+        throw cli::CommandError(kFileCannotBeUsed, failure);
+    out << "report written to " << cli::Utf8(pdf) << "\n";
+    return 0;
+}
+
+}  // namespace velmar::app

@@ -1,0 +1,31 @@
+#include "calc/screen_study.h"
+
+#include "ui/form.h"
+
+namespace velmar::calc {
+
+ScreenStudy StudyOfScreen(const RegisteredScreen& screen, const Values& values,
+                          const std::vector<std::optional<study::Uncertainty>>& uncertainties) {
+    ScreenStudy s;
+    for (std::size_t i = 0; i < screen.inputs.size(); ++i) {
+        const ScreenInput& input = screen.inputs[i];
+        const std::optional<study::Uncertainty>& u = i < uncertainties.size() ? uncertainties[i] : std::nullopt;
+        s.inputs.push_back({input.symbol, u ? *u : study::Uncertainty::Exact(values[i]), input.whole});
+    }
+    s.results = screen.evaluate(values).numbers;
+    const std::size_t count = s.results.size();
+    std::vector<ui::RealBounds> bounds;
+    for (const ScreenInput& input : screen.inputs) bounds.push_back(ui::RealFieldBounds(input.min, input.max));
+    s.model = [&screen, count, bounds](std::span<const Real> in, std::span<Real> out) {
+        if (count == 0) return;
+        for (std::size_t i = 0; i < in.size(); ++i)
+            if (!bounds[i].holds(in[i])) return;
+        const std::optional<std::vector<ResultNumber>> numbers = screen.numbers(Values(in.begin(), in.end()));
+        if (!numbers) return;
+        for (std::size_t r = 0; r < count && r < numbers->size(); ++r)
+            if (IsWritable((*numbers)[r].value)) out[r] = *(*numbers)[r].value;
+    };
+    return s;
+}
+
+}  // namespace velmar::calc

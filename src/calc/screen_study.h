@@ -1,0 +1,26 @@
+#pragma once
+// A calculation screen as a study sees it: its inputs, each exact at the value given or with an
+// uncertainty, and one pass of the screen as the function of those inputs. The result window's
+// study window and the command line both study a screen through this.
+
+#include <optional>
+#include <vector>
+
+#include "calc/registry.h"
+#include "study/study.h"
+
+namespace velmar::calc {
+
+struct ScreenStudy {
+    std::vector<study::StudyInput> inputs;
+    std::vector<ResultNumber> results;  // the names and units of what is studied, values as given
+    study::Model model;
+};
+
+// values: the screen's inputs as the form holds them; uncertainties: per input, nothing where it
+// is exact. A drawn value outside the range the input's field accepts counts as a sample without
+// a value, as the form would refuse it.
+ScreenStudy StudyOfScreen(const RegisteredScreen& screen, const Values& values,
+                          const std::vector<std::optional<study::Uncertainty>>& uncertainties);
+
+}  // namespace velmar::calc

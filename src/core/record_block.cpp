@@ -1,0 +1,60 @@
+#include "core/record_block.h"
+
+namespace velmar::core {
+namespace {
+
+constexpr std::size_t kMaxLine = 255;
+
+std::string CalcBlockLines(const CalcBlock& b) {
+    const std::string indent(14, ' ');
+    std::string lines;
+    AddRecordLine(lines, "Program: " + b.title);
+    AddRecordLine(lines, "Formula Used: " + b.formula1);
+    AddRecordLine(lines, indent + (b.formula2.empty() ? std::string("***") : b.formula2));
+    AddRecordLine(lines, "Substituting: " + b.substitution);
+    AddRecordLine(lines, "Results:      " + b.result + " " + b.unit);
+    AddRecordLine(lines, RecordRule(48));
+    return lines;
+}
+
+std::string DecelBlockLines(const DecelBlock& b) {
+    const std::array<std::string, 10>& t = b.texts;
+    std::string lines;
+    AddRecordLine(lines, "Initial:  " + t[0] + " MPH" + " " + t[1] + " fps");
+    AddRecordLine(lines, "Final:    " + t[2] + " MPH" + " " + t[3] + " fps");
+    AddRecordLine(lines, "Braking   ");
+    AddRecordLine(lines, "Time:     " + t[4] + " seconds");
+    AddRecordLine(lines, "Distance: " + t[5] + " feet");
+    AddRecordLine(lines, "Total");
+    AddRecordLine(lines, "Time:     " + t[6] + " seconds");
+    AddRecordLine(lines, "Total");
+    AddRecordLine(lines, "Distance: " + t[7] + " feet");
+    AddRecordLine(lines, " ");
+    AddRecordLine(lines, "Drag Factor Used: " + t[8]);
+    AddRecordLine(lines, "Reaction Time:    " + t[9]);
+    AddRecordLine(lines, RecordRule(48));
+    return lines;
+}
+
+}  // namespace
+
+void AddRecordLine(std::string& out, std::string_view line) {
+    out.append(line.substr(0, kMaxLine));
+    out.append("\r\n");
+}
+
+std::string RecordRule(int signs) { return std::string(static_cast<std::size_t>(signs), '=') + " "; }
+
+std::string RecordHeader() {
+    std::string header;
+    AddRecordLine(header, "Summary of Session: ");
+    AddRecordLine(header, RecordRule(49));
+    return header;
+}
+
+std::string RecordBlockLines(const RecordBlock& block) {
+    if (const auto* calc = std::get_if<CalcBlock>(&block)) return CalcBlockLines(*calc);
+    return DecelBlockLines(std::get<DecelBlock>(block));
+}
+
+}  // namespace velmar::core

@@ -1,0 +1,97 @@
+#include "damage/case_study.h"
+
+#include <cmath>
+
+#include "ui/form.h"
+
+namespace velmar::damage {
+namespace {
+
+std::size_t Depth(CaseSlot slot) { return static_cast<std::size_t>(static_cast<int>(slot) - static_cast<int>(CaseSlot::C1)); }
+
+}  // namespace
+
+Real FieldValue(const CaseVehicle& vehicle, CaseSlot slot) {
+    switch (slot) {
+        case CaseSlot::Size: return vehicle.SizeClass;
+        case CaseSlot::Weight: return vehicle.Weight;
+        case CaseSlot::Pdof: return vehicle.Pdof;
+        case CaseSlot::Stiffness: return vehicle.StiffnessClass;
+        case CaseSlot::CrushWidth: return vehicle.CrushWidth;
+        case CaseSlot::Offset: return vehicle.DamageOffset;
+        default: return vehicle.Crush[Depth(slot)];
+    }
+}
+
+void SetFieldValue(CaseVehicle& vehicle, CaseSlot slot, Real value) {
+    switch (slot) {
+        case CaseSlot::Size: vehicle.SizeClass = static_cast<std::uint8_t>(value); break;
+        case CaseSlot::Weight: vehicle.Weight = static_cast<std::uint16_t>(value); break;
+        case CaseSlot::Pdof: vehicle.Pdof = value; break;
+        case CaseSlot::Stiffness: vehicle.StiffnessClass = static_cast<std::uint8_t>(value); break;
+        case CaseSlot::CrushWidth: vehicle.CrushWidth = value; break;
+        case CaseSlot::Offset: vehicle.DamageOffset = value; break;
+        default: vehicle.Crush[Depth(slot)] = value; break;
+    }
+}
+
+std::vector<StudiedResult> StudiedResults() {
+    std::vector<StudiedResult> results;
+    for (int v = 1; v <= 2; ++v) {
+        const std::string vehicle = "V" + std::to_string(v) + " ";
+        results.push_back({vehicle + "Total Delta V", "mph"});
+        results.push_back({vehicle + "Longitudinal Delta V", "mph"});
+        results.push_back({vehicle + "Lateral Delta V", "mph"});
+        results.push_back({vehicle + "Energy Absorbed", "FT/LB"});
+    }
+    return results;
+}
+
+std::array<Real, 8> StudiedNumbers(const CaseResults& results) {
+    std::array<Real, 8> numbers{};
+    for (std::size_t v = 0; v < 2; ++v) {
+        const VehicleResults& r = results.vehicle[v];
+        numbers[v * 4] = r.totalMph;
+        numbers[v * 4 + 1] = r.longitudinalMph;
+        numbers[v * 4 + 2] = r.lateralMph;
+        numbers[v * 4 + 3] = r.energyFtLb;
+    }
+    return numbers;
+}
+
+std::string StudiedSymbol(std::size_t input) {
+    return "V" + std::to_string(input / kStudiedFields.size() + 1) + " " + kStudiedFields[input % kStudiedFields.size()].label;
+}
+
+CaseStudy StudyOfCase(const DamageCase& damageCase, const std::array<std::optional<StiffnessCoefficients>, 2>& typed,
+                      const std::vector<std::optional<study::Uncertainty>>& uncertainties) {
+    CaseStudy s;
+    std::vector<ui::RealBounds> bounds;
+    for (std::size_t i = 0; i < kStudiedInputs; ++i) {
+        const StudiedField& f = kStudiedFields[i % kStudiedFields.size()];
+        const Real value = FieldValue(damageCase.vehicle[i / kStudiedFields.size()], f.slot);
+        const std::optional<study::Uncertainty>& u = i < uncertainties.size() ? uncertainties[i] : std::nullopt;
+        s.inputs.push_back({StudiedSymbol(i), u ? *u : study::Uncertainty::Exact(value), f.whole});
+        const CaseFieldRule rule = FieldRule(f.slot);
+        bounds.push_back(ui::RealFieldBounds(rule.min, rule.max));
+    }
+    s.model = [damageCase, typed, bounds](std::span<const Real> in, std::span<Real> out) {
+        DamageCase drawn = damageCase;
+        for (std::size_t i = 0; i < in.size(); ++i) {
+            // Only what is drawn is checked: the case as typed was accepted by its form.
+            const StudiedField& f = kStudiedFields[i % kStudiedFields.size()];
+            CaseVehicle& vehicle = drawn.vehicle[i / kStudiedFields.size()];
+            if (in[i] == FieldValue(vehicle, f.slot)) continue;
+            if (!bounds[i].holds(in[i])) return;
+            SetFieldValue(vehicle, f.slot, in[i]);
+        }
+        std::array<StiffnessCoefficients, 2> used{};
+        for (std::size_t v = 0; v < 2; ++v) used[v] = typed[v] ? *typed[v] : TableCoefficients(drawn.vehicle[v]);
+        const std::array<Real, 8> numbers = StudiedNumbers(ComputeResults(drawn, used));
+        for (std::size_t r = 0; r < numbers.size(); ++r)
+            if (std::isfinite(numbers[r])) out[r] = numbers[r];
+    };
+    return s;
+}
+
+}  // namespace velmar::damage

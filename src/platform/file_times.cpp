@@ -1,0 +1,35 @@
+#include "platform/file_times.h"
+
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <ctime>
+
+#include "platform/cp437_unicode.h"
+
+namespace velmar::platform {
+
+int FileModified(const std::string& path, FileTime* time) {
+    struct stat info {};
+    if (::stat(Cp437ToUtf8(path).c_str(), &info) != 0) return errno;
+    time->seconds = info.st_mtim.tv_sec;
+    time->nanoseconds = info.st_mtim.tv_nsec;
+    return 0;
+}
+
+bool SameFile(const std::string& a, const std::string& b) {
+    struct stat first {}, second {};
+    if (::stat(Cp437ToUtf8(a).c_str(), &first) != 0 || ::stat(Cp437ToUtf8(b).c_str(), &second) != 0) return false;
+    return first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+}
+
+std::string UtcText(const FileTime& time) {
+    const std::time_t seconds = static_cast<std::time_t>(time.seconds);
+    std::tm parts{};
+    ::gmtime_r(&seconds, &parts);
+    char text[40];
+    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S UTC", &parts);
+    return text;
+}
+
+}  // namespace velmar::platform

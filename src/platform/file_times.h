@@ -1,0 +1,25 @@
+#pragma once
+// When a file was last changed, for what is read back from files (the report of a record).
+
+#include <cstdint>
+#include <string>
+
+namespace velmar::platform {
+
+struct FileTime {
+    std::int64_t seconds = 0;  // since 1970-01-01 00:00:00 UTC
+    long nanoseconds = 0;
+    friend auto operator<=>(const FileTime&, const FileTime&) = default;
+};
+
+// The modification time of the file (a CP437 path, as files.h takes it); 0 on success or the
+// operating system's error number.
+int FileModified(const std::string& path, FileTime* time);
+
+// True when both paths name one file that exists (the same device and inode), links included.
+bool SameFile(const std::string& a, const std::string& b);
+
+// The time as "2024-03-05 14:07:09 UTC".
+std::string UtcText(const FileTime& time);
+
+}  // namespace velmar::platform

@@ -1,0 +1,23 @@
+#pragma once
+// A record read back with the files beside it (each damage block's case and picture) and made
+// into the report's document.
+
+#include <string>
+
+#include "report/document.h"
+#include "report/record_reading.h"
+
+namespace velmar::report {
+
+// What the report needs of the record's file beyond its lines.
+struct RecordFacts {
+    std::string shownName;  // the name as the user gave it, UTF-8
+    std::string modified;   // "2024-03-05 14:07:09 UTC"
+    std::string sha256;
+};
+
+// Reads the files beside the record (recordPath: CP437, as platform/files takes it) and builds
+// the document. What cannot be read beside it is said in its section; nothing is left out silently.
+Document RecordDocument(const std::string& recordPath, const RecordContents& record, const RecordFacts& facts);
+
+}  // namespace velmar::report

@@ -1,0 +1,80 @@
+// A record read back into its blocks, and the lines that fit none of them.
+#include "report/record_reading.h"
+
+#include <gtest/gtest.h>
+
+#include "damage/worked_cases.h"
+
+namespace velmar::report {
+namespace {
+
+const std::string kHeader = "Summary of Session: \r\n" + std::string(49, '=') + " \r\n";
+const std::string kRule = std::string(48, '=') + " \r\n";
+const std::string kCalc =
+    "Program: Speed to Slide to Stop\r\nFormula Used: 5.5 \xFB" "distance x friction x braking\r\n"
+    "              ***\r\nSubstituting: 5.5 \xFB" "100.00 x 0.70 x 1.00\r\nResults:      46.02 MPH\r\n" + kRule;
+const std::string kDecel =
+    "Initial:  30.00 MPH 44.00 fps\r\nFinal:    0.00 MPH 0.00 fps\r\nBraking   \r\nTime:     2.00 seconds\r\n"
+    "Distance: 43.00 feet\r\nTotal\r\nTime:     3.50 seconds\r\nTotal\r\nDistance: 109.00 feet\r\n \r\n"
+    "Drag Factor Used: 0.70\r\nReaction Time:    1.50\r\n" + kRule;
+const std::string kStudy = "Study: Speed to Slide to Stop\r\nF: 0.65..0.75\r\nMean: 46.01 MPH\r\n" + kRule;
+
+std::vector<BlockKind> Kinds(const RecordContents& r) {
+    std::vector<BlockKind> kinds;
+    for (const RecordBlock& b : r.blocks) kinds.push_back(b.kind);
+    return kinds;
+}
+
+TEST(ReadRecord, EveryKindOfBlockInASessionAndACaseRecord) {
+    const RecordContents session = ReadRecord(kHeader + kCalc + kDecel + kStudy + kCalc);
+    EXPECT_TRUE(session.header);
+    EXPECT_EQ(Kinds(session), (std::vector{BlockKind::Calculation, BlockKind::Deceleration, BlockKind::Study,
+                                           BlockKind::Calculation}));
+    EXPECT_EQ(session.blocks[1].firstLine, 9);
+    EXPECT_EQ(session.blocks[2].lines.size(), 4u);
+    EXPECT_TRUE(session.foreign.empty());
+    EXPECT_TRUE(session.withoutCrLf.empty());
+
+    const RecordContents cases = ReadRecord(kHeader + damage::test_cases::kTwoVehicleBlock + damage::test_cases::kTwoVehicleBlock);
+    EXPECT_EQ(Kinds(cases), (std::vector{BlockKind::Damage, BlockKind::Damage}));
+    EXPECT_EQ(DamageBlockNumber(cases, 1), 2);
+}
+
+TEST(ReadRecord, LinesThatFitNoBlockAreNamedByNumber) {
+    struct Case {
+        const char* what;
+        std::string bytes;
+        std::vector<int> foreign;
+        std::size_t blocks;
+    };
+    std::string cut = kCalc;
+    cut.erase(cut.find("Substituting"));  // a block that ends early
+    const Case cases[] = {
+        {"a line between blocks", kHeader + kCalc + "typed by hand\r\n" + kCalc, {9}, 2},
+        {"no header", kCalc, {}, 1},
+        {"another header", "Summary\r\n" + kCalc, {1}, 1},
+        {"a block cut short", kHeader + cut + kCalc, {3, 4, 5}, 1},
+        {"a study without its rule at the end", kHeader + "Study: x\r\nMean: 1\r\n", {}, 1},
+    };
+    for (const Case& c : cases) {
+        const RecordContents r = ReadRecord(c.bytes);
+        std::vector<int> numbers;
+        for (const ForeignLine& f : r.foreign) numbers.push_back(f.number);
+        EXPECT_EQ(numbers, c.foreign) << c.what;
+        EXPECT_EQ(r.blocks.size(), c.blocks) << c.what;
+    }
+    EXPECT_FALSE(ReadRecord(kCalc).header);
+    EXPECT_EQ(ReadRecord(kHeader + "x\r\n").foreign.front().text, "x");
+}
+
+TEST(ReadRecord, LinesWithoutCrLfAreNoted) {
+    std::string lf = kCalc;
+    lf.erase(lf.find("\r\nSubstituting"), 1);  // line 5 ends in LF alone
+    const RecordContents r = ReadRecord(kHeader + lf + "last");
+    EXPECT_EQ(r.withoutCrLf, (std::vector<int>{5, 9}));
+    EXPECT_EQ(r.blocks.size(), 1u);  // the line is still the block's
+    EXPECT_EQ(r.foreign.back().text, "last");
+}
+
+}  // namespace
+}  // namespace velmar::report

@@ -1,0 +1,187 @@
+// `velmar report`: the PDF read back with poppler's tools, as a reader of the report would.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "app/command_line.h"
+#include "damage/case_file.h"
+#include "damage/case_picture.h"
+#include "damage/worked_cases.h"
+#include "graphics/png.h"
+#include "support/file_bytes.h"
+#include "support/temp_dir.h"
+
+namespace fs = std::filesystem;
+
+namespace velmar::report {
+namespace {
+
+using test::Slurp;
+
+const std::string kHeader = "Summary of Session: \r\n" + std::string(49, '=') + " \r\n";
+const std::string kRule = std::string(48, '=') + " \r\n";
+
+std::string CalcBlock(const std::string& substitution, const std::string& result) {
+    return "Program: Speed to Slide to Stop\r\nFormula Used: 5.5 \xFB" "distance x friction x braking\r\n"
+           "              ***\r\nSubstituting: " + substitution + "\r\nResults:      " + result + " MPH\r\n" + kRule;
+}
+
+// The command's standard output, or what a tool printed.
+std::string Output(const std::string& command) {
+    std::string out;
+    if (std::FILE* pipe = ::popen(command.c_str(), "r")) {
+        char buffer[4096];
+        for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
+        ::pclose(pipe);
+    }
+    return out;
+}
+
+struct ReportTest : test::WithTempDir {
+    fs::path at(const std::string& name) const { return folder_.path / name; }
+    void write(const std::string& name, const std::string& bytes) const {
+        std::ofstream(at(name), std::ios::binary) << bytes;
+    }
+    int report(std::vector<std::string> args) {
+        args.insert(args.begin(), "report");
+        std::ostringstream out;
+        err.str("");
+        return app::RunCommandLine(args, out, err);
+    }
+    // The text of the PDF, or of one page of it, each run of blanks and line ends as one blank.
+    std::string text(const fs::path& pdf, int page = 0) const {
+        const std::string pages = page > 0 ? " -f " + std::to_string(page) + " -l " + std::to_string(page) : "";
+        std::string words;
+        for (const char c : Output("pdftotext -layout" + pages + " '" + pdf.string() + "' -")) {
+            const bool blank = c == ' ' || c == '\n' || c == '\f';
+            if (!blank) words += c;
+            else if (!words.empty() && words.back() != ' ') words += ' ';
+        }
+        return words;
+    }
+    int pageCount(const fs::path& pdf) const {
+        const std::string info = Output("pdfinfo '" + pdf.string() + "'");
+        const std::size_t at = info.find("Pages:");
+        return at == std::string::npos ? 0 : std::stoi(info.substr(at + 6));
+    }
+    std::ostringstream err;
+};
+
+TEST_F(ReportTest, ASessionRecordOverPagesWithItsResultsItsDigestAndPageNumbers) {
+    std::string record = kHeader;
+    for (int d = 1; d <= 40; ++d)
+        record += CalcBlock("5.5 \xFB" + std::to_string(d) + ".00 x 0.70 x 1.00", std::to_string(100 + d) + ".25");
+    record += "Study: Speed to Slide to Stop\r\nF: 0.65..0.75\r\nMean: 46.01 MPH\r\n" + kRule;
+    write("session.txt", record);
+
+    ASSERT_EQ(report({at("session.txt").string()}), 0) << err.str();
+    const fs::path pdf = at("session.pdf");  // the default name
+    const std::string all = text(pdf);
+    for (int d = 1; d <= 40; ++d) {
+        EXPECT_NE(all.find("5.5 \xE2\x88\x9A" + std::to_string(d) + ".00 x 0.70 x 1.00"), std::string::npos) << d;
+        EXPECT_NE(all.find(std::to_string(100 + d) + ".25 MPH"), std::string::npos) << d;
+    }
+    EXPECT_NE(all.find("Study: Speed to Slide to Stop"), std::string::npos);
+    EXPECT_NE(all.find("46.01 MPH"), std::string::npos);
+
+    const std::string digest = Output("sha256sum '" + at("session.txt").string() + "'").substr(0, 64);
+    const int pages = pageCount(pdf);
+    ASSERT_GE(pages, 3);
+    for (int p = 1; p <= pages; ++p) {
+        const std::string page = text(pdf, p);
+        EXPECT_NE(page.find("page " + std::to_string(p) + " of " + std::to_string(pages)), std::string::npos) << p;
+        EXPECT_NE(page.find("SHA-256 " + digest), std::string::npos) << p;
+        EXPECT_NE(page.find(at("session.txt").string()), std::string::npos) << p;
+    }
+    EXPECT_NE(text(pdf, 1).find("Every line of the record belongs"), std::string::npos);
+}
+
+TEST_F(ReportTest, ACaseRecordWithItsInputsAndItsPictureOnThePage) {
+    const damage::DamageCase theCase = damage::test_cases::TwoVehicleCase();
+    write("cases.txt", kHeader + damage::test_cases::kTwoVehicleBlock);
+    write("cases-1.case", damage::CaseFileText(theCase, {}));
+    write("cases-1.png", graphics::EncodePng(damage::DrawCase(theCase)));
+
+    ASSERT_EQ(report({at("cases.txt").string(), "-o", at("out.pdf").string()}), 0) << err.str();
+    const std::string all = text(at("out.pdf"));
+    for (const char* figure : {"18.6 mph", "29.9 km/h", "-17.5 mph", "-28.1 km/h", "6.3 mph", "10.2 km/h",
+                               "46541.1 ft-lb", "63063.2 N\xC2\xB7m", "15.9 mph", "-25.6 km/h", "17689.2 ft-lb",
+                               "23968.9 N\xC2\xB7m", "12FDEW2", "03RPEW2", "Case numbers A-17"})
+        EXPECT_NE(all.find(figure), std::string::npos) << figure;
+    EXPECT_NE(all.find("Damage case A-17 (block 1)"), std::string::npos);
+
+    // The picture on the damage block's page, in its own pixels, across the text width.
+    const std::string images = Output("pdfimages -list '" + at("out.pdf").string() + "'");
+    std::istringstream rows(images.substr(images.rfind("---") + 4));
+    int page = 0, number = 0, width = 0, height = 0;
+    std::string type;
+    ASSERT_TRUE(rows >> page >> number >> type >> width >> height) << images;
+    EXPECT_EQ(width, 640);
+    EXPECT_EQ(height, 480);
+    EXPECT_NE(text(at("out.pdf"), page).find("The picture ShowIt saved for this block"), std::string::npos);
+}
+
+TEST_F(ReportTest, WhatIsMissingOrLeftOverBesideARecordIsSaid) {
+    write("cases.txt", kHeader + damage::test_cases::kTwoVehicleBlock + damage::test_cases::kTwoVehicleBlock);
+    // Block 1: its picture is older than its case, left from an earlier record of this name.
+    write("cases-1.png", graphics::EncodePng(damage::DrawCase(damage::test_cases::TwoVehicleCase())));
+    fs::last_write_time(at("cases-1.png"), fs::file_time_type::clock::now() - std::chrono::hours(24));
+    write("cases-1.case", damage::CaseFileText(damage::test_cases::TwoVehicleCase(), {}));
+    // Block 2: no case file, no picture.
+    ASSERT_EQ(report({at("cases.txt").string()}), 0) << err.str();
+    const std::string all = text(at("cases.pdf"));
+    EXPECT_NE(all.find("is older than this block's case file and is left out"), std::string::npos) << all;
+    EXPECT_NE(all.find("No case file"), std::string::npos);
+    EXPECT_NE(all.find("the inputs of this block are not known"), std::string::npos);
+    EXPECT_EQ(Output("pdfimages -list '" + at("cases.pdf").string() + "' | tail -n +3"), "");
+}
+
+TEST_F(ReportTest, AForeignLineIsNamedOnTheFirstPageAndTheRecordsGlyphsAreDecoded) {
+    write("odd.log", kHeader + CalcBlock("90\xF8 and 4\xFD", "2.00") + "my own note\r\n" +
+                         CalcBlock("5.5 \xFB" "1.00", "5.50"));
+    ASSERT_EQ(report({at("odd.log").string()}), 0) << err.str();
+    const std::string first = text(at("odd.pdf"), 1);
+    EXPECT_NE(first.find("fit no block"), std::string::npos) << first;
+    EXPECT_NE(first.find("9 my own note"), std::string::npos) << first;
+    EXPECT_NE(first.find("90\xC2\xB0 and 4\xC2\xB2"), std::string::npos) << first;
+    EXPECT_NE(first.find("5.5 \xE2\x88\x9A" "1.00"), std::string::npos) << first;
+}
+
+TEST_F(ReportTest, WrongArgumentsAndFilesThatCannotBeUsed) {
+    write("r.txt", kHeader);
+    struct Case {
+        std::vector<std::string> args;
+        int code;
+    };
+    const std::string r = at("r.txt").string();
+    const Case cases[] = {
+        {{}, 2},
+        {{r, r}, 2},
+        {{r, "--pages"}, 2},
+        {{r, "-o"}, 2},
+        {{r, "-o", r}, 2},  // never over the record itself
+        {{at("none.txt").string()}, 3},
+        {{folder_.path.string()}, 3},
+        {{r, "-o", at("no/such/dir.pdf").string()}, 3},
+    };
+    for (const Case& c : cases) {
+        std::string shown;
+        for (const std::string& a : c.args) shown += a + " ";
+        EXPECT_EQ(report(c.args), c.code) << shown;
+        EXPECT_EQ(err.str().rfind("velmar report: ", 0), 0u) << shown << err.str();
+    }
+    EXPECT_EQ(Slurp(at("r.txt")), kHeader);
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder_.path), fs::directory_iterator()), 1);
+
+    // A record named like its report keeps its bytes; the report takes another name.
+    write("r.pdf", kHeader);
+    ASSERT_EQ(report({at("r.pdf").string()}), 0) << err.str();
+    EXPECT_EQ(Slurp(at("r.pdf")), kHeader);
+    EXPECT_EQ(Slurp(at("r.pdf.pdf")).substr(0, 5), "%PDF-");
+}
+
+}  // namespace
+}  // namespace velmar::report
