@@ -1,6 +1,7 @@
 #include "calc/screen_study.h"
 
-#include "ui/form.h"
+#include "calc/result_text.h"
+#include "core/field_rules.h"
 
 namespace velmar::calc {
 
@@ -14,8 +15,8 @@ ScreenStudy StudyOfScreen(const RegisteredScreen& screen, const Values& values,
     }
     s.results = screen.evaluate(values).numbers;
     const std::size_t count = s.results.size();
-    std::vector<ui::RealBounds> bounds;
-    for (const ScreenInput& input : screen.inputs) bounds.push_back(ui::RealFieldBounds(input.min, input.max));
+    std::vector<core::RealBounds> bounds;
+    for (const ScreenInput& input : screen.inputs) bounds.push_back(core::RealFieldBounds(input.min, input.max));
     s.model = [&screen, count, bounds](std::span<const Real> in, std::span<Real> out) {
         if (count == 0) return;
         for (std::size_t i = 0; i < in.size(); ++i)

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "ui/form.h"
+#include "core/field_rules.h"
 
 namespace velmar::damage {
 namespace {
@@ -66,14 +66,14 @@ std::string StudiedSymbol(std::size_t input) {
 CaseStudy StudyOfCase(const DamageCase& damageCase, const std::array<std::optional<StiffnessCoefficients>, 2>& typed,
                       const std::vector<std::optional<study::Uncertainty>>& uncertainties) {
     CaseStudy s;
-    std::vector<ui::RealBounds> bounds;
+    std::vector<core::RealBounds> bounds;
     for (std::size_t i = 0; i < kStudiedInputs; ++i) {
         const StudiedField& f = kStudiedFields[i % kStudiedFields.size()];
         const Real value = FieldValue(damageCase.vehicle[i / kStudiedFields.size()], f.slot);
         const std::optional<study::Uncertainty>& u = i < uncertainties.size() ? uncertainties[i] : std::nullopt;
         s.inputs.push_back({StudiedSymbol(i), u ? *u : study::Uncertainty::Exact(value), f.whole});
         const CaseFieldRule rule = FieldRule(f.slot);
-        bounds.push_back(ui::RealFieldBounds(rule.min, rule.max));
+        bounds.push_back(core::RealFieldBounds(rule.min, rule.max));
     }
     s.model = [damageCase, typed, bounds](std::span<const Real> in, std::span<Real> out) {
         DamageCase drawn = damageCase;
