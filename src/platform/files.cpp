@@ -130,7 +130,9 @@ int AppendToFile(const SystemPath& path, std::string_view bytes, std::string* wh
         int err = Fail(where, "write");
         if (regular) {
             // Keep the file ending on the last whole block.
-            (void)::ftruncate(fd, st.st_size);
+            if (::ftruncate(fd, st.st_size) != 0) {
+                // the failed write is what is reported
+            }
         }
         ::close(fd);
         return err;
