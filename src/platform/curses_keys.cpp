@@ -179,6 +179,15 @@ void CursesKeys::bind() {
         BindIfFree(std::string("\033") + static_cast<char>(std::toupper(letter)), code);
     }
     for (std::size_t i = 0; i < kTopRow.size(); ++i) BindIfFree(std::string("\033") + kTopRow[i], boundCode(AltTopRowCode(i)));
+    // rxvt sends Alt with a function key as Esc before the key's own sequence, where xterm has a
+    // sequence of its own for it: Alt-F1 to Alt-F12 are then what xterm's are. Only for rxvt's
+    // forms (F1 "ESC [ 11 ~"), so that under xterm Esc typed just before F1 stays Esc and F1.
+    if (Capability("kf1") == "\033[11~") {
+        for (int n = 1; n <= 12; ++n) {
+            const std::string s = Capability(("kf" + std::to_string(n)).c_str());
+            if (!s.empty()) BindIfFree("\033" + s, boundCode(key::kAltFunctionKeys[n - 1]));
+        }
+    }
 }
 
 std::optional<Key> CursesKeys::decode(bool isKeyCode, std::uint32_t value) const {

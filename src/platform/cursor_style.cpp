@@ -54,8 +54,10 @@ std::string CursorStyle::set(CursorLook look) const {
     return {};
 }
 
+// xterm's Se (and that of the terminals described after it) sets the steady block, which is
+// nobody's own style but xterm's default: the user's own style comes back with DECSCUSR 0.
 std::string CursorStyle::reset() const {
-    if (!ss_.empty()) return se_.empty() ? Expand(ss_, 0) : se_;
+    if (!ss_.empty()) return se_.empty() || se_ == Expand(ss_, DecscusrOf(CursorLook::Block)) ? Expand(ss_, 0) : se_;
     if (linux_) return "\033[?0c";
     return {};
 }

@@ -4,12 +4,14 @@
 
 #include "platform/curses_include.h"
 #include "platform/key_codes.h"
+#include "platform/terminal_answers.h"
 
 namespace velmar::platform {
 namespace {
 
 constexpr char kEsc = '\x1b';
 constexpr std::size_t kLongestSequence = 32;
+constexpr std::size_t kLongestCsi = 256;  // a sequence nobody knows, or a reply (xterm's attributes run past 32)
 
 // A byte that cannot continue an escape sequence: the next key begins with it.
 bool EndsASequence(unsigned char ch) { return ch < 32 || ch == 127; }
@@ -40,9 +42,19 @@ void KeyInput::decode(bool final, const Sink& sink) {
     held_.erase(0, at);
 }
 
-// The longest run of bytes that a binding may still match is tried a byte at a time, as curses
-// does it: the first binding reached is the key.
+// A terminal's reply (a control string) is dropped whole. Otherwise the longest run of bytes
+// that a binding may still match is tried a byte at a time, as curses does it: the first binding
+// reached is the key.
 std::size_t KeyInput::step(std::string_view s, bool final, const Sink& sink) const {
+    switch (const StringShape reply = MatchControlString(s); reply.match) {
+        case StringMatch::Complete:
+        case StringMatch::Cut: return reply.length;
+        case StringMatch::Unfinished: return final ? s.size() : 0;
+        case StringMatch::Opening:
+            if (!final) return 0;
+            break;  // nothing more came: the bytes are keys (Alt-P, say)
+        case StringMatch::No: break;
+    }
     for (std::size_t length = 1; length <= s.size() && length <= kLongestSequence; ++length) {
         if (s[length - 1] == '\0') break;
         const int code = match_(s.substr(0, length));
@@ -87,13 +99,18 @@ std::size_t KeyInput::afterLoneEsc(std::string_view s, bool final, const Sink& s
         return 2;
     }
     const bool csi = next == '[';
-    for (std::size_t at = 2; at < s.size() && at < 2 + kLongestSequence; ++at) {
+    bool onlyDigits = true;
+    for (std::size_t at = 2; at < s.size() && at < 2 + kLongestCsi; ++at) {
         const auto ch = static_cast<unsigned char>(s[at]);
         if (EndsASequence(ch)) return at;
         if (!csi || (ch >= 0x40 && ch <= 0x7E)) return at + 1;  // SS3 takes one character; CSI ends at its final byte
+        // rxvt's Shift forms end in "$" after one number (Shift-PgUp is "ESC [ 5 $"), where a
+        // reply (a mode report) has more numbers before it.
+        if (ch == '$' && onlyDigits && at > 2) return at + 1;
+        onlyDigits = onlyDigits && IsDigit(static_cast<char>(ch));
     }
-    if (s.size() < 2 + kLongestSequence && !final) return 0;
-    return std::min(s.size(), 2 + kLongestSequence);
+    if (s.size() < 2 + kLongestCsi && !final) return 0;
+    return std::min(s.size(), 2 + kLongestCsi);
 }
 
 // The bytes of the report after its start (none where a control character cuts it short at

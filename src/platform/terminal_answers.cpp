@@ -25,7 +25,63 @@ std::vector<int> Parameters(std::string_view text) {
     return out;
 }
 
+bool IsPrintable(unsigned char c) { return c >= 0x20 && c != 0x7F; }
+
+// Where the text of a control string starts (after "ESC x" and its opening); 0 where more bytes
+// are needed to tell; nothing where no reply starts so.
+std::optional<std::size_t> TextStart(std::string_view s) {
+    constexpr std::size_t kLongestOpening = 32;
+    const char kind = s[1];
+    if (kind == '_') {
+        if (s.size() < 3) return 0;
+        return IsPrintable(static_cast<unsigned char>(s[2])) ? std::optional<std::size_t>(2) : std::nullopt;
+    }
+    if (kind == ']') {
+        std::size_t at = 2;
+        if (at < s.size() && (s[at] == 'l' || s[at] == 'L')) return 3;
+        while (at < s.size() && at < kLongestOpening && IsDigit(s[at])) ++at;
+        if (at == s.size()) return 0;
+        return s[at] == ';' && at > 2 ? std::optional<std::size_t>(at + 1) : std::nullopt;
+    }
+    // DCS: a private marker, parameters, intermediates, a final byte; a marker or an
+    // intermediate is needed, so that Alt-P and the letters typed after it stay keys.
+    std::size_t at = 2;
+    bool marked = false;
+    if (at < s.size() && std::string_view("<=>?!").find(s[at]) != std::string_view::npos) {
+        marked = true;
+        ++at;
+    }
+    while (at < s.size() && at < kLongestOpening && (IsDigit(s[at]) || s[at] == ';')) ++at;
+    while (at < s.size() && at < kLongestOpening && s[at] >= 0x20 && s[at] <= 0x2F) {
+        marked = true;
+        ++at;
+    }
+    if (at == s.size()) return 0;
+    const auto final = static_cast<unsigned char>(s[at]);
+    return marked && final >= 0x40 && final <= 0x7E ? std::optional<std::size_t>(at + 1) : std::nullopt;
+}
+
 }  // namespace
+
+StringShape MatchControlString(std::string_view s) {
+    if (s.empty() || s[0] != kEsc) return {};
+    if (s.size() < 2) return {StringMatch::Opening, 0};
+    if (s[1] != '_' && s[1] != ']' && s[1] != 'P') return {};
+    const std::optional<std::size_t> text = TextStart(s);
+    if (!text) return {};
+    if (*text == 0) return {StringMatch::Opening, 0};
+    for (std::size_t at = *text; at < s.size(); ++at) {
+        if (at >= kLongestReply) return {StringMatch::Cut, at};
+        const auto c = static_cast<unsigned char>(s[at]);
+        if (c == '\a') return {StringMatch::Complete, at + 1};
+        if (c == kEsc) {
+            if (at + 1 == s.size()) return {StringMatch::Unfinished, 0};
+            return s[at + 1] == '\\' ? StringShape{StringMatch::Complete, at + 2} : StringShape{StringMatch::Cut, at};
+        }
+        if (c < 0x20) return {StringMatch::Cut, at};
+    }
+    return {StringMatch::Unfinished, 0};
+}
 
 // The answers known here: the kitty graphics answer ESC _ G ... ST (or BEL), the primary
 // device attributes ESC [ ? n ; ... c, and the sizes ESC [ 4 ; h ; w t and ESC [ 6 ; h ; w t.
@@ -35,14 +91,9 @@ AnswerFilter::Match AnswerFilter::classify() const {
     if (s.size() < 3) return s.size() < 2 || s[1] == '_' || s[1] == '[' ? Match::Prefix : Match::No;
     if (s[1] == '_') {
         if (s[2] != 'G') return Match::No;
-        for (std::size_t i = 3; i < s.size(); ++i) {
-            if (s[i] == '\a') return i + 1 == s.size() ? Match::Complete : Match::No;
-            if (s[i] == kEsc) {
-                if (i + 1 == s.size()) return Match::Prefix;
-                return s[i + 1] == '\\' && i + 2 == s.size() ? Match::Complete : Match::No;
-            }
-        }
-        return Match::Prefix;
+        const StringShape kitty = MatchControlString(s);
+        if (kitty.match == StringMatch::Complete) return kitty.length == s.size() ? Match::Complete : Match::No;
+        return kitty.match == StringMatch::Unfinished ? Match::Prefix : Match::No;
     }
     if (s[2] == '?') {
         for (std::size_t i = 3; i < s.size(); ++i) {

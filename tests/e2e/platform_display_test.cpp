@@ -139,8 +139,8 @@ const std::vector<std::string> kDecscusr = {"\x1b[4 q", "\x1b[6 q", "\x1b[2 q", 
 
 INSTANTIATE_TEST_SUITE_P(
     Terminals, ProbeCursorStyle,
-    ::testing::Values(CursorCase{"xterm-256color", kDecscusr, "\x1b[2 q"}, CursorCase{"xterm", kDecscusr, "\x1b[2 q"},
-                      CursorCase{"tmux-256color", kDecscusr, "\x1b[2 q"},
+    ::testing::Values(CursorCase{"xterm-256color", kDecscusr, "\x1b[0 q"}, CursorCase{"xterm", kDecscusr, "\x1b[0 q"},
+                      CursorCase{"tmux-256color", kDecscusr, "\x1b[0 q"},
                       CursorCase{"linux", {"\x1b[?2c", "\x1b[?4c", "\x1b[?6c", "\x1b[?2c", "\x1b[?4c"}, "\x1b[?0c"},
                       CursorCase{"screen", {"", "", "", "", ""}, ""}),
     [](const auto& param) { return TermTestName(param.param.term); });

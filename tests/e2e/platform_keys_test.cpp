@@ -80,6 +80,15 @@ std::string KeyLine(const PtyTerminal& t) {
     return line;
 }
 
+// rxvt: the function keys with Shift and Ctrl in its own forms, and Alt as Esc before the key.
+const std::vector<KeyCase> kRxvtKeys = {
+    {"\x1b[11~", "187x "},    {"\x1b[14~", "190x "},    {"\x1b[25~", "214x "},    {"\x1b[23$", "141x "},
+    {"\x1b[11^", "222x "},    {"\x1b[24^", "144x "},    {"\x1b\x1b[11~", "232x "}, {"\x1b\x1b[15~", "236x "},
+    {"\x1b\x1b[21~", "241x "}, {"\x1b\x1b[24~", "146x "}, {"\x1b\x1b[A", "27 200x "},
+    // Its Shift forms of the cursor keys, like xterm's, have no PC code; they never take the next key.
+    {"\x1b[5$", ""},         {"\x1b[7$", ""},         {"\x1b[a", ""},
+};
+
 class ProbeKeys : public ::testing::TestWithParam<TermKeys> {};
 
 TEST_P(ProbeKeys, EveryKeyArrivesAsItsCode) {
@@ -101,7 +110,7 @@ TEST_P(ProbeKeys, EveryKeyArrivesAsItsCode) {
 INSTANTIATE_TEST_SUITE_P(Terminals, ProbeKeys,
                          ::testing::Values(TermKeys{"xterm-256color", kXtermKeys}, TermKeys{"xterm", kXtermKeys},
                                            TermKeys{"screen", kScreenKeys}, TermKeys{"tmux-256color", kScreenKeys},
-                                           TermKeys{"linux", kLinuxKeys}),
+                                           TermKeys{"linux", kLinuxKeys}, TermKeys{"rxvt-unicode-256color", kRxvtKeys}),
                          [](const auto& param) { return TermTestName(param.param.term); });
 
 TEST(ProbeKeysTiming, ALoneEscTakesEffectAtOnceAndALaterLetterIsALetter) {

@@ -219,7 +219,7 @@ TEST(JobControl, StopAndFgInTheMainMenuGiveTheTerminalBackAndTakeItAgain) {
 TEST(JobControl, TheTerminalsCursorStyleComesBackForAStopAndForTheInterpreter) {
     ShellSession s({{"COMSPEC", "/bin/true"}, {"PS1", "$ "}});
     PtyTerminal& t = s.t;
-    const std::string underline = "\x1b[4 q", terminalsOwn = "\x1b[2 q";  // xterm's DECSCUSR and Se
+    const std::string underline = "\x1b[4 q", terminalsOwn = "\x1b[0 q";  // xterm's DECSCUSR; the user's own style
     auto lastStyle = [&] { return LastOf(t.output(), {underline, "\x1b[6 q", terminalsOwn}); };
     ASSERT_TRUE(t.waitUntil([&] { return MainMenuWhole(t); })) << t.screenDump();
     t.send("\x1bOB\r");

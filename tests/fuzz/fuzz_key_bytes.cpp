@@ -1,6 +1,7 @@
 // Random terminal bytes into the key decoder, cut into random reads. Nothing may crash; the keys
 // must not depend on where the reads were cut (a sequence cut across two reads waits for its
-// rest); and once the Esc delay has passed, nothing may be left held.
+// rest), nor on a terminal's reply before them; and once the Esc delay has passed, nothing may be
+// left held.
 
 #include <cstddef>
 #include <cstdint>
@@ -12,6 +13,7 @@
 #include <string_view>
 
 #include "platform/curses_include.h"
+#include "platform/key_codes.h"
 #include "platform/key_input.h"
 
 namespace {
@@ -31,7 +33,8 @@ KeyInput::Matcher TableMatcher() {
     static const std::map<std::string, int, std::less<>> kTable = {
         {"\x1b[A", KEY_UP},     {"\x1b[B", KEY_DOWN},    {"\x1b[C", KEY_RIGHT},  {"\x1b[D", KEY_LEFT},
         {"\x1bOP", KEY_F(1)},   {"\x1bOQ", KEY_F(2)},    {"\x1b[15~", KEY_F(5)}, {"\x1b[23~", KEY_F(11)},
-        {"\x1b[1;5A", KEY_F(40)}, {"\x1b" "d", CursesKeys::boundCode(160)},   {"\x1b[<", KEY_MOUSE},
+        {"\x1b[1;5A", KEY_F(40)}, {"\x1b" "d", CursesKeys::boundCode(velmar::platform::key::kAltD)},
+        {"\x1bP", CursesKeys::boundCode(CursesKeys::alt('p')->code)},   {"\x1b[<", KEY_MOUSE},
     };
     return [](std::string_view bytes) {
         if (const auto it = kTable.find(bytes); it != kTable.end()) return it->second;
@@ -62,13 +65,24 @@ std::string Decode(std::string_view bytes, std::string_view cuts, bool sgrMouse)
 
 }  // namespace
 
-// The first byte: the mouse form and how many of the bytes after it say where reads are cut.
+// The first byte: the mouse form, whether a reply comes first, and how many of the bytes after it
+// say where reads are cut.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size < 1) return 0;
+    static const std::string_view kReplies[] = {
+        "\x1b_Gi=31;OK\x1b\\", "\x1b[?64;1;2;6;9;15;16;17;18;21;22;28c", "\x1b[6;20;10t",
+        "\x1b]11;rgb:0000/0000/0000\a", "\x1bP>|XTerm(379)\x1b\\",
+    };
     const bool sgrMouse = (data[0] & 0x80) != 0;
+    const bool replyFirst = (data[0] & 0x40) != 0;
     const std::size_t cutCount = std::min<std::size_t>(data[0] & 0x3F, size - 1);
     const std::string_view cuts(reinterpret_cast<const char*>(data + 1), cutCount);
     const std::string_view bytes(reinterpret_cast<const char*>(data + 1 + cutCount), size - 1 - cutCount);
-    Require(Decode(bytes, cuts, sgrMouse) == Decode(bytes, {}, sgrMouse), "keys depend on where the reads were cut");
+    const std::string keys = Decode(bytes, {}, sgrMouse);
+    Require(Decode(bytes, cuts, sgrMouse) == keys, "keys depend on where the reads were cut");
+    if (replyFirst) {
+        const std::string withReply = std::string(kReplies[cutCount % std::size(kReplies)]) + std::string(bytes);
+        Require(Decode(withReply, cuts, sgrMouse) == keys, "a reply before the keys changed them");
+    }
     return 0;
 }

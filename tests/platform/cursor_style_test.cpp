@@ -25,7 +25,9 @@ TEST(CursorStyle, EachKindOfTerminalSetsAndGivesBackInItsOwnWay) {
         const char* reset;
     };
     const Case cases[] = {
-        {CursorStyle("\033[%p1%d q", "\033[2 q", false), "\033[4 q", "\033[6 q", "\033[2 q", "\033[2 q"},
+        // xterm's Se would leave a steady block: the user's own style is put back instead.
+        {CursorStyle("\033[%p1%d q", "\033[2 q", false), "\033[4 q", "\033[6 q", "\033[2 q", "\033[0 q"},
+        {CursorStyle("\033[%p1%d q", "\033[1 q", false), "\033[4 q", "\033[6 q", "\033[2 q", "\033[1 q"},
         {CursorStyle("\033[%p1%d q", "", false), "\033[4 q", "\033[6 q", "\033[2 q", "\033[0 q"},
         {CursorStyle("", "", true), "\033[?2c", "\033[?4c", "\033[?6c", "\033[?0c"},
         {CursorStyle("\033[%p1%d q", "\033[0 q", true), "\033[4 q", "\033[6 q", "\033[2 q", "\033[0 q"},

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <random>
 #include <vector>
 
 #include "platform/curses_include.h"
+#include "platform/key_codes.h"
 
 namespace velmar::platform {
 namespace {
@@ -14,7 +16,8 @@ namespace {
 KeyInput::Matcher TableMatcher() {
     static const std::map<std::string, int, std::less<>> kTable = {
         {"\x1b[A", KEY_UP}, {"\x1b[B", KEY_DOWN}, {"\x1bOP", KEY_F(1)}, {"\x1b[23~", KEY_F(11)},
-        {"\x1b" "d", CursesKeys::boundCode(160)}, {"\x1b[<", KEY_MOUSE}, {"\x1b[M", KEY_MOUSE},
+        {"\x1b" "d", CursesKeys::boundCode(key::kAltD)}, {"\x1bP", CursesKeys::boundCode(CursesKeys::alt('p')->code)},
+        {"\x1b[<", KEY_MOUSE}, {"\x1b[M", KEY_MOUSE},
     };
     return [](std::string_view bytes) {
         if (const auto it = kTable.find(bytes); it != kTable.end()) return it->second;
@@ -84,6 +87,82 @@ TEST(KeyInput, X10MouseReportsTakeTheThreeBytesAfterTheirStart) {
         {{"\x1b[M "}, true, "", false},
     };
     ExpectKeys(cases, false);
+}
+
+TEST(KeyInput, RepliesOfTheTerminalAreDroppedWholeAndTheKeysAroundThemStay) {
+    const Case cases[] = {
+        {{"\x1b_Gi=31;OK\x1b\\q"}, false, "113 ", false},
+        {{"\x1b_Gi=31;O", "K\x1b", "\\q"}, false, "113 ", false},
+        {{"\x1b]11;rgb:0000/0000/0000\aq"}, false, "113 ", false},
+        {{"\x1bP>|XTerm(379)\x1b\\\x1b[A"}, false, "200x ", false},
+        {{"\x1b[?64;1;2;6;9;15;16;17;18;21;22;28c", "q"}, false, "113 ", false},
+        {{"\x1b[6;20;10t\x1b[4;600;800t\x1b[?2026;2$yq"}, false, "113 ", false},
+        {{"\x1b_Gi=31;OK"}, true, "", false},                // cut off for good: nothing of it is a key
+        {{"\x1b_Gi=31;OK\rq"}, false, "13 113 ", false},      // a control character ends it and is a key
+        {{"\x1b]11;rgb\x1b[A"}, false, "200x ", false},       // so does an Esc
+        // Alt-P is DCS's opening: alone or before a letter it is Alt-P.
+        {{"\x1bP"}, false, "", true},
+        {{"\x1bP"}, true, "153x ", false},
+        {{"\x1bPq"}, false, "153x 113 ", false},
+        {{"\x1b]"}, true, "", false},
+        // rxvt's Shift forms end at "$" and never take the key after them.
+        {{"\x1b[5$q"}, false, "113 ", false},
+        {{"\x1b[23$"}, false, "", false},
+    };
+    ExpectKeys(cases, true);
+}
+
+// Random key streams with the terminal's replies put between keys, read in random pieces: the
+// keys are those of the stream without the replies.
+TEST(KeyInput, RepliesSplicedAnywhereBetweenKeysAndCutIntoAnyReadsLeaveTheKeysAsTyped) {
+    const std::string keyPool[] = {
+        "\x1b[A", "\x1b[B", "\x1bOP", "\x1b[23~", "\x1b" "d", "\x1bP", "q", "1", ";", "\r", "\t", "\x7f",
+        "\xc3\xa9", "\x1b[<0;10;5M", "\x1b\x1b[A",
+    };
+    const std::string replies[] = {
+        "\x1b_Gi=31;OK\x1b\\",
+        "\x1b_Gi=31;ENOTSUPPORTED:no\x1b\\",
+        "\x1b[?64;1;2;6;9;15;16;17;18;21;22;28c",
+        "\x1b[?62;4c",
+        "\x1b[>41;379;0c",
+        "\x1b[6;20;10t",
+        "\x1b[4;600;800t",
+        "\x1b[24;80R",
+        "\x1b[?2026;2$y",
+        "\x1b[12;2$y",
+        "\x1b]11;rgb:0000/0000/0000\x1b\\",
+        "\x1b]10;rgb:ffff/ffff/ffff\a",
+        "\x1bP>|XTerm(379)\x1b\\",
+        "\x1bP1$r0;1m\x1b\\",
+        "\x1bP!|00000000\x1b\\",
+    };
+    const CursesKeys keys;
+    auto decode = [&](const std::string& bytes, std::mt19937& random) {
+        KeyInput input(keys, TableMatcher(), KEY_MOUSE, true);
+        std::string got;
+        const auto sink = [&](const Key& key) { got += std::to_string(key.code) + (key.extended ? "x " : " "); };
+        for (std::size_t at = 0; at < bytes.size();) {
+            const std::size_t length = std::min<std::size_t>(1 + random() % 8, bytes.size() - at);
+            input.add(std::string_view(bytes).substr(at, length));
+            input.decode(false, sink);
+            at += length;
+        }
+        input.decode(true, sink);
+        return got;
+    };
+    std::mt19937 random(20261225);
+    for (int trial = 0; trial < 2000; ++trial) {
+        std::string typed, withReplies;
+        for (int n = static_cast<int>(random() % 12); n >= 0; --n) {
+            while (random() % 3 == 0) withReplies += replies[random() % std::size(replies)];
+            const std::string& key = keyPool[random() % std::size(keyPool)];
+            typed += key;
+            withReplies += key;
+        }
+        if (random() % 2 == 0) withReplies += replies[random() % std::size(replies)];
+        const std::string want = decode(typed, random);
+        ASSERT_EQ(decode(withReplies, random), want) << "trial " << trial;
+    }
 }
 
 }  // namespace
