@@ -78,7 +78,7 @@ void OpenResultWindow(CalcContext& ctx) {
     WriteStudyKey(ctx, ui::kWhite, ui::kBlue);
 }
 
-void WriteStudyKey(CalcContext& ctx, int fg, int bg) {
+void WriteStudyKey(CalcContext& ctx, platform::Colour fg, platform::Colour bg) {
     // Right of the centred text (columns 25 to 54), which stays where it is.
     if (ctx.studies && ctx.studies->offered()) ui::WriteText(ctx.ui, 66, 21, fg, bg, " F5 Study ");
 }

@@ -10,6 +10,7 @@
 #include "calc/result_text.h"
 #include "calc/screen_def.h"
 #include "calc/session_log.h"
+#include "platform/cell.h"
 
 namespace velmar::ui {
 struct Ui;
@@ -61,7 +62,7 @@ void OpenResultWindow(CalcContext& ctx);
 void WaitAndCloseResultWindow(CalcContext& ctx);
 // " F5 Study " on the bottom line right of " Press any key to continue... ", while a study is
 // offered.
-void WriteStudyKey(CalcContext& ctx, int fg, int bg);
+void WriteStudyKey(CalcContext& ctx, platform::Colour fg, platform::Colour bg);
 // ShowResult with the value's text, or kNoValueText where the value has none; then the session
 // block while a session record is active (never for a missing value).
 void ShowAndRecord(CalcContext& ctx, const std::string& title, const std::string& formula1,

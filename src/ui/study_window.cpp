@@ -16,7 +16,7 @@
 namespace velmar::ui {
 namespace {
 
-constexpr int kFore = kWhite, kBack = kBlue;
+constexpr Colour kFore = kWhite, kBack = kBlue;
 constexpr int kLastFigureRow = 23, kErrorRow = 24, kBottomRow = 25;
 constexpr int kHistogramCol = 3, kHistogramWidth = 76;
 constexpr const char* kPlusMinus = "\xF1";
@@ -85,7 +85,7 @@ void DrawHistogram(Ui& ui, const study::ResultStudy& r, int top, const std::stri
     const std::vector<int> heights = study::BarHeights(h.counts, height * 2);
     for (std::size_t bin = 0; bin < heights.size(); ++bin) {
         const bool inside = h.edges[bin + 1] >= r.interval.low && h.edges[bin] <= r.interval.high;
-        const int fore = inside ? kYellow : kLightGrey;
+        const Colour fore = inside ? kYellow : kLightGrey;
         const int col = kHistogramCol + static_cast<int>(bin);
         for (int level = 0; level < height; ++level) {
             const int filled = heights[bin] - level * 2;
