@@ -13,22 +13,60 @@ add_custom_command(OUTPUT ${VELMAR_MAN_PAGE}
 add_custom_target(velmar_man_page ALL DEPENDS ${VELMAR_MAN_PAGE})
 install(FILES ${VELMAR_MAN_PAGE} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 
+# The package's documents, where Debian keeps them: the copyright and the changelog, compressed
+# as the man page is.
+set(VELMAR_DOC_DIR ${CMAKE_INSTALL_DATAROOTDIR}/doc/velmar)
+install(FILES ${PROJECT_SOURCE_DIR}/packaging/copyright DESTINATION ${VELMAR_DOC_DIR})
+
+# Who makes the package: VELMAR_MAINTAINER, else Debian's DEBFULLNAME and DEBEMAIL, else the
+# name and address git knows for whoever builds.
+if(NOT VELMAR_MAINTAINER)
+  if(DEFINED ENV{DEBFULLNAME} AND DEFINED ENV{DEBEMAIL})
+    set(maintainer "$ENV{DEBFULLNAME} <$ENV{DEBEMAIL}>")
+  else()
+    execute_process(COMMAND git -C ${PROJECT_SOURCE_DIR} config user.name OUTPUT_VARIABLE name
+                    OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+    execute_process(COMMAND git -C ${PROJECT_SOURCE_DIR} config user.email OUTPUT_VARIABLE email
+                    OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+    if(name AND email)
+      set(maintainer "${name} <${email}>")
+    else()
+      message(WARNING "No maintainer for the package: set -DVELMAR_MAINTAINER=\"Name <address>\"")
+      set(maintainer "Velmar maintainers <velmar@localhost>")
+    endif()
+  endif()
+  set(VELMAR_MAINTAINER "${maintainer}" CACHE STRING "The Debian package's maintainer, as Name <address>")
+endif()
+
+configure_file(${PROJECT_SOURCE_DIR}/packaging/changelog.in ${PROJECT_BINARY_DIR}/changelog @ONLY)
+set(VELMAR_CHANGELOG ${PROJECT_BINARY_DIR}/changelog.gz)
+add_custom_command(OUTPUT ${VELMAR_CHANGELOG}
+                   COMMAND gzip -9 -n -c ${PROJECT_BINARY_DIR}/changelog > ${VELMAR_CHANGELOG}
+                   DEPENDS ${PROJECT_BINARY_DIR}/changelog
+                   COMMENT "Compressing the changelog")
+add_custom_target(velmar_changelog ALL DEPENDS ${VELMAR_CHANGELOG})
+install(FILES ${VELMAR_CHANGELOG} DESTINATION ${VELMAR_DOC_DIR})
+
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME velmar)
 set(CPACK_PACKAGE_VENDOR "Velmar project")
-set(CPACK_PACKAGE_CONTACT "Velmar project <velmar@example.org>")
+set(CPACK_PACKAGE_CONTACT "${VELMAR_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "calculator for traffic-accident reconstruction")
+# Lines of at most 79 characters, as Debian's description lines are kept.
 set(CPACK_PACKAGE_DESCRIPTION
-    "Velmar is a full-screen terminal calculator for traffic-accident reconstruction: speeds from\n"
-    "skid marks, falls and curves, time and distance, conservation of momentum, speeds from crush\n"
-    "damage, unit conversions and drag factors. Calculations can be kept in a session record file.")
+    "Velmar is a full-screen terminal calculator for traffic-accident\n"
+    "reconstruction: speeds from skid marks, falls and curves, time and distance,\n"
+    "conservation of momentum, speeds from crush damage, unit conversions and drag\n"
+    "factors. Calculations can be kept in a session record file.")
 string(JOIN "" CPACK_PACKAGE_DESCRIPTION ${CPACK_PACKAGE_DESCRIPTION})
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${CPACK_PACKAGE_CONTACT}")
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-# The runtime dependencies come from the shared libraries the program links (dpkg-shlibdeps).
+# The runtime dependencies come from the shared libraries the program links (dpkg-shlibdeps),
+# and the picture's libraries, which it loads when the first picture is made.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libgd3, libchafa0")
 # velmar_<version>_<architecture>.deb
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 include(CPack)

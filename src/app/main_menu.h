@@ -28,8 +28,8 @@ MainMenuActions DefaultMainMenuActions();
 int RunApp(App& app, const MainMenuActions& actions);
 
 // The shaded screen under the main menu and the speed and utilities lists, in white on blue.
-constexpr int kBackgroundFore = ui::kWhite;
-constexpr int kBackgroundBack = ui::kBlue;
+constexpr ui::Colour kBackgroundFore = ui::kWhite;
+constexpr ui::Colour kBackgroundBack = ui::kBlue;
 void PaintShadedBackground(ui::Ui& ui);
 void PaintMainScreen(ui::Ui& ui);
 void BuildMainMenu(ui::Ui& ui, ui::MenuDef& menu);

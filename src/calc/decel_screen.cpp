@@ -68,22 +68,22 @@ const ScreenDef& DecelerateDef() {
 namespace {
 
 struct Braking {
-    Real viFps = 0, vfFps = 0;
+    Real initialFps = 0, finalFps = 0;
     std::optional<Real> time, distance, totalTime, totalDistance;
 };
 
 Braking ComputeBraking(const Values& values) {
-    const Real vi = values[0], vf = values[1], reaction = values[2], drag = values[3];
+    const Real initialMph = values[0], finalMph = values[1], reaction = values[2], drag = values[3];
     Braking b;
-    b.viFps = vi * 1.47;
-    b.vfFps = vf * 1.47;
+    b.initialFps = initialMph * 1.47;
+    b.finalFps = finalMph * 1.47;
     const Real rate = drag * 32.2;
-    if (auto quotient = Divide(b.viFps - b.vfFps, rate)) {
-        const Real tb = std::fabs(*quotient);
-        b.time = tb;
-        b.distance = (tb * b.viFps) - ((0.5 * rate) * (tb * tb));
-        b.totalTime = tb + reaction;
-        b.totalDistance = *b.distance + (reaction * b.viFps);
+    if (auto quotient = Divide(b.initialFps - b.finalFps, rate)) {
+        const Real brakingTime = std::fabs(*quotient);
+        b.time = brakingTime;
+        b.distance = (brakingTime * b.initialFps) - ((0.5 * rate) * (brakingTime * brakingTime));
+        b.totalTime = brakingTime + reaction;
+        b.totalDistance = *b.distance + (reaction * b.initialFps);
     }
     return b;
 }
@@ -101,15 +101,15 @@ std::optional<std::vector<ResultNumber>> DecelerateNumbers(const Values& values)
 }
 
 DecelerateTable ComputeDecelerateTable(const Values& values) {
-    const Real vi = values[0], vf = values[1], reaction = values[2], drag = values[3];
+    const Real initialMph = values[0], finalMph = values[1], reaction = values[2], drag = values[3];
     const Braking b = ComputeBraking(values);
 
     DecelerateTable table;
-    table.finalAboveInitial = vf > vi;
+    table.finalAboveInitial = finalMph > initialMph;
     const std::optional<std::string> numbers[] = {
-        CellNumber(vi, 2),          CellNumber(b.viFps, 2),         CellNumber(vf, 2),
-        CellNumber(b.vfFps, 2),     CellNumber(b.time, 2),          CellNumber(b.distance, 2),
-        CellNumber(b.totalTime, 2), CellNumber(b.totalDistance, 2), CellNumber(drag, 2),
+        CellNumber(initialMph, 2), CellNumber(b.initialFps, 2), CellNumber(finalMph, 2),
+        CellNumber(b.finalFps, 2),   CellNumber(b.time, 2),       CellNumber(b.distance, 2),
+        CellNumber(b.totalTime, 2),  CellNumber(b.totalDistance, 2), CellNumber(drag, 2),
         CellNumber(reaction, 2),
     };
     auto shown = [&](int i) { return numbers[i].value_or(kNoValueCell); };

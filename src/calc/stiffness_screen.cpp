@@ -31,14 +31,16 @@ const ScreenDef& StiffnessDef() {
     return def;
 }
 
-std::optional<StiffnessCoefficients> ComputeStiffness(const Values& v) {
-    const Real v0 = v[0], speed = v[1], crush = v[2], weight = v[3], width = v[4];
-    const Real v0in = (v0 * 1.466) * 12;
-    const Real vin = (speed * 1.466) * 12;
-    const std::optional<Real> b1 = Divide(vin - v0in, crush);
-    if (!b1) return std::nullopt;
-    const std::optional<Real> a = Divide((weight * v0in) * *b1, kGravityInches * width);
-    const std::optional<Real> b = Divide((*b1 * *b1) * weight, kGravityInches * width);
+std::optional<StiffnessCoefficients> ComputeStiffness(const Values& values) {
+    const Real noDamageMph = values[0], impactMph = values[1], crush = values[2], weight = values[3],
+               width = values[4];
+    const Real noDamageInchesPerSecond = (noDamageMph * 1.466) * 12;
+    const Real impactInchesPerSecond = (impactMph * 1.466) * 12;
+    // The slope of the impact speed over the crush.
+    const std::optional<Real> slope = Divide(impactInchesPerSecond - noDamageInchesPerSecond, crush);
+    if (!slope) return std::nullopt;
+    const std::optional<Real> a = Divide((weight * noDamageInchesPerSecond) * *slope, kGravityInches * width);
+    const std::optional<Real> b = Divide((*slope * *slope) * weight, kGravityInches * width);
     if (!a || !b) return std::nullopt;
     const std::optional<Real> g = Divide(*a * *a, 2 * *b);
     if (!g) return std::nullopt;
@@ -46,17 +48,20 @@ std::optional<StiffnessCoefficients> ComputeStiffness(const Values& v) {
 }
 
 std::optional<std::string> StiffnessResultText(const Values& values) {
-    const std::optional<StiffnessCoefficients> c = ComputeStiffness(values);
-    if (!c) return std::nullopt;
-    const std::optional<std::string> a = ResultTextOf(c->A), b = ResultTextOf(c->B), g = ResultTextOf(c->G);
+    const std::optional<StiffnessCoefficients> coefficients = ComputeStiffness(values);
+    if (!coefficients) return std::nullopt;
+    const std::optional<std::string> a = ResultTextOf(coefficients->A), b = ResultTextOf(coefficients->B),
+                                     g = ResultTextOf(coefficients->G);
     if (!a || !b || !g) return std::nullopt;
     return "a = " + *a + ", b = " + *b + ", g = " + *g;
 }
 
 std::optional<std::vector<ResultNumber>> StiffnessNumbers(const Values& values) {
-    const std::optional<StiffnessCoefficients> c = ComputeStiffness(values);
-    if (!c || !IsWritable(c->A) || !IsWritable(c->B) || !IsWritable(c->G)) return std::nullopt;
-    return std::vector<ResultNumber>{{"a", c->A, ""}, {"b", c->B, ""}, {"g", c->G, ""}};
+    const std::optional<StiffnessCoefficients> coefficients = ComputeStiffness(values);
+    if (!coefficients) return std::nullopt;
+    const StiffnessCoefficients& c = *coefficients;
+    if (!IsWritable(c.A) || !IsWritable(c.B) || !IsWritable(c.G)) return std::nullopt;
+    return std::vector<ResultNumber>{{"a", c.A, ""}, {"b", c.B, ""}, {"g", c.G, ""}};
 }
 
 Outcome StiffnessOutcome(const Values& values) {

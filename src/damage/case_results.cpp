@@ -9,7 +9,7 @@
 namespace velmar::damage {
 namespace {
 
-void WriteFigure(ui::Ui& ui, int col, int row, int fg, Real value) {
+void WriteFigure(ui::Ui& ui, int col, int row, ui::Colour fg, Real value) {
     ui::WriteText(ui, col, row, fg, ui::kBlack, core::NumberText(value, 1));
 }
 

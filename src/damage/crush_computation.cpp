@@ -69,22 +69,22 @@ int CoefficientClass(int stiffnessClass, char area, int sizeClass) {
 }
 
 // -0 becomes 0, so that no component is written with a minus sign for nothing.
-Real WithoutNegativeZero(Real v) { return v == 0 ? 0 : v; }
+Real WithoutNegativeZero(Real value) { return value == 0 ? 0 : value; }
 
 // Delta-V in mph from in/s.
 Real Mph(Real inchesPerSecond) { return inchesPerSecond / kInchesPerFoot / kFpsPerMph; }
 
 VehicleResults Figures(Real energyInLb, Real deltaVInchesPerSecond, Real pdof) {
-    VehicleResults r;
-    r.totalMph = Mph(deltaVInchesPerSecond);
-    r.longitudinalMph = WithoutNegativeZero(-std::cos(RadiansPerDegree * pdof) * r.totalMph);
-    r.lateralMph = WithoutNegativeZero(-std::sin(RadiansPerDegree * pdof) * r.totalMph);
-    r.energyFtLb = energyInLb / kInchesPerFoot;
-    r.totalKmh = r.totalMph * kKmhPerMph;
-    r.longitudinalKmh = WithoutNegativeZero(r.longitudinalMph * kKmhPerMph);
-    r.lateralKmh = WithoutNegativeZero(r.lateralMph * kKmhPerMph);
-    r.energyNm = r.energyFtLb * kNmPerFtLb;
-    return r;
+    VehicleResults figures;
+    figures.totalMph = Mph(deltaVInchesPerSecond);
+    figures.longitudinalMph = WithoutNegativeZero(-std::cos(RadiansPerDegree * pdof) * figures.totalMph);
+    figures.lateralMph = WithoutNegativeZero(-std::sin(RadiansPerDegree * pdof) * figures.totalMph);
+    figures.energyFtLb = energyInLb / kInchesPerFoot;
+    figures.totalKmh = figures.totalMph * kKmhPerMph;
+    figures.longitudinalKmh = WithoutNegativeZero(figures.longitudinalMph * kKmhPerMph);
+    figures.lateralKmh = WithoutNegativeZero(figures.lateralMph * kKmhPerMph);
+    figures.energyNm = figures.energyFtLb * kNmPerFtLb;
+    return figures;
 }
 
 std::string PairText(Real first, const char* between, Real second, const char* after) {
@@ -95,9 +95,9 @@ std::string PairText(Real first, const char* between, Real second, const char* a
 
 StiffnessCoefficients TableCoefficients(const CaseVehicle& vehicle) {
     const char area = DamageArea(vehicle.Cdc);
-    const int cls = CoefficientClass(vehicle.StiffnessClass, area, vehicle.SizeClass);
+    const int rowClass = CoefficientClass(vehicle.StiffnessClass, area, vehicle.SizeClass);
     for (const CoefficientRow& row : kCoefficientTable) {
-        if (row.stiffnessClass != cls) continue;
+        if (row.stiffnessClass != rowClass) continue;
         const std::optional<Coefficients>* values = nullptr;
         if (area == 'F') values = &row.front;
         else if (area == 'B') values = &row.back;
@@ -107,61 +107,63 @@ StiffnessCoefficients TableCoefficients(const CaseVehicle& vehicle) {
     return {};
 }
 
-Real CrushEnergy(const CaseVehicle& v, const StiffnessCoefficients& k) {
-    const std::array<Real, 6>& c = v.Crush;
+Real CrushEnergy(const CaseVehicle& vehicle, const StiffnessCoefficients& coefficients) {
+    const std::array<Real, 6>& c = vehicle.Crush;  // C1..C6
     const Real linear = c[0] + 2 * c[1] + 2 * c[2] + 2 * c[3] + 2 * c[4] + c[5];
     const Real squares = c[0] * c[0] + 2 * c[1] * c[1] + 2 * c[2] * c[2] + 2 * c[3] * c[3] + 2 * c[4] * c[4] +
                          c[5] * c[5] + c[0] * c[1] + c[1] * c[2] + c[2] * c[3] + c[3] * c[4] + c[4] * c[5];
-    return (v.CrushWidth / 5) * ((k.A / 2) * linear + (k.B / 6) * squares + 5 * k.G);
+    return (vehicle.CrushWidth / 5) *
+           ((coefficients.A / 2) * linear + (coefficients.B / 6) * squares + 5 * coefficients.G);
 }
 
 Real AngleFactor(Real degrees) {
-    const Real x = RadiansPerDegree * degrees;
-    const Real t = std::sin(x) / std::cos(x);
-    return 1 + t * t;
+    const Real radians = RadiansPerDegree * degrees;
+    const Real tangent = std::sin(radians) / std::cos(radians);
+    return 1 + tangent * tangent;
 }
 
 Real CorrectForPdof(const std::string& cdc, Real pdof, Real energy) {
-    const Real p = std::fabs(pdof);
-    const Real fromSide = std::fabs(p - 90);
+    const Real angle = std::fabs(pdof);
+    const Real fromSide = std::fabs(angle - 90);
     switch (DamageArea(cdc)) {
-        case 'F': return p <= 45 ? energy * AngleFactor(p) : kOutsideFactor * energy;
-        case 'B': return p >= 135 ? energy * AngleFactor(p) : kOutsideFactor * energy;
+        case 'F': return angle <= 45 ? energy * AngleFactor(angle) : kOutsideFactor * energy;
+        case 'B': return angle >= 135 ? energy * AngleFactor(angle) : kOutsideFactor * energy;
         // Right-side damage tests the signed direction, left-side damage its size.
         case 'R': return pdof >= 45 && pdof <= 135 ? energy * AngleFactor(fromSide) : kOutsideFactor * energy;
-        case 'L': return p >= 45 && p <= 135 ? energy * AngleFactor(fromSide) : kOutsideFactor * energy;
+        case 'L': return angle >= 45 && angle <= 135 ? energy * AngleFactor(fromSide) : kOutsideFactor * energy;
         default: return energy;
     }
 }
 
-bool IsFixedBarrier(const DamageCase& c) { return c.vehicle[1].StiffnessClass == BarrierClass; }
+bool IsFixedBarrier(const DamageCase& damageCase) { return damageCase.vehicle[1].StiffnessClass == BarrierClass; }
 
-CaseResults ComputeResults(const DamageCase& c, const std::array<StiffnessCoefficients, 2>& coefficients) {
+CaseResults ComputeResults(const DamageCase& damageCase, const std::array<StiffnessCoefficients, 2>& coefficients) {
     CaseResults results;
-    const bool barrier = IsFixedBarrier(c);
+    const std::array<CaseVehicle, 2>& vehicles = damageCase.vehicle;
+    const bool barrier = IsFixedBarrier(damageCase);
     std::array<Real, 2> energy{};
     for (std::size_t i = 0; i < 2; ++i) {
         if (i == 1 && barrier) break;
-        const CaseVehicle& v = c.vehicle[i];
-        energy[i] = CorrectForPdof(v.Cdc, v.Pdof, CrushEnergy(v, coefficients[i]));
-        results.uncorrected[i] = !KnownDamageArea(DamageArea(v.Cdc));
+        const CaseVehicle& vehicle = vehicles[i];
+        energy[i] = CorrectForPdof(vehicle.Cdc, vehicle.Pdof, CrushEnergy(vehicle, coefficients[i]));
+        results.uncorrected[i] = !KnownDamageArea(DamageArea(vehicle.Cdc));
     }
 
-    const Real m1 = c.vehicle[0].Weight / kGravityInches;
-    const Real m2 = c.vehicle[1].Weight / kGravityInches;
+    const Real mass1 = vehicles[0].Weight / kGravityInches;
+    const Real mass2 = vehicles[1].Weight / kGravityInches;
     const Real both = energy[0] + energy[1];
     if (barrier) {
-        const Real dv1 = std::sqrt(2 * energy[0] / (m1 * (m1 / kBarrierMass + 1)));
-        results.vehicle[0] = Figures(energy[0], dv1, c.vehicle[0].Pdof);
+        const Real deltaV1 = std::sqrt(2 * energy[0] / (mass1 * (mass1 / kBarrierMass + 1)));
+        results.vehicle[0] = Figures(energy[0], deltaV1, vehicles[0].Pdof);
     } else {
-        const Real dv1 = std::sqrt(2 * both / (m1 * (m1 / m2 + 1)));
-        const Real dv2 = std::sqrt(2 * both / (m2 * (m2 / m1 + 1)));
-        results.vehicle[0] = Figures(energy[0], dv1, c.vehicle[0].Pdof);
-        results.vehicle[1] = Figures(energy[1], dv2, c.vehicle[1].Pdof);
+        const Real deltaV1 = std::sqrt(2 * both / (mass1 * (mass1 / mass2 + 1)));
+        const Real deltaV2 = std::sqrt(2 * both / (mass2 * (mass2 / mass1 + 1)));
+        results.vehicle[0] = Figures(energy[0], deltaV1, vehicles[0].Pdof);
+        results.vehicle[1] = Figures(energy[1], deltaV2, vehicles[1].Pdof);
     }
 
     // A vehicle 2 of the barrier's size class still counted in vehicle 1's delta-V above.
-    results.vehicle2Barrier = ShownAsBarrier(c.vehicle[1]);
+    results.vehicle2Barrier = ShownAsBarrier(vehicles[1]);
     if (results.vehicle2Barrier) results.vehicle[1] = VehicleResults{};
     return results;
 }
@@ -169,16 +171,16 @@ CaseResults ComputeResults(const DamageCase& c, const std::array<StiffnessCoeffi
 std::array<std::string, 8> BuildResultTexts(const CaseResults& results) {
     std::array<std::string, 8> texts;
     for (std::size_t i = 0; i < 2; ++i) {
-        const VehicleResults& r = results.vehicle[i];
-        texts[4 * i + 0] = PairText(r.totalMph, " (mph) ", r.totalKmh, " km/h");
-        texts[4 * i + 1] = PairText(r.longitudinalMph, " (mph) ", r.longitudinalKmh, " km/h");
-        texts[4 * i + 2] = PairText(r.lateralMph, " (mph) ", r.lateralKmh, " km/h");
-        texts[4 * i + 3] = PairText(r.energyFtLb, " FT/LB ", r.energyNm, " NT-M");
+        const VehicleResults& figures = results.vehicle[i];
+        texts[4 * i + 0] = PairText(figures.totalMph, " (mph) ", figures.totalKmh, " km/h");
+        texts[4 * i + 1] = PairText(figures.longitudinalMph, " (mph) ", figures.longitudinalKmh, " km/h");
+        texts[4 * i + 2] = PairText(figures.lateralMph, " (mph) ", figures.lateralKmh, " km/h");
+        texts[4 * i + 3] = PairText(figures.energyFtLb, " FT/LB ", figures.energyNm, " NT-M");
     }
     return texts;
 }
 
-std::string CaseResultsBlock(const std::array<std::string, 8>& t) {
+std::string CaseResultsBlock(const std::array<std::string, 8>& texts) {
     std::string block;
     core::AddRecordLine(block, "Dravik Results");
     core::AddRecordLine(block, std::string(14, '='));
@@ -186,10 +188,10 @@ std::string CaseResultsBlock(const std::array<std::string, 8>& t) {
     for (std::size_t i = 0; i < 2; ++i) {
         core::AddRecordLine(block, i == 0 ? "     Vehicle 1  " : "     Vehicle 2  ");
         core::AddRecordLine(block, "     ---------  ");
-        core::AddRecordLine(block, "     Total Delta V:        " + t[4 * i + 0]);
-        core::AddRecordLine(block, "     Longitudinal Delta V: " + t[4 * i + 1]);
-        core::AddRecordLine(block, "     Lateral Delta V:      " + t[4 * i + 2]);
-        core::AddRecordLine(block, "     Energy Absorbed:      " + t[4 * i + 3]);
+        core::AddRecordLine(block, "     Total Delta V:        " + texts[4 * i + 0]);
+        core::AddRecordLine(block, "     Longitudinal Delta V: " + texts[4 * i + 1]);
+        core::AddRecordLine(block, "     Lateral Delta V:      " + texts[4 * i + 2]);
+        core::AddRecordLine(block, "     Energy Absorbed:      " + texts[4 * i + 3]);
         core::AddRecordLine(block, " ");
     }
     core::AddRecordLine(block, core::RecordRule(48));

@@ -59,7 +59,7 @@ void ShowCase(ui::Ui& ui, DamageState& state) {
     }
 
     ui::ClearScreen(ui);
-    const int fg = ui.ColourDisplay ? ui::kYellow : ui::kWhite;
+    const ui::Colour fg = ui.ColourDisplay ? ui::kYellow : ui::kWhite;
     for (std::size_t i = 0; i < notes.size(); ++i)
         ui::WriteText(ui, 2, kFirstNoteRow + static_cast<int>(i), fg, ui::kBlack, Clipped(notes[i]));
 }

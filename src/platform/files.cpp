@@ -126,7 +126,9 @@ int AppendToFile(const std::string& path, std::string_view bytes, std::string* w
         int err = Fail(where, "write");
         if (regular) {
             // Keep the file ending on the last whole block.
-            (void)::ftruncate(fd, st.st_size);
+            if (::ftruncate(fd, st.st_size) != 0) {
+                // the failed write is what is reported
+            }
         }
         ::close(fd);
         return err;

@@ -123,10 +123,11 @@ std::optional<std::string> AppendToDestination(std::string_view job, const std::
     const bool spoolFile = ::fstat(fd, &before) == 0 && S_ISREG(before.st_mode);
     int err = 0;
     const Delivery delivery = Deliver(fd, job, stallMs, nullptr, &err);
-    if (delivery != Delivery::Whole && spoolFile) (void)::ftruncate(fd, before.st_size);  // the job whole or not at all
+    // The job whole or not at all; a cut that fails leaves what the failed write is reported for.
+    if (delivery != Delivery::Whole && spoolFile && ::ftruncate(fd, before.st_size) != 0) err = err != 0 ? err : errno;
     if (::close(fd) != 0 && delivery == Delivery::Whole && errno != EINTR) {
         err = errno;
-        if (spoolFile) (void)::truncate(path.c_str(), before.st_size);
+        if (spoolFile && ::truncate(path.c_str(), before.st_size) != 0) err = errno;
         return Message("Printer: cannot write ", path, " (" + ErrorText(err) + "); check VELMAR_PRINTER");
     }
     if (delivery == Delivery::Whole) return std::nullopt;

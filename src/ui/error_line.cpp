@@ -14,7 +14,7 @@ std::string CentredLine(const std::string& message) {
     return line;
 }
 
-std::uint8_t ShowErrorLine(Ui& ui, int row, int fg, int bg, const std::string& message) {
+std::uint8_t ShowErrorLine(Ui& ui, int row, Colour fg, Colour bg, const std::string& message) {
     return MessageLine(ui, 1, row, fg, bg, CentredLine(message));
 }
 

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "ui/screen.h"
+
 namespace velmar::ui {
 
 struct Ui;
@@ -12,6 +14,6 @@ struct Ui;
 std::string CentredLine(const std::string& message);
 
 // Shows the centred message at column 1 of the row until a key is pressed; returns the key.
-std::uint8_t ShowErrorLine(Ui& ui, int row, int fg, int bg, const std::string& message);
+std::uint8_t ShowErrorLine(Ui& ui, int row, Colour fg, Colour bg, const std::string& message);
 
 }  // namespace velmar::ui

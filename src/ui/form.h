@@ -10,6 +10,7 @@
 #include "platform/platform.h"
 #include "ui/edit_line.h"
 #include "ui/keyboard.h"
+#include "ui/screen.h"
 
 namespace velmar::ui {
 
@@ -40,9 +41,9 @@ struct FormField {
 };
 
 struct FormSettings {
-    int activeFore = platform::kWhite, activeBack = platform::kBlue;
-    int inactiveFore = platform::kBlue, inactiveBack = platform::kLightGrey;
-    int messageFore = platform::kYellow, messageBack = platform::kRed;
+    Colour activeFore = kWhite; Colour activeBack = kBlue;
+    Colour inactiveFore = kBlue; Colour inactiveBack = kLightGrey;
+    Colour messageFore = kYellow; Colour messageBack = kRed;
     bool escEndsInput = true;
     bool beep = true;
     char padChar = '\xFA';
@@ -64,7 +65,8 @@ struct FormEngine {
 };
 
 void Create_Fields(Ui& ui, int count);
-void SetFieldColours(Ui& ui, int activeFg, int activeBg, int inactiveFg, int inactiveBg, int messageFg, int messageBg);
+void SetFieldColours(Ui& ui, Colour activeFg, Colour activeBg, Colour inactiveFg, Colour inactiveBg, Colour messageFg,
+                     Colour messageBg);
 // The field colours the calculation screens and the damage case share: yellow on red while typed in,
 // black on light grey otherwise, help in cyan on blue; on a monochrome display white, light grey and
 // white, all on black.

@@ -60,8 +60,8 @@ void Create_Fields(Ui& ui, int count) {
     form.underHelp.clear();
 }
 
-void SetFieldColours(Ui& ui, int activeFg, int activeBg, int inactiveFg, int inactiveBg, int messageFg,
-                     int messageBg) {
+void SetFieldColours(Ui& ui, Colour activeFg, Colour activeBg, Colour inactiveFg, Colour inactiveBg, Colour messageFg,
+                     Colour messageBg) {
     RequireSetUp(ui);
     FormSettings& s = ui.form.settings;
     s.activeFore = activeFg;

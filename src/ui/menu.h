@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/cell.h"
+#include "ui/screen.h"
 
 namespace velmar::ui {
 
@@ -28,9 +28,9 @@ struct MenuDef {
     int LeftColumn = 0;
     int TopRow = 0;
     int MenuFrame = 5;
-    int HighFore = platform::kWhite, HighBack = platform::kRed;
-    int NormalFore = platform::kLightGrey, NormalBack = platform::kBlue;
-    int BorderFore = platform::kLightRed;
+    Colour HighFore = kWhite; Colour HighBack = kRed;
+    Colour NormalFore = kLightGrey; Colour NormalBack = kBlue;
+    Colour BorderFore = kLightRed;
     int Margin = 5;
     bool AllowEsc = true;
     MenuKeyHook KeyHook;

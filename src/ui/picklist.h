@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/cell.h"
 #include "ui/keyboard.h"
+#include "ui/screen.h"
 
 namespace velmar::ui {
 
@@ -24,10 +24,10 @@ struct PickListSettings {
     int rows = 0;
     int width = 0;
     int frameStyle = 1;
-    int frameFore = platform::kYellow, frameBack = platform::kBlue;
-    int normalFore = platform::kLightGrey, normalBack = platform::kBlue;
-    int highFore = platform::kWhite, highBack = platform::kRed;
-    int hotFore = platform::kWhite;
+    Colour frameFore = kYellow; Colour frameBack = kBlue;
+    Colour normalFore = kLightGrey; Colour normalBack = kBlue;
+    Colour highFore = kWhite; Colour highBack = kRed;
+    Colour hotFore = kWhite;
     char leftMarker = '\x10';
     char rightMarker = '\x11';
     char tagChar = '\xFB';

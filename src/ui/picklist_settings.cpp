@@ -5,9 +5,9 @@ namespace velmar::ui {
 PickListSettings DefaultPickListSettings(bool colourDisplay) {
     PickListSettings s;
     if (!colourDisplay) {
-        s.frameFore = platform::kWhite; s.frameBack = platform::kBlack;
-        s.normalFore = platform::kLightGrey; s.normalBack = platform::kBlack;
-        s.highFore = platform::kWhite; s.highBack = platform::kBlack;
+        s.frameFore = kWhite; s.frameBack = kBlack;
+        s.normalFore = kLightGrey; s.normalBack = kBlack;
+        s.highFore = kWhite; s.highBack = kBlack;
     }
     return s;
 }

@@ -30,7 +30,7 @@ void RestoreCells(Screen& screen, const std::vector<Cell>& cells, int left, int 
 
 }  // namespace
 
-void OpenPopup(Ui& ui, int left, int top, int right, int bottom, int fg, int bg, int frameStyle) {
+void OpenPopup(Ui& ui, int left, int top, int right, int bottom, Colour fg, Colour bg, int frameStyle) {
     WindowState& w = ui.windows;
     if (static_cast<int>(w.stack.size()) >= kMaxPopups) {
         // Nothing is drawn either, so the windows below and what they saved stay intact.
@@ -70,7 +70,7 @@ void ClosePopup(Ui& ui) {
     w.windowError = 0;
 }
 
-std::uint8_t MessagePopup(Ui& ui, int col, int row, int fg, int bg, int frameStyle, const std::string& text) {
+std::uint8_t MessagePopup(Ui& ui, int col, int row, Colour fg, Colour bg, int frameStyle, const std::string& text) {
     std::size_t open = ui.windows.stack.size();
     OpenPopup(ui, col, row, col + static_cast<int>(text.size()) + 1, row + 2, fg, bg, frameStyle);
     WriteText(ui, col + 1, row + 1, fg, bg, text);
@@ -80,7 +80,7 @@ std::uint8_t MessagePopup(Ui& ui, int col, int row, int fg, int bg, int frameSty
     return key;
 }
 
-std::uint8_t MessageLine(Ui& ui, int col, int row, int fg, int bg, const std::string& text) {
+std::uint8_t MessageLine(Ui& ui, int col, int row, Colour fg, Colour bg, const std::string& text) {
     // Only the message's own cells change until the key arrives, so keeping the whole screen
     // restores exactly those cells, a message that runs on into the next row included.
     auto saved = ui.screen.cells;

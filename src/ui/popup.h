@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/platform.h"
+#include "ui/screen.h"
 
 namespace velmar::ui {
 
@@ -23,12 +24,12 @@ constexpr int kMaxPopups = 10;
 struct WindowState {
     std::vector<PopupWindow> stack;  // PopupStack, last opened at the back
     int windowError = 0;             // WindowError
-    int shadowColour = platform::kDarkGrey;  // ShadowColour
+    Colour shadowColour = kDarkGrey;  // ShadowColour
 };
 
-void OpenPopup(Ui& ui, int left, int top, int right, int bottom, int fg, int bg, int frameStyle);
+void OpenPopup(Ui& ui, int left, int top, int right, int bottom, Colour fg, Colour bg, int frameStyle);
 void ClosePopup(Ui& ui);
-std::uint8_t MessagePopup(Ui& ui, int col, int row, int fg, int bg, int frameStyle, const std::string& text);
-std::uint8_t MessageLine(Ui& ui, int col, int row, int fg, int bg, const std::string& text);
+std::uint8_t MessagePopup(Ui& ui, int col, int row, Colour fg, Colour bg, int frameStyle, const std::string& text);
+std::uint8_t MessageLine(Ui& ui, int col, int row, Colour fg, Colour bg, const std::string& text);
 
 }  // namespace velmar::ui

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "core/real.h"
-#include "platform/cell.h"
 #include "ui/keyboard.h"
+#include "ui/screen.h"
 
 namespace velmar::ui {
 
@@ -15,10 +15,10 @@ struct Ui;
 using core::Real;
 
 struct PromptSettings {
-    int inputFore = platform::kBlack, inputBack = platform::kLightGrey;
-    int promptFore = platform::kWhite, promptBack = platform::kBlack;
-    int boxFore = platform::kWhite, boxBack = platform::kBlack;
-    int errorFore = platform::kLightRed, errorBack = platform::kBlack;
+    Colour inputFore = kBlack; Colour inputBack = kLightGrey;
+    Colour promptFore = kWhite; Colour promptBack = kBlack;
+    Colour boxFore = kWhite; Colour boxBack = kBlack;
+    Colour errorFore = kLightRed; Colour errorBack = kBlack;
     char padChar = '\xFA';
     bool beep = true;
     bool insertMode = false;

@@ -83,7 +83,7 @@ std::string Screen::text(int col, int row, int len) const {
     return s;
 }
 
-void WriteText(Ui& ui, int col, int row, int fg, int bg, const std::string& text) {
+void WriteText(Ui& ui, int col, int row, Colour fg, Colour bg, const std::string& text) {
     std::uint8_t attr = TextAttr(fg, bg);
     WriteRun(ui, col, row, Cut(text), &attr);
 }
@@ -92,12 +92,12 @@ void WriteTextKeepColour(Ui& ui, int col, int row, const std::string& text) {
     WriteRun(ui, col, row, Cut(text), nullptr);
 }
 
-void WriteCentred(Ui& ui, int row, int fg, int bg, const std::string& text) {
+void WriteCentred(Ui& ui, int row, Colour fg, Colour bg, const std::string& text) {
     std::string t = Cut(text);
     WriteText(ui, 40 - static_cast<int>(t.size()) / 2, row, fg, bg, t);
 }
 
-void WriteCentredBetween(Ui& ui, int left, int right, int row, int fg, int bg, const std::string& text) {
+void WriteCentredBetween(Ui& ui, int left, int right, int row, Colour fg, Colour bg, const std::string& text) {
     std::string t = Cut(text);
     int width = right - left + 1;
     int len = static_cast<int>(t.size());
@@ -105,7 +105,7 @@ void WriteCentredBetween(Ui& ui, int left, int right, int row, int fg, int bg, c
     WriteText(ui, col, row, fg, bg, t);
 }
 
-void ColourArea(Ui& ui, int left, int top, int right, int bottom, int fg, int bg) {
+void ColourArea(Ui& ui, int left, int top, int right, int bottom, Colour fg, Colour bg) {
     std::uint8_t attr = TextAttr(fg, bg);
     for (int row = top; row <= bottom; ++row) {
         for (int col = left; col <= right; ++col) {
@@ -115,7 +115,7 @@ void ColourArea(Ui& ui, int left, int top, int right, int bottom, int fg, int bg
     }
 }
 
-void FillArea(Ui& ui, int left, int top, int right, int bottom, int fg, int bg, char ch) {
+void FillArea(Ui& ui, int left, int top, int right, int bottom, Colour fg, Colour bg, char ch) {
     ColourArea(ui, left, top, right, bottom, fg, bg);
     int width = right - left + 1;
     if (width > kMaxText) width = 1;
@@ -124,7 +124,7 @@ void FillArea(Ui& ui, int left, int top, int right, int bottom, int fg, int bg, 
     ui.windows.windowError = 0;
 }
 
-void ClearArea(Ui& ui, int left, int top, int right, int bottom, int fg, int bg) {
+void ClearArea(Ui& ui, int left, int top, int right, int bottom, Colour fg, Colour bg) {
     if (bottom < top) return;
     right = std::min(right, kCols);
     if (right < left) return;
@@ -132,7 +132,7 @@ void ClearArea(Ui& ui, int left, int top, int right, int bottom, int fg, int bg)
     for (int row = top; row <= bottom; ++row) WriteText(ui, left, row, fg, bg, blanks);
 }
 
-void DrawBox(Ui& ui, int left, int top, int right, int bottom, int fg, int bg, int frameStyle) {
+void DrawBox(Ui& ui, int left, int top, int right, int bottom, Colour fg, Colour bg, int frameStyle) {
     FrameChars f = FrameOf(frameStyle);
     std::string run(static_cast<std::size_t>(std::max(right - left - 1, 0)), f.horizontal);
     std::string one(1, ' ');
@@ -152,24 +152,24 @@ void DrawBox(Ui& ui, int left, int top, int right, int bottom, int fg, int bg, i
     put(right, bottom, f.bottomRight);
 }
 
-void DrawFilledBox(Ui& ui, int left, int top, int right, int bottom, int fg, int bg, int frameStyle) {
+void DrawFilledBox(Ui& ui, int left, int top, int right, int bottom, Colour fg, Colour bg, int frameStyle) {
     DrawBox(ui, left, top, right, bottom, fg, bg, frameStyle);
     ClearArea(ui, left + 1, top + 1, right - 1, bottom - 1, fg, bg);
 }
 
-void DrawHorizontalLine(Ui& ui, int col1, int col2, int row, int fg, int bg, int lineStyle) {
+void DrawHorizontalLine(Ui& ui, int col1, int col2, int row, Colour fg, Colour bg, int lineStyle) {
     std::string line(static_cast<std::size_t>(std::abs(col2 - col1) + 1), LineOf(lineStyle).first);
     WriteText(ui, col1, row, fg, bg, line);
 }
 
-void DrawVerticalLine(Ui& ui, int col, int row1, int row2, int fg, int bg, int lineStyle) {
+void DrawVerticalLine(Ui& ui, int col, int row1, int row2, Colour fg, Colour bg, int lineStyle) {
     std::string one(1, LineOf(lineStyle).second);
     for (int row = std::min(row1, row2); row <= std::max(row1, row2); ++row) {
         WriteText(ui, col, row, fg, bg, one);
     }
 }
 
-void SlideInText(Ui& ui, int col, int row, int fg, int bg, const std::string& text) {
+void SlideInText(Ui& ui, int col, int row, Colour fg, Colour bg, const std::string& text) {
     std::string t = Cut(text);
     for (std::size_t p = t.size(); p >= 1; --p) {
         WriteText(ui, col, row, fg, bg, t.substr(p - 1));

@@ -40,18 +40,18 @@ struct FrameChars {
 FrameChars FrameOf(int frameStyle);
 
 // Screen operations. Columns and rows count from 1; texts are CP437 and cut to 80.
-void WriteText(Ui& ui, int col, int row, int fg, int bg, const std::string& text);
+void WriteText(Ui& ui, int col, int row, Colour fg, Colour bg, const std::string& text);
 void WriteTextKeepColour(Ui& ui, int col, int row, const std::string& text);
-void WriteCentred(Ui& ui, int row, int fg, int bg, const std::string& text);
-void WriteCentredBetween(Ui& ui, int left, int right, int row, int fg, int bg, const std::string& text);
-void ColourArea(Ui& ui, int left, int top, int right, int bottom, int fg, int bg);
-void FillArea(Ui& ui, int left, int top, int right, int bottom, int fg, int bg, char ch);
-void ClearArea(Ui& ui, int left, int top, int right, int bottom, int fg, int bg);
-void DrawBox(Ui& ui, int left, int top, int right, int bottom, int fg, int bg, int frameStyle);
-void DrawFilledBox(Ui& ui, int left, int top, int right, int bottom, int fg, int bg, int frameStyle);
-void DrawHorizontalLine(Ui& ui, int col1, int col2, int row, int fg, int bg, int lineStyle);
-void DrawVerticalLine(Ui& ui, int col, int row1, int row2, int fg, int bg, int lineStyle);
-void SlideInText(Ui& ui, int col, int row, int fg, int bg, const std::string& text);
+void WriteCentred(Ui& ui, int row, Colour fg, Colour bg, const std::string& text);
+void WriteCentredBetween(Ui& ui, int left, int right, int row, Colour fg, Colour bg, const std::string& text);
+void ColourArea(Ui& ui, int left, int top, int right, int bottom, Colour fg, Colour bg);
+void FillArea(Ui& ui, int left, int top, int right, int bottom, Colour fg, Colour bg, char ch);
+void ClearArea(Ui& ui, int left, int top, int right, int bottom, Colour fg, Colour bg);
+void DrawBox(Ui& ui, int left, int top, int right, int bottom, Colour fg, Colour bg, int frameStyle);
+void DrawFilledBox(Ui& ui, int left, int top, int right, int bottom, Colour fg, Colour bg, int frameStyle);
+void DrawHorizontalLine(Ui& ui, int col1, int col2, int row, Colour fg, Colour bg, int lineStyle);
+void DrawVerticalLine(Ui& ui, int col, int row1, int row2, Colour fg, Colour bg, int lineStyle);
+void SlideInText(Ui& ui, int col, int row, Colour fg, Colour bg, const std::string& text);
 void ClearScreen(Ui& ui);
 void MoveCursor(Ui& ui, int col, int row);
 void HideCursor(Ui& ui);

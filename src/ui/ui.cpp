@@ -6,7 +6,7 @@ Ui::Ui(platform::Platform& p) : platform(p) {
     ColourDisplay = platform.colourDisplay();
     ScreenRows = platform::kScreenRows;
     MousePresent = platform.mousePresent();
-    screen.defaultAttr = platform::TextAttr(platform::kLightGrey, platform::kBlack);
+    screen.defaultAttr = TextAttr(kLightGrey, kBlack);
     screen.startupCursor = CursorShape{6, 7};
     screen.cursor = screen.startupCursor;
     keys.mouseHorizontalThreshold = 1;

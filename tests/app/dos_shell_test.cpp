@@ -23,12 +23,12 @@ TEST(DosShell, AsksThePlatformForTheInterpreterThatTheEnvironmentNames) {
         if (c.comspec != nullptr) vp.env["COMSPEC"] = c.comspec;
         if (c.shell != nullptr) vp.env["SHELL"] = c.shell;
         App app{vp};
-        ui::FillArea(app.ui, 1, 1, 80, 25, 15, 1, '\xB1');
+        ui::FillArea(app.ui, 1, 1, 80, 25, ui::kWhite, ui::kBlue, '\xB1');
         DosShell(app);
         ASSERT_EQ(vp.shellCalls.size(), 1u) << c.program;
         EXPECT_EQ(vp.shellCalls[0].banner, kBanner);
         EXPECT_EQ(vp.shellCalls[0].program, c.program);
-        EXPECT_TRUE(test::AreaHolds(app.ui.screen, 1, 1, 80, 25, ' ', 7, 0));
+        EXPECT_TRUE(test::AreaHolds(app.ui.screen, 1, 1, 80, 25, ' ', ui::kLightGrey, ui::kBlack));
     }
 }
 

@@ -47,8 +47,8 @@ TEST_F(CreateSessionRecordTest, PromptBoxAndInputPositions) {
     ui::Screen s = Shown(vp);
     EXPECT_EQ(s.at(5, 9).ch, 0xDA);
     EXPECT_EQ(s.at(64, 11).ch, 0xD9);
-    EXPECT_TRUE(HasText(s, 6, 10, "Enter File Name:  ", 15, 0));
-    EXPECT_TRUE(HasText(s, 24, 10, std::string(40, '\xFA'), 0, 7));
+    EXPECT_TRUE(HasText(s, 6, 10, "Enter File Name:  ", ui::kWhite, ui::kBlack));
+    EXPECT_TRUE(HasText(s, 24, 10, std::string(40, '\xFA'), ui::kBlack, ui::kLightGrey));
     EXPECT_TRUE(HasText(s, 64, 10, "\xB3"));
 }
 

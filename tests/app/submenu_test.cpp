@@ -59,8 +59,8 @@ TEST_F(SubmenuTest, ListsStandWhereTheLayoutRulesPutThem) {
         EXPECT_TRUE(HasText(s, l.textCol, l.y1 + 1, l.first)) << l.name;
         EXPECT_EQ(s.at(l.textCol - 3, l.y1 + 1).ch, 0x10) << l.name;  // left marker
         if (shaded) {
-            EXPECT_TRUE(AreaHolds(s, 1, 1, 80, 6, '\xB1', 15, 1)) << l.name;
-            EXPECT_TRUE(AreaHolds(s, 1, 23, 80, 25, ' ', 15, 1)) << l.name;
+            EXPECT_TRUE(AreaHolds(s, 1, 1, 80, 6, '\xB1', ui::kWhite, ui::kBlue)) << l.name;
+            EXPECT_TRUE(AreaHolds(s, 1, 23, 80, 25, ' ', ui::kWhite, ui::kBlue)) << l.name;
             EXPECT_EQ(s.at(l.x2, l.y2 - 1).ch, 0x19) << l.name;  // more entries below
         } else {
             EXPECT_TRUE(AreaHolds(s, 1, 1, 80, 6, ' ')) << l.name;
@@ -74,7 +74,7 @@ TEST_F(SubmenuTest, ExitOpensNothingAndLeavesABlankScreen) {
         App a{p};
         p.type("End Enter");
         EXPECT_FALSE(RunUntilScriptEnds([&] { l.submenu(a); })) << l.name;
-        EXPECT_TRUE(AreaHolds(a.ui.screen, 1, 1, 80, 25, ' ', 15, 0)) << l.name;
+        EXPECT_TRUE(AreaHolds(a.ui.screen, 1, 1, 80, 25, ' ', ui::kWhite, ui::kBlack)) << l.name;
         EXPECT_TRUE(p.shellCalls.empty());
         EXPECT_FALSE(a.session.SessionActive);
     }

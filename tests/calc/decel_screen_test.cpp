@@ -52,10 +52,10 @@ using DecelerateScreen = test::ScreenTest;
 TEST_F(DecelerateScreen, OpensWithTheReactionTimePreset) {
     ASSERT_TRUE(run(TimeDistanceToDecelerate, ""));
     const ui::Screen s = shown();
-    EXPECT_TRUE(HasText(s, 10, 3, "Initial Velocity [MPH]: ", 15, 0));
-    EXPECT_TRUE(HasText(s, 10, 9, "Drag Factor:", 15, 0));
+    EXPECT_TRUE(HasText(s, 10, 3, "Initial Velocity [MPH]: ", ui::kWhite, ui::kBlack));
+    EXPECT_TRUE(HasText(s, 10, 9, "Drag Factor:", ui::kWhite, ui::kBlack));
     EXPECT_TRUE(HasText(s, 44, 7, "1\xFA"));
-    EXPECT_TRUE(HasText(s, (80 - 7) / 2, 10, "Use MPH", 3, 1));  // help line of field 1 on row 10
+    EXPECT_TRUE(HasText(s, (80 - 7) / 2, 10, "Use MPH", ui::kCyan, ui::kBlue));  // help line of field 1 on row 10
 }
 
 TEST_F(DecelerateScreen, ShowsTheTableInItsOwnWindow) {
@@ -65,13 +65,13 @@ TEST_F(DecelerateScreen, ShowsTheTableInItsOwnWindow) {
     const char* top[] = {"Initial", "Final", "Braking", "Distance", "Total", "Total"};
     const char* bottom[] = {"MPH/fps", "MPH/fps", "Time", "To Stop", "Time", "Distance"};
     for (int i = 0; i < 6; ++i) {
-        EXPECT_TRUE(HasText(s, cols[i], 14, top[i], 15, 0));
-        EXPECT_TRUE(HasText(s, cols[i], 15, bottom[i], 15, 0));
-        EXPECT_TRUE(HasText(s, cols[i], 17, kBrakingTo0[static_cast<std::size_t>(i)], 15, 0));
+        EXPECT_TRUE(HasText(s, cols[i], 14, top[i], ui::kWhite, ui::kBlack));
+        EXPECT_TRUE(HasText(s, cols[i], 15, bottom[i], ui::kWhite, ui::kBlack));
+        EXPECT_TRUE(HasText(s, cols[i], 17, kBrakingTo0[static_cast<std::size_t>(i)], ui::kWhite, ui::kBlack));
     }
-    EXPECT_TRUE(HasText(s, 1, 12, "\xC9\xCD", 15, 0));
-    EXPECT_TRUE(HasText(s, 25, 21, " Press any key to continue... ", 15, 0));
-    EXPECT_TRUE(AreaHasColour(s, 2, 13, 79, 20, 15, 0));
+    EXPECT_TRUE(HasText(s, 1, 12, "\xC9\xCD", ui::kWhite, ui::kBlack));
+    EXPECT_TRUE(HasText(s, 25, 21, " Press any key to continue... ", ui::kWhite, ui::kBlack));
+    EXPECT_TRUE(AreaHasColour(s, 2, 13, 79, 20, ui::kWhite, ui::kBlack));
     EXPECT_EQ(RowText(s, 20).find(kInvalid), std::string::npos);
 }
 
@@ -81,7 +81,7 @@ TEST_F(DecelerateScreen, FinalAboveInitialShowsTheInvalidLine) {
     const ui::Screen s = shown();
     EXPECT_TRUE(HasText(s, 25, 17, "60.00/88.20"));
     EXPECT_TRUE(HasText(s, 20, 20, kInvalid));
-    for (int col = 20; col < 60; ++col) EXPECT_EQ(AttrAt(s, col, 20), 240) << col;
+    for (int col = 20; col < 60; ++col) EXPECT_EQ(AttrAt(s, col, 20), ui::TextAttr(ui::kBlack, ui::kWhite)) << col;
     EXPECT_TRUE(log.decelBlocks.empty());  // the block follows the window
 }
 

@@ -84,9 +84,9 @@ TEST_F(FrameworkTest, FormulaWithoutValueSaysSoWritesNoBlockAndAsksAgain) {
     vp.type("F10");  // the presets divide by zero
     ASSERT_TRUE(run(Quotient()));
     ui::Screen s = Shown(vp);
-    EXPECT_TRUE(HasText(s, 20, 16, "6.00 / 0.00", 15, 1));
-    EXPECT_TRUE(HasText(s, 20, 18, kNoValueText, 15, 1));
-    EXPECT_TRUE(HasText(s, 5, 18, "Result:       ", 15, 1));
+    EXPECT_TRUE(HasText(s, 20, 16, "6.00 / 0.00", ui::kWhite, ui::kBlue));
+    EXPECT_TRUE(HasText(s, 20, 18, kNoValueText, ui::kWhite, ui::kBlue));
+    EXPECT_TRUE(HasText(s, 5, 18, "Result:       ", ui::kWhite, ui::kBlue));
 
     EXPECT_TRUE(log.calcBlocks.empty());
 
@@ -137,8 +137,8 @@ TEST(FrameworkColours, MonochromeForm) {
     CalcContext mctx{mui, mlog};
     ASSERT_TRUE(RunUntilScriptEnds([&] { RunCalcScreen(mctx, Quotient()); }));
     ui::Screen s = Shown(mono);
-    EXPECT_TRUE(HasText(s, 44, 3, "6", 15, 0));
-    EXPECT_TRUE(HasText(s, 44, 5, "\xFA", 7, 0));
+    EXPECT_TRUE(HasText(s, 44, 3, "6", ui::kWhite, ui::kBlack));
+    EXPECT_TRUE(HasText(s, 44, 5, "\xFA", ui::kLightGrey, ui::kBlack));
 }
 
 }  // namespace

@@ -33,36 +33,36 @@ struct ModelScreenTest : ::testing::Test {
 TEST_F(ModelScreenTest, OpensWithTitleLabelsPresetsAndHelpLine) {
     ASSERT_TRUE(run(""));
     ui::Screen s = Shown(vp);
-    EXPECT_TRUE(HasText(s, 22, 1, " Work Area:  Speed to Slide to Stop ", 15, 0));
+    EXPECT_TRUE(HasText(s, 22, 1, " Work Area:  Speed to Slide to Stop ", ui::kWhite, ui::kBlack));
     EXPECT_EQ(s.at(1, 1).ch, 0xC9);
     EXPECT_EQ(s.at(80, 11).ch, 0xBC);
-    EXPECT_TRUE(HasText(s, 10, 3, "Distance of Skid [xxxx.x]: ", 15, 0));
-    EXPECT_TRUE(HasText(s, 10, 5, "Coefficient of Friction [x.xx]: ", 15, 0));
-    EXPECT_TRUE(HasText(s, 10, 7, "Percentage of Braking [x.xx]:", 15, 0));
-    EXPECT_TRUE(HasText(s, 28, 11, " PRESS F10 TO END INPUT ", 12, 0));
-    EXPECT_TRUE(HasText(s, 44, 3, kPads, 14, 4));                  // distance 0, being edited
-    EXPECT_TRUE(HasText(s, 44, 5, kPads, 0, 7));                   // friction 0
-    EXPECT_TRUE(HasText(s, 44, 7, "1" + std::string(11, '\xFA'), 0, 7));  // braking 1
-    EXPECT_TRUE(HasText(s, 30, 9, "Range: 0 - 9999.0 ft", 3, 1));
+    EXPECT_TRUE(HasText(s, 10, 3, "Distance of Skid [xxxx.x]: ", ui::kWhite, ui::kBlack));
+    EXPECT_TRUE(HasText(s, 10, 5, "Coefficient of Friction [x.xx]: ", ui::kWhite, ui::kBlack));
+    EXPECT_TRUE(HasText(s, 10, 7, "Percentage of Braking [x.xx]:", ui::kWhite, ui::kBlack));
+    EXPECT_TRUE(HasText(s, 28, 11, " PRESS F10 TO END INPUT ", ui::kLightRed, ui::kBlack));
+    EXPECT_TRUE(HasText(s, 44, 3, kPads, ui::kYellow, ui::kRed));                  // distance 0, being edited
+    EXPECT_TRUE(HasText(s, 44, 5, kPads, ui::kBlack, ui::kLightGrey));                   // friction 0
+    EXPECT_TRUE(HasText(s, 44, 7, "1" + std::string(11, '\xFA'), ui::kBlack, ui::kLightGrey));  // braking 1
+    EXPECT_TRUE(HasText(s, 30, 9, "Range: 0 - 9999.0 ft", ui::kCyan, ui::kBlue));
 }
 
 TEST_F(ModelScreenTest, BrakingHelpLineShowsOnTheThirdField) {
     ASSERT_TRUE(run("Up"));
-    EXPECT_TRUE(HasText(Shown(vp), 21, 9, "1.00 indicates full braking all wheels", 3, 1));
+    EXPECT_TRUE(HasText(Shown(vp), 21, 9, "1.00 indicates full braking all wheels", ui::kCyan, ui::kBlue));
 }
 
 TEST_F(ModelScreenTest, ExampleGivesTheSpeedInTheResultWindow) {
     ASSERT_TRUE(run("\"100\" Enter \"0.7\" F10"));
     ui::Screen s = Shown(vp);
-    EXPECT_TRUE(HasText(s, 5, 14, "Formula Used: ", 15, 1));
-    EXPECT_TRUE(HasText(s, 20, 14, "5.5 \xFB" "distance x friction x braking", 15, 1));
-    EXPECT_TRUE(HasText(s, 5, 16, "Substituting: ", 15, 1));
-    EXPECT_TRUE(HasText(s, 20, 16, "5.5 \xFB" "100.00 x 0.70 x 1.00", 15, 1));
-    EXPECT_TRUE(HasText(s, 5, 18, "Result:       ", 15, 1));
-    EXPECT_TRUE(HasText(s, 20, 18, "46.02 MPH ", 15, 1));
-    EXPECT_TRUE(HasText(s, 25, 21, " Press any key to continue... ", 15, 1));
+    EXPECT_TRUE(HasText(s, 5, 14, "Formula Used: ", ui::kWhite, ui::kBlue));
+    EXPECT_TRUE(HasText(s, 20, 14, "5.5 \xFB" "distance x friction x braking", ui::kWhite, ui::kBlue));
+    EXPECT_TRUE(HasText(s, 5, 16, "Substituting: ", ui::kWhite, ui::kBlue));
+    EXPECT_TRUE(HasText(s, 20, 16, "5.5 \xFB" "100.00 x 0.70 x 1.00", ui::kWhite, ui::kBlue));
+    EXPECT_TRUE(HasText(s, 5, 18, "Result:       ", ui::kWhite, ui::kBlue));
+    EXPECT_TRUE(HasText(s, 20, 18, "46.02 MPH ", ui::kWhite, ui::kBlue));
+    EXPECT_TRUE(HasText(s, 25, 21, " Press any key to continue... ", ui::kWhite, ui::kBlue));
     EXPECT_EQ(s.at(1, 12).ch, 0xC9);
-    EXPECT_TRUE(AreaHasColour(s, 2, 13, 79, 20, 15, 1));
+    EXPECT_TRUE(AreaHasColour(s, 2, 13, 79, 20, ui::kWhite, ui::kBlue));
     EXPECT_TRUE(log.calcBlocks.empty());  // the block follows the window
 }
 

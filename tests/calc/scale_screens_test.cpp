@@ -71,16 +71,16 @@ using TimeAtAnySpeedScreen = test::ScreenTest;
 TEST_F(TimeAtAnySpeedScreen, ShowsTheColumnsOverTheRulers) {
     ASSERT_TRUE(run(TimeAtAnySpeed, "\"100\" Enter \"30\" F10"));
     const ui::Screen s = shown();
-    EXPECT_TRUE(HasText(s, 5, 3, ScaleLine("Seconds "), 15, 0));
-    EXPECT_TRUE(HasText(s, 5, 8, ScaleLine("Feet    "), 15, 0));
-    EXPECT_TRUE(HasText(s, 74, 4, "0", 15, 0));
-    EXPECT_TRUE(HasText(s, 74, 7, "0", 15, 0));
+    EXPECT_TRUE(HasText(s, 5, 3, ScaleLine("Seconds "), ui::kWhite, ui::kBlack));
+    EXPECT_TRUE(HasText(s, 5, 8, ScaleLine("Feet    "), ui::kWhite, ui::kBlack));
+    EXPECT_TRUE(HasText(s, 74, 4, "0", ui::kWhite, ui::kBlack));
+    EXPECT_TRUE(HasText(s, 74, 7, "0", ui::kWhite, ui::kBlack));
     for (int k = 1; k <= 10; ++k) {
-        EXPECT_TRUE(HasText(s, ColumnAt(k), 4, kTimes[static_cast<std::size_t>(k - 1)], 15, 0));
-        EXPECT_TRUE(HasText(s, ColumnAt(k), 7, kFeet[static_cast<std::size_t>(k - 1)], 15, 0));
+        EXPECT_TRUE(HasText(s, ColumnAt(k), 4, kTimes[static_cast<std::size_t>(k - 1)], ui::kWhite, ui::kBlack));
+        EXPECT_TRUE(HasText(s, ColumnAt(k), 7, kFeet[static_cast<std::size_t>(k - 1)], ui::kWhite, ui::kBlack));
     }
     EXPECT_EQ(CharAt(s, 1, 1), 0xC9);  // the window's frame from row 1
-    EXPECT_TRUE(HasText(s, 25, 21, " Press any key to continue... ", 15, 0));
+    EXPECT_TRUE(HasText(s, 25, 21, " Press any key to continue... ", ui::kWhite, ui::kBlack));
 }
 
 TEST_F(TimeAtAnySpeedScreen, NextPassStartsWithTheDistanceUsedUp) {
@@ -115,11 +115,12 @@ using AccelerationScreen = test::ScreenTest;
 TEST_F(AccelerationScreen, WorkAreaGuidesTheUser) {
     ASSERT_TRUE(run(AccelerationFromStop, ""));
     const ui::Screen s = shown();
-    EXPECT_TRUE(HasText(s, 2, 3, "Acceleration Rate [xx.x]: ", 15, 0));
-    EXPECT_TRUE(HasText(s, 2, 5, "Time [xx.x]: ", 15, 0));
-    EXPECT_TRUE(HasText(s, 2, 7, "Step 1. Calculate Accident Factor ->  f = .0455s / t  or  f = .0682d / t\xFD ", 15, 0));
-    EXPECT_TRUE(HasText(s, 2, 9, "Step 2.  Calculate Accident Rate -> a = 32.2 f", 15, 0));
-    EXPECT_TRUE(HasText(s, 48, 6, " 10 ft/sec/sec - fast auto", 15, 0));
+    EXPECT_TRUE(HasText(s, 2, 3, "Acceleration Rate [xx.x]: ", ui::kWhite, ui::kBlack));
+    EXPECT_TRUE(HasText(s, 2, 5, "Time [xx.x]: ", ui::kWhite, ui::kBlack));
+    EXPECT_TRUE(HasText(s, 2, 7, "Step 1. Calculate Accident Factor ->  f = .0455s / t  or  f = .0682d / t\xFD ",
+                        ui::kWhite, ui::kBlack));
+    EXPECT_TRUE(HasText(s, 2, 9, "Step 2.  Calculate Accident Rate -> a = 32.2 f", ui::kWhite, ui::kBlack));
+    EXPECT_TRUE(HasText(s, 48, 6, " 10 ft/sec/sec - fast auto", ui::kWhite, ui::kBlack));
     EXPECT_TRUE(HasText(s, 29, 3, std::string(12, '\xFA')));
 }
 

@@ -17,12 +17,12 @@ using SpeedScreen = test::ScreenTest;
 TEST_F(SpeedScreen, TwoSurfacesOpensWithBothBrakingPresetsAndHelpOnRow13) {
     ASSERT_TRUE(run(SpeedTwoSurfaces, ""));
     const ui::Screen s = shown();
-    EXPECT_TRUE(HasText(s, 10, 2, "Surface 1:", 15, 0));
-    EXPECT_TRUE(HasText(s, 10, 7, "Surface 2:", 15, 0));
-    EXPECT_TRUE(HasText(s, 10, 10, " Percentage of Braking [x.xx]:", 15, 0));
+    EXPECT_TRUE(HasText(s, 10, 2, "Surface 1:", ui::kWhite, ui::kBlack));
+    EXPECT_TRUE(HasText(s, 10, 7, "Surface 2:", ui::kWhite, ui::kBlack));
+    EXPECT_TRUE(HasText(s, 10, 10, " Percentage of Braking [x.xx]:", ui::kWhite, ui::kBlack));
     EXPECT_TRUE(HasText(s, 44, 5, "1\xFA"));
     EXPECT_TRUE(HasText(s, 44, 10, "1\xFA"));
-    EXPECT_TRUE(HasText(s, 30, 13, "Range: 0 - 9999.0 ft", 3, 1));
+    EXPECT_TRUE(HasText(s, 30, 13, "Range: 0 - 9999.0 ft", ui::kCyan, ui::kBlue));
 }
 
 TEST_F(SpeedScreen, TwoSurfacesExampleIsShownAndRecorded) {

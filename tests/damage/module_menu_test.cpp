@@ -64,7 +64,7 @@ TEST_F(DamageScenario, RerunAndShowItBeforeNewSayNewNotRun) {
 }
 
 TEST_F(DamageScenario, QuitWithoutNewReturnsAndLeavesThePopupStackAsItWas) {
-    ui::OpenPopup(ui, 30, 5, 50, 9, 15, 1, 1);
+    ui::OpenPopup(ui, 30, 5, 50, 9, ui::kWhite, ui::kBlue, 1);
     ASSERT_FALSE(run(kChooseQuit));
     EXPECT_EQ(ui.windows.stack.size(), 1u);
     EXPECT_FALSE(ui.form.fieldsCreated);

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
-#include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -14,6 +13,7 @@
 #include <thread>
 #include <vector>
 
+#include "support/fifo_reader.h"
 #include "support/file_bytes.h"
 #include "damage_keys.h"
 #include "terminal_expect.h"
@@ -128,16 +128,7 @@ TEST_P(FifoPrinter, FailsTheJobAndKeepsTheCase) {
     ASSERT_GE(end, 0);
     ::fcntl(end, F_SETPIPE_SZ, 4096);  // smaller than the job, so that a reader that stops is felt
     std::jthread reader([&] {
-        if (GetParam() == FifoReader::NeverReads) return;
-        char hundred[100];
-        for (std::size_t got = 0; got < sizeof hundred;) {
-            pollfd in{end, POLLIN, 0};
-            if (::poll(&in, 1, 30000) <= 0) break;
-            const ssize_t n = ::read(end, hundred + got, sizeof hundred - got);
-            if (n == 0 || (n < 0 && errno != EAGAIN)) break;
-            if (n > 0) got += static_cast<std::size_t>(n);
-        }
-        ::close(end);
+        if (GetParam() == FifoReader::LeavesAfter100Bytes) test::ReadSomeThenClose(end, 100);
     });
     PtyTerminal t(VELMAR_BINARY, SymbolsAndPrinter(printer));
     OpenDravik(t);

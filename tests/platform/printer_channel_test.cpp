@@ -12,6 +12,7 @@
 #include <fstream>
 #include <string>
 
+#include "support/fifo_reader.h"
 #include "support/file_bytes.h"
 #include "support/full_disk.h"
 #include "support/temp_dir.h"
@@ -120,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(
 template <typename Reader>
 std::optional<std::string> PrintToFifo(const std::string& fifo, std::size_t jobBytes, int stallMs, Reader reader) {
     EXPECT_EQ(mkfifo(fifo.c_str(), 0600), 0);
-    const int end = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+    const int end = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     EXPECT_GE(end, 0);
     std::thread other([&] { reader(end); });
     auto failure = SendPrintJob(std::string(jobBytes, 'x'), fifo, stallMs);
@@ -129,16 +130,8 @@ std::optional<std::string> PrintToFifo(const std::string& fifo, std::size_t jobB
 }
 
 TEST_F(PrinterChannel, AFifoWhoseReaderLeavesEarlyIsAFailedJobNotTheEnd) {
-    const auto failure = PrintToFifo(path("fifo"), 1 << 20, kPrinterStallMs, [](int end) {
-        ::fcntl(end, F_SETFL, 0);
-        char hundred[100];
-        for (std::size_t got = 0; got < sizeof hundred;) {
-            const ssize_t n = ::read(end, hundred + got, sizeof hundred - got);
-            if (n <= 0) break;
-            got += static_cast<std::size_t>(n);
-        }
-        ::close(end);
-    });
+    const auto failure =
+        PrintToFifo(path("fifo"), 1 << 20, kPrinterStallMs, [](int end) { test::ReadSomeThenClose(end, 100); });
     ASSERT_TRUE(failure);
     ExpectOneLine(*failure);
     EXPECT_NE(failure->find("Broken pipe"), std::string::npos) << *failure;

@@ -403,7 +403,7 @@ TEST_F(FormTest, WholeRangeWithMinAboveMaxRunsToTheTop) {
 TEST_F(FormTest, DisposeResetsTheSettings) {
     Real v = 0;
     Create_Fields(ui, 1);
-    SetFieldColours(ui, 1, 2, 3, 4, 5, 6);
+    SetFieldColours(ui, kBlue, kGreen, kCyan, kRed, kMagenta, kBrown);
     Add_Field(ui, 1, 0, 0, 0, 0, 10, 3);
     DefineRealField(ui, 1, v, "", 0, 0);
     ASSERT_FALSE(run("Ins F10"));
@@ -413,9 +413,9 @@ TEST_F(FormTest, DisposeResetsTheSettings) {
     EXPECT_EQ(ui.form.settings.messageBack, defaults.messageBack);
     EXPECT_TRUE(ui.form.settings.insertMode);
     // Colours set before Create_Fields stay.
-    SetFieldColours(ui, 1, 2, 3, 4, 5, 6);
+    SetFieldColours(ui, kBlue, kGreen, kCyan, kRed, kMagenta, kBrown);
     Create_Fields(ui, 1);
-    EXPECT_EQ(ui.form.settings.activeFore, 1);
+    EXPECT_EQ(ui.form.settings.activeFore, kBlue);
 }
 
 }  // namespace

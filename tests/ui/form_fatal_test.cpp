@@ -58,7 +58,7 @@ TEST(FormFatalError, ShowsTheNumberedMessageWaitsForAKeyAndEndsWithCodeTen) {
         {"Error 14 : call Create_Tables or Create_Fields first",
          [](Ui& ui) { Add_Message(ui, 1, 0, 9, "help"); }},
         {"Error 14 : call Create_Tables or Create_Fields first",
-         [](Ui& ui) { SetFieldColours(ui, 1, 2, 3, 4, 5, 6); }},
+         [](Ui& ui) { SetFieldColours(ui, kBlue, kGreen, kCyan, kRed, kMagenta, kBrown); }},
     };
     for (const FatalCase& c : cases) {
         test::VirtualPlatform vp("Space");

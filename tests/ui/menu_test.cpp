@@ -57,13 +57,13 @@ TEST_F(MenuTest, ResetMenuDefGivesTheColourOrMonochromeDefaults) {
     EXPECT_EQ(menu.Margin, 5);
     EXPECT_TRUE(menu.AllowEsc);
     EXPECT_EQ(std::tie(menu.HighFore, menu.HighBack, menu.NormalFore, menu.NormalBack, menu.BorderFore),
-              std::make_tuple(15, 4, 7, 1, 12));
+              std::make_tuple(kWhite, kRed, kLightGrey, kBlue, kLightRed));
 
     test::VirtualPlatform mono("", false);
     Ui m(mono);
     ResetMenuDef(m, menu);
     EXPECT_EQ(std::tie(menu.HighFore, menu.HighBack, menu.NormalFore, menu.NormalBack, menu.BorderFore),
-              std::make_tuple(15, 0, 7, 0, 15));
+              std::make_tuple(kWhite, kBlack, kLightGrey, kBlack, kWhite));
 }
 
 TEST_F(MenuTest, DamageAnalysisMenuIsPushedUpToFitInTheCorner) {
