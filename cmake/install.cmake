@@ -64,9 +64,9 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${CPACK_PACKAGE_CONTACT}")
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # The runtime dependencies come from the shared libraries the program links (dpkg-shlibdeps),
-# and the picture's libraries, which it loads when the first picture is made.
+# and the libraries of the picture and the report, which it loads when they are first needed.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libgd3, libchafa0")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libgd3, libchafa0, libcairo2, libpango-1.0-0, libpangocairo-1.0-0, libglib2.0-0")
 # velmar_<version>_<architecture>.deb
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 include(CPack)

@@ -10,8 +10,8 @@
 #include "app/cli_support.h"
 #include "calc/result_text.h"
 #include "calc/registry.h"
-#include "core/number_text.h"
 #include "core/field_rules.h"
+#include "core/number_text.h"
 
 namespace velmar::app::cli {
 namespace {
@@ -24,24 +24,22 @@ std::string Padded(std::string text, std::size_t width) {
     return text;
 }
 
-void PrintList(std::ostream& out, bool json) {
-    Json screens = Json::array();
+InputSpec SpecOf(const ScreenInput& in) {
+    InputSpec spec;
+    spec.label = in.label;
+    spec.min = in.min;
+    spec.max = in.max;
+    spec.preset = in.preset;
+    spec.whole = in.whole;
+    spec.ranges = !in.whole;
+    spec.unit = in.unit;
+    return spec;
+}
+
+std::string ListText() {
+    std::string text;
     for (const RegisteredScreen& s : calc::Screens()) {
-        if (json) {
-            Json inputs = Json::array();
-            for (const ScreenInput& in : s.inputs) {
-                const core::RealBounds b = core::RealFieldBounds(in.min, in.max);
-                inputs.push_back(Json{{"symbol", in.symbol},
-                                      {"label", JsonText(Trimmed(in.label))},
-                                      {"min", b.lower > -core::NoBound ? Json(b.lower) : Json(nullptr)},
-                                      {"max", b.upper < core::NoBound ? Json(b.upper) : Json(nullptr)},
-                                      {"default", in.preset},
-                                      {"unit", JsonText(in.unit)}});
-            }
-            screens.push_back(Json{{"name", s.name}, {"title", JsonText(s.title)}, {"inputs", inputs}});
-            continue;
-        }
-        out << s.name << "  " << Utf8(s.title) << (s.inputs.empty() ? "  (a table)" : "") << "\n";
+        text += s.name + "  " + Utf8(s.title) + (s.inputs.empty() ? "  (a table)" : "") + "\n";
         std::size_t labelWidth = 0;
         for (const ScreenInput& in : s.inputs) labelWidth = std::max(labelWidth, Trimmed(in.label).size());
         for (const ScreenInput& in : s.inputs) {
@@ -49,16 +47,37 @@ void PrintList(std::ostream& out, bool json) {
                                Padded(RangeText(in.min, in.max), 16) +
                                Padded("default " + core::NumberText(in.preset, 255), 12) + in.unit;
             line.erase(line.find_last_not_of(' ') + 1);
-            out << Utf8(line) << "\n";
+            text += Utf8(line) + "\n";
         }
     }
-    if (json) PrintJson(out, Json{{"screens", screens}});
+    return text;
 }
 
-std::string Names() {
-    std::string names;
-    for (const RegisteredScreen& s : calc::Screens()) names += (names.empty() ? "" : ", ") + s.name;
+Json ListJson() {
+    Json calculations = Json::array();
+    for (const RegisteredScreen& s : calc::Screens()) {
+        Json inputs = Json::object();
+        for (const ScreenInput& in : s.inputs) inputs[in.symbol] = JsonInputSpec(SpecOf(in));
+        calculations.push_back(Json{{"name", s.name}, {"title", JsonText(s.title)}, {"inputs", inputs}});
+    }
+    Json object = JsonEnvelope("calc --list");
+    object["calculations"] = calculations;
+    return object;
+}
+
+std::vector<std::string> Names() {
+    std::vector<std::string> names;
+    for (const RegisteredScreen& s : calc::Screens()) names.push_back(s.name);
     return names;
+}
+
+const RegisteredScreen& FindCalculation(const std::string& name) {
+    if (const RegisteredScreen* screen = calc::FindScreen(name)) return *screen;
+    for (const RegisteredScreen& s : calc::Screens())
+        if (SameName(s.name, name)) return s;
+    const std::string nearest = Suggestion(name, Names());
+    Refuse("unknown calculation " + Quoted(name) + "; " +
+           (nearest.empty() ? "velmar calc --list shows the names" : nearest));
 }
 
 std::string Symbols(const RegisteredScreen& s) {
@@ -71,24 +90,28 @@ std::size_t FindInput(const RegisteredScreen& s, const std::string& symbol) {
     for (std::size_t i = 0; i < s.inputs.size(); ++i)
         if (s.inputs[i].symbol == symbol) return i;
     for (std::size_t i = 0; i < s.inputs.size(); ++i)
-        if (SameSymbol(s.inputs[i].symbol, symbol)) return i;
+        if (SameName(s.inputs[i].symbol, symbol)) return i;
     if (s.inputs.empty()) Refuse(s.name + " takes no values; it is a table");
-    Refuse("unknown symbol '" + symbol + "' for " + s.name + "; its symbols are " + Symbols(s));
+    Refuse("unknown symbol " + Quoted(symbol) + " for " + s.name + "; its symbols are " + Symbols(s));
 }
 
 struct Request {
     calc::Values values;  // the given values, the middles of ranges, the presets for the rest
+    std::vector<std::string> texts;  // as given; the presets as arguments write them
     std::vector<RangedInput> ranged;
 };
 
 Request BuildRequest(const RegisteredScreen& s, const std::vector<std::string>& assignments) {
     Request r;
-    for (const ScreenInput& in : s.inputs) r.values.push_back(in.preset);
+    for (const ScreenInput& in : s.inputs) {
+        r.values.push_back(in.preset);
+        r.texts.push_back(ArgumentNumber(in.preset));
+    }
     std::vector<bool> given(s.inputs.size(), false);
     for (const std::string& a : assignments) {
         const std::size_t eq = a.find('=');
         if (eq == std::string::npos || eq == 0)
-            Refuse("'" + a + "' is not SYMBOL=VALUE; the symbols of " + s.name + " are " + Symbols(s));
+            Refuse(Quoted(a) + " is not SYMBOL=VALUE; the symbols of " + s.name + " are " + Symbols(s));
         const std::size_t i = FindInput(s, a.substr(0, eq));
         const ScreenInput& in = s.inputs[i];
         if (given[i]) Refuse(in.symbol + " is given twice");
@@ -96,8 +119,10 @@ Request BuildRequest(const RegisteredScreen& s, const std::vector<std::string>& 
         const std::string text = a.substr(eq + 1);
         const Span span = ParseSpan(in.symbol, text);
         if (span.isRange() && in.whole) Refuse(in.symbol + ": a count takes one whole number, not a range");
-        for (const Real end : {span.low, span.high}) CheckValue(in.symbol, end, in.min, in.max, in.whole);
+        CheckValue(in.symbol, span.low, span.lowText, in.min, in.max, in.whole);
+        CheckValue(in.symbol, span.high, span.highText, in.min, in.max, in.whole);
         r.values[i] = span.middle();
+        r.texts[i] = text;
         if (span.isRange()) r.ranged.push_back({i, in.symbol, span});
     }
     if (s.countInput >= 0) {
@@ -118,58 +143,74 @@ Request BuildRequest(const RegisteredScreen& s, const std::vector<std::string>& 
 
 }  // namespace
 
-int RunCalcCommand(const std::vector<std::string>& args, std::ostream& out) {
-    const CommandArgs parsed = ParseCommandArgs(args, true, false);
+const char* CalcUsage() {
+    return "Usage: velmar calc --list [--json]\n"
+           "       velmar calc NAME [SYMBOL=VALUE | SYMBOL=LOW..HIGH]... [--json] [--record FILE]\n"
+           "\n"
+           "Computes one calculation screen without a screen: the inputs not given take the screen's\n"
+           "defaults; a range gives the result at its middle and the lowest and highest result over\n"
+           "the ranges. Names and symbols are matched without regard to case; --list shows them.\n"
+           "  --json         one JSON object (docs/velmar.schema.json)\n"
+           "  --record FILE  append the session record's block to FILE, after all else succeeded\n"
+           "  --             ends the options\n"
+           "Exit status: 0 done, 1 the formula has no value, 2 a wrong argument, name, symbol or\n"
+           "value, 3 a file (or standard output) that cannot be written.\n";
+}
+
+CommandOutput RunCalcCommand(const std::vector<std::string>& args) {
+    const CommandArgs parsed = ParseCommandArgs(args, false);
+    if (parsed.help) return {CalcUsage(), {}};
     if (parsed.list) {
         if (!parsed.words.empty() || parsed.record) Refuse("--list takes no calculation name and no --record");
-        PrintList(out, parsed.json);
-        return 0;
+        return {parsed.json ? JsonDocument(ListJson()) : ListText(), {}};
     }
     if (parsed.words.empty()) Refuse("calc needs the name of a calculation; velmar calc --list shows them");
-    const RegisteredScreen* screen = calc::FindScreen(parsed.words.front());
-    if (screen == nullptr) Refuse("unknown calculation '" + parsed.words.front() + "'; the names are " + Names());
-    const Request request = BuildRequest(*screen, {parsed.words.begin() + 1, parsed.words.end()});
+    const RegisteredScreen& screen = FindCalculation(parsed.words.front());
+    const Request request = BuildRequest(screen, {parsed.words.begin() + 1, parsed.words.end()});
 
-    const calc::Outcome outcome = screen->evaluate(request.values);
+    const calc::Outcome outcome = screen.evaluate(request.values);
     if (!outcome.hasValue) {
-        std::string message = screen->name + ": " + calc::kNoValueText;
+        std::string message = screen.name + ": " + calc::kNoValueText;
         if (!outcome.substitution.empty()) message += " (" + Utf8(outcome.substitution) + ")";
         throw CommandError(kNoValue, message);
     }
     std::optional<RangeReport> range;
     if (!request.ranged.empty()) {
-        if (outcome.numbers.empty()) Refuse(screen->name + ": its result is a table of its own and has no range");
-        range = ComputeRange(request.values, request.ranged, outcome.numbers,
-                             screen->numbers);
+        if (outcome.numbers.empty()) Refuse(screen.name + ": its result is a table of its own and has no range");
+        range = ComputeRange(request.values, request.ranged, outcome.numbers, screen.numbers);
     }
-    if (parsed.record) AppendToRecord(Cp437FileName("--record", *parsed.record), outcome.record);
-
+    CommandOutput output;
+    if (parsed.record) {
+        output.lastStep = [file = *parsed.record, blocks = SessionBlocks(outcome.record)] {
+            AppendToRecord(file, blocks);
+        };
+    }
     if (!parsed.json) {
-        for (const std::string& line : outcome.shown) out << Utf8(line) << "\n";
-        if (range) PrintRange(out, *range);
-        return 0;
+        for (const std::string& line : outcome.shown) output.text += Utf8(line) + "\n";
+        if (range) output.text += RangeReportText(*range);
+        return output;
     }
     std::vector<std::string> symbols;
     Json inputs = Json::object();
-    for (std::size_t i = 0; i < screen->inputs.size(); ++i) {
-        symbols.push_back(screen->inputs[i].symbol);
-        inputs[symbols.back()] = request.values[i];
+    for (std::size_t i = 0; i < screen.inputs.size(); ++i) {
+        const ScreenInput& in = screen.inputs[i];
+        symbols.push_back(in.symbol);
+        inputs[in.symbol] = JsonInput(in.label, request.values[i], request.texts[i], in.unit);
     }
-    Json numbers = Json::array();
-    for (const calc::ResultNumber& n : outcome.numbers) numbers.push_back(JsonNumber(n));
+    std::vector<std::string> resultSymbols;
+    for (const calc::ResultNumber& n : outcome.numbers) resultSymbols.push_back(ResultSymbol(n));
     const bool window = outcome.resultWindow;
-    Json object{{"name", screen->name},
-                {"title", JsonText(screen->title)},
-                {"inputs", inputs},
-                {"formula", window ? JsonLines({outcome.formula1, outcome.formula2}) : Json(nullptr)},
-                {"substitution", window ? JsonText(outcome.substitution) : Json(nullptr)},
-                {"result", window ? JsonText(outcome.result) : Json(nullptr)},
-                {"unit", window ? JsonText(outcome.unit) : Json(nullptr)},
-                {"numbers", numbers},
-                {"shown", JsonLines(outcome.shown)}};
-    if (range) object["range"] = JsonRange(*range, symbols);
-    PrintJson(out, object);
-    return 0;
+    Json object = JsonEnvelope("calc");
+    object["name"] = screen.name;
+    object["title"] = JsonText(screen.title);
+    object["inputs"] = inputs;
+    object["results"] = JsonResults(outcome.numbers, resultSymbols, 2);
+    object["formula"] = window ? JsonLines({outcome.formula1, outcome.formula2}) : Json(nullptr);
+    object["substitution"] = window ? JsonText(outcome.substitution) : Json(nullptr);
+    object["lines"] = JsonLines(outcome.shown);
+    if (range) object["range"] = JsonRange(*range, symbols, resultSymbols);
+    output.text = JsonDocument(object);
+    return output;
 }
 
 }  // namespace velmar::app::cli

@@ -1,13 +1,14 @@
 #pragma once
 // `velmar calc`: the calculation screens without a screen.
 
-#include <iosfwd>
 #include <string>
 #include <vector>
+
+#include "app/cli_support.h"
 
 namespace velmar::app::cli {
 
 // args: what follows "calc". Throws CommandError for bad arguments and formulas without value.
-int RunCalcCommand(const std::vector<std::string>& args, std::ostream& out);
+CommandOutput RunCalcCommand(const std::vector<std::string>& args);
 
 }  // namespace velmar::app::cli

@@ -6,9 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "app/cli_support.h"
+
 namespace velmar::app::cli {
 
-// args: what follows "damage". Throws CommandError for bad arguments and malformed lines.
-int RunDamageCommand(const std::vector<std::string>& args, std::ostream& out);
+// args: what follows "damage"; in is read for the case file "-". Throws CommandError for bad
+// arguments, malformed lines and files that cannot be read or written.
+CommandOutput RunDamageCommand(const std::vector<std::string>& args, std::istream& in);
 
 }  // namespace velmar::app::cli

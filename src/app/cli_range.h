@@ -2,10 +2,10 @@
 // Ranges of results: the lowest and highest value of each number of a result over every
 // combination of the inputs given as ranges, found at the corners of the box the ranges span and
 // on a grid of points inside it, so that a result that is not monotonic in an input is still
-// bounded honestly.
+// bounded honestly. Where so many inputs are ranges that even three points each would exceed the
+// limit, the box is sampled instead, and the report says so.
 
 #include <functional>
-#include <iosfwd>
 #include <optional>
 #include <string>
 #include <vector>
@@ -39,6 +39,7 @@ struct RangeReport {
     std::vector<NumberRange> numbers;
     long points = 0;        // combinations computed
     long withoutValue = 0;  // of those, where the formula has none
+    bool sampled = false;   // the box was sampled, not every combination of the grid computed
     int decimals = 2;       // as the numbers are written
 };
 
@@ -48,7 +49,7 @@ std::string RangeNumberText(Real value, int decimals);
 // The numbers of a result at the given values; nothing where the formula has no value.
 using NumbersAt = std::function<std::optional<std::vector<calc::ResultNumber>>(const Values&)>;
 
-// At most about this many combinations are computed, however many inputs are ranges.
+// At most this many combinations are computed, however many inputs are ranges.
 constexpr long kMaxPoints = 50000;
 
 // values holds the inputs' values (the ranged ones are varied); the numbers' names and units come
@@ -58,6 +59,6 @@ RangeReport ComputeRange(const Values& values, const std::vector<RangedInput>& r
                          int decimals = 2);
 
 // "Range:         48.57 MPH to 52.18 MPH" and where each end lies, one block per number.
-void PrintRange(std::ostream& out, const RangeReport& report);
+std::string RangeReportText(const RangeReport& report);
 
 }  // namespace velmar::app::cli

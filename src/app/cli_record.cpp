@@ -1,20 +1,24 @@
 #include "app/cli_record.h"
 
-#include "app/session_record.h"
+#include "app/cli_support.h"
 #include "platform/files.h"
 
 namespace velmar::app::cli {
 
-void AppendToRecord(const std::string& fileName, const std::vector<calc::RecordBlock>& blocks) {
+std::string SessionBlocks(const std::vector<core::RecordBlock>& blocks) {
+    std::string bytes;
+    for (const core::RecordBlock& block : blocks) bytes += core::RecordBlockLines(block);
+    return bytes;
+}
+
+void AppendToRecord(const std::string& fileName, const std::string& blocks) {
     if (blocks.empty()) return;
-    SessionRecord record;
-    if (platform::FileExists(fileName)) {
-        record.SessionFileName = fileName;
-        record.SessionActive = true;
-    } else {
-        record.StartSessionRecord(fileName);
-    }
-    calc::AppendBlocks(record, blocks);
+    const platform::SystemPath path{fileName};
+    const std::string header = core::RecordHeader();
+    std::string where;
+    const int err = platform::FileExists(path) ? platform::AppendToFile(path, blocks, &where, header)
+                                               : platform::WriteNewFile(path, header + blocks, &where);
+    if (err != 0) FileFailure(fileName, err);
 }
 
 }  // namespace velmar::app::cli

@@ -1,15 +1,19 @@
 #pragma once
-// --record FILE: the blocks a session record would get, appended to FILE; a file that does not
-// exist yet starts with the session record's header, as creating a session record does.
+// --record FILE: the blocks a session record or a case record would get, appended to FILE; a file
+// that does not exist yet starts with the records' header, written with the blocks in one go.
 
 #include <string>
 #include <vector>
 
-#include "calc/outcome.h"
+#include "core/record_block.h"
 
 namespace velmar::app::cli {
 
-// fileName is CP437, as Cp437FileName gives it. A failure stops with the session record's own "Runtime error" (FatalExit).
-void AppendToRecord(const std::string& fileName, const std::vector<calc::RecordBlock>& blocks);
+// The session record's bytes of the blocks of a calculation's pass.
+std::string SessionBlocks(const std::vector<core::RecordBlock>& blocks);
+
+// fileName is the system's own, as the command line gave it. A failure ends the command with
+// exit status kFileError ("cases.txt: No such file or directory").
+void AppendToRecord(const std::string& fileName, const std::string& blocks);
 
 }  // namespace velmar::app::cli

@@ -1,7 +1,9 @@
 #pragma once
-// What the commands of the command line share: their one-line errors, numbers as arguments
-// give them, and CP437 texts as the UTF-8 they print.
+// What the commands of the command line share: their exit statuses and one-line errors, numbers
+// as arguments give them, the options, and CP437 texts as the UTF-8 they print.
 
+#include <functional>
+#include <iosfwd>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -14,7 +16,13 @@ namespace velmar::app::cli {
 
 using core::Real;
 
-// Ends the command with a one-line message on the error stream and the exit code.
+// The exit statuses of the command line.
+constexpr int kDone = 0;
+constexpr int kNoValue = 1;       // the formula has no value for the inputs
+constexpr int kBadArgument = 2;   // a wrong argument, name, symbol, key or value
+constexpr int kFileError = 3;     // a file that cannot be read or written, standard output included
+
+// Ends the command with a one-line message on the error stream and the exit status.
 class CommandError : public std::runtime_error {
 public:
     CommandError(int exitCode, const std::string& message) : std::runtime_error(message), code_(exitCode) {}
@@ -23,13 +31,21 @@ public:
 private:
     int code_;
 };
-constexpr int kBadArgument = 2;
-constexpr int kNoValue = 1;
 [[noreturn]] void Refuse(const std::string& message);
+// "NAME: No such file or directory", exit status kFileError; name is shown as Shown() gives it.
+[[noreturn]] void FileFailure(const std::string& name, int errorNumber);
 
-// A value or, written LOW..HIGH, a range of values; LOW = HIGH for a single value.
+// A text from outside (an argument, a line of a case file) as a message may show it: printable
+// UTF-8 stays, every other byte is written \xHH (a backslash as \\), so nothing of it acts on the
+// terminal. Quoted() puts it between single quotes.
+std::string Shown(std::string_view text);
+std::string Quoted(std::string_view text);
+
+// A value or, written LOW..HIGH, a range of values; LOW = HIGH for a single value. The texts are
+// the ends as typed, for messages.
 struct Span {
     Real low = 0, high = 0;
+    std::string lowText, highText;
     bool isRange() const { return low != high; }
     Real middle() const { return low + (high - low) / 2; }
 };
@@ -47,30 +63,43 @@ std::string Utf8(std::string_view cp437);
 // The text without the blanks and tabs around it.
 std::string Trimmed(std::string_view text);
 
-// Refuses a value outside the field's range (min, max as the field is defined) and, for whole
-// fields, one with a fraction; what names the value in the message.
-void CheckValue(const std::string& what, Real value, Real min, Real max, bool whole);
-
-// A file name given as an argument (the system's UTF-8) as the CP437 name that Velmar's files
-// take; refuses a name with a character that CP437 lacks. what names the file in the message.
+// A file name given as an argument (the system's UTF-8) as the CP437 name that Velmar's record
+// files take inside; refuses a name with a character that CP437 lacks. Only for code that reads
+// files by their CP437 names (the report); calc and damage hand names to the system as given.
 std::string Cp437FileName(const std::string& what, const std::string& systemName);
 
-}  // namespace velmar::app::cli
-
-namespace velmar::app::cli {
+// Refuses a value outside the field's range (min, max as the field is defined) and, for whole
+// fields, one with a fraction; what names the value and typed is the value as it was given.
+void CheckValue(const std::string& what, Real value, const std::string& typed, Real min, Real max, bool whole);
 
 // The options every command takes, and the words that are not options.
 struct CommandArgs {
     bool json = false;
     bool list = false;
+    bool help = false;
     std::optional<std::string> record;  // --record FILE
     std::optional<std::string> png;     // --png FILE
     std::vector<std::string> words;
 };
-// allowPng and allowList say whether the command takes --png and --list.
-CommandArgs ParseCommandArgs(const std::vector<std::string>& args, bool allowList, bool allowPng);
+// allowPng says whether the command takes --png. "--" ends the options; "-" is a word.
+CommandArgs ParseCommandArgs(const std::vector<std::string>& args, bool allowPng);
 
-// Where a symbol or key is matched: exactly, else ignoring case.
-bool SameSymbol(std::string_view a, std::string_view b);
+// Where a name, symbol or key is matched: without regard to case.
+bool SameName(std::string_view a, std::string_view b);
+// " did you mean A?" / " did you mean A, B or C?" for the names nearest to the one typed; empty
+// where none is near.
+std::string Suggestion(std::string_view typed, const std::vector<std::string>& names);
+
+}  // namespace velmar::app::cli
+
+namespace velmar::app::cli {
+
+// What a command gives: the text for standard output, and the one step that changes a file the
+// user keeps (a record's new block), taken only once everything else, the output included, has
+// been done without failing.
+struct CommandOutput {
+    std::string text;
+    std::function<void()> lastStep;
+};
 
 }  // namespace velmar::app::cli

@@ -49,7 +49,7 @@ int Usage(const char* arg) {
 
 int main(int argc, char** argv) {
     if (argc > 1 && velmar::app::IsCommandLineCommand(argv[1])) {
-        return velmar::app::RunCommandLine({argv + 1, argv + argc}, std::cout, std::cerr);
+        return velmar::app::RunCommandLine({argv + 1, argv + argc}, std::cin, std::cout, std::cerr);
     }
     if (argc > 1) {
         if (argc == 2 && std::strcmp(argv[1], "--help") == 0) {

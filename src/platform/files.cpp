@@ -109,8 +109,12 @@ int WriteNewFile(const std::string& path, std::string_view bytes, std::string* w
 }
 
 int AppendToFile(const std::string& path, std::string_view bytes, std::string* where, std::string_view headerWhenEmpty) {
+    return AppendToFile(SystemPath{Cp437ToUtf8(path)}, bytes, where, headerWhenEmpty);
+}
+
+int AppendToFile(const SystemPath& path, std::string_view bytes, std::string* where, std::string_view headerWhenEmpty) {
     errno = 0;
-    int fd = ::open(Cp437ToUtf8(path).c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
+    int fd = ::open(path.name.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
     if (fd < 0) return Fail(where, "open");
     struct stat st {};
     if (::fstat(fd, &st) != 0) {
@@ -157,14 +161,24 @@ int ReplaceFile(const std::string& path, std::string_view bytes, std::string* wh
     return 0;
 }
 
-bool FileExists(const std::string& path) {
+bool FileExists(const std::string& path) { return FileExists(SystemPath{Cp437ToUtf8(path)}); }
+
+bool FileExists(const SystemPath& path) {
     struct stat st {};
-    return ::stat(Cp437ToUtf8(path).c_str(), &st) == 0;
+    return ::stat(path.name.c_str(), &st) == 0;
+}
+
+int WriteNewFile(const SystemPath& path, std::string_view bytes, std::string* where) {
+    return WriteNew(path.name, bytes, where);
 }
 
 int ReadWholeFile(const std::string& path, std::string* bytes, std::string* where, std::size_t maxBytes) {
+    return ReadWholeFile(SystemPath{Cp437ToUtf8(path)}, bytes, where, maxBytes);
+}
+
+int ReadWholeFile(const SystemPath& path, std::string* bytes, std::string* where, std::size_t maxBytes) {
     errno = 0;
-    const int fd = ::open(Cp437ToUtf8(path).c_str(), O_RDONLY | O_CLOEXEC);
+    const int fd = ::open(path.name.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return Fail(where, "open");
     bytes->clear();
     char buffer[4096];

@@ -5,8 +5,8 @@
 // A path here is a name as the user typed it: CP437 text, like every text inside Velmar. It is
 // handed to the operating system as UTF-8, so that "M\x81ller.txt" is the file other programs
 // know as M\xC3\xBCller.txt. Each byte maps to a printable character, so no control byte reaches a
-// file name. Paths from the environment or the command line are already the system's own and do
-// not belong here.
+// file name. Paths from the environment or the command line are already the system's own: they
+// go as a SystemPath.
 
 #include <string>
 #include <string_view>
@@ -37,5 +37,16 @@ int ReadWholeFile(const std::string& path, std::string* bytes, std::string* wher
 
 // True when something of that name exists (a file, a device, a link to one).
 bool FileExists(const std::string& path);
+
+// A name that is already the system's own (from the command line or the environment), handed to
+// the operating system as it is given.
+struct SystemPath {
+    std::string name;
+};
+int WriteNewFile(const SystemPath& path, std::string_view bytes, std::string* where);
+int AppendToFile(const SystemPath& path, std::string_view bytes, std::string* where,
+                 std::string_view headerWhenEmpty = {});
+int ReadWholeFile(const SystemPath& path, std::string* bytes, std::string* where, std::size_t maxBytes);
+bool FileExists(const SystemPath& path);
 
 }  // namespace velmar::platform

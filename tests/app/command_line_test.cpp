@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/app.h"
+#include "app/json_schema_check.h"
 #include "app/session_files.h"
 #include "calc/registry.h"
 #include "calc/screens.h"
@@ -216,7 +217,9 @@ TEST(CalcCommand, ErrorsAreOneLineWithWhatIsAccepted) {
     };
     const Case cases[] = {
         {"", 2, "velmar calc --list"},
-        {"no-such-screen D=1", 2, "the names are speed-to-slide-to-stop, "},
+        {"no-such-screen D=1", 2, "velmar: unknown calculation 'no-such-screen'; velmar calc --list shows the names"},
+        {"spede-to-slide-to-stop", 2, "; did you mean speed-to-slide-to-stop?"},
+        {"speed-to-slide-to", 2, "did you mean speed-to-slide-to-stop or speed-to-slide-to-stop-two-surfaces?\n"},
         {"speed-to-slide-to-stop X=1", 2, "its symbols are D, F, B"},
         {"speed-to-slide-to-stop D=1000.01", 2, "D: 1000.01 is outside its range 0 to 1000"},
         {"speed-to-slide-to-stop D=-1", 2, "outside its range 0 to 1000"},
@@ -224,11 +227,16 @@ TEST(CalcCommand, ErrorsAreOneLineWithWhatIsAccepted) {
         {"speed-to-slide-to-stop F=0.7x", 2, "F: '0.7x' is not a number"},
         {"speed-to-slide-to-stop F=", 2, "F: '' is not a number"},
         {"speed-to-slide-to-stop F=nan", 2, "is not a number"},
-        {"speed-to-slide-to-stop F=1e999", 2, "is outside its range 0 to 2"},
+        // What was typed is echoed, not the number it became.
+        {"speed-to-slide-to-stop F=1e999", 2, "F: 1e999 is outside its range 0 to 2"},
+        {"speed-to-slide-to-stop D=0.5e4", 2, "D: 0.5e4 is outside its range 0 to 1000"},
+        {"full-size C1=1e300", 2, "C1: 1e300 is too large; a field takes less than 1.7e+37 either way"},
         {"speed-to-slide-to-stop F=0.75..0.65", 2, "give it as 0.65..0.75"},
         {"speed-to-slide-to-stop D=1 d=2", 2, "D is given twice"},
         {"speed-to-slide-to-stop 120", 2, "is not SYMBOL=VALUE"},
         {"speed-to-slide-to-stop --verbose", 2, "unknown option '--verbose'"},
+        {"speed-to-slide-to-stop -v", 2, "unknown option '-v'"},
+        {"speed-to-slide-to-stop -- --json", 2, "'--json' is not SYMBOL=VALUE"},
         {"speed-to-slide-to-stop --record", 2, "--record needs a file name"},
         {"full-size N=2.5", 2, "N: 2.5 is not a whole number (2 to 6)"},
         {"full-size N=7", 2, "outside its range 2 to 6"},
@@ -287,44 +295,87 @@ TEST(CalcCommand, NamesComeFromTitlesAndAreUnique) {
     EXPECT_EQ(names.size(), 38u);
 }
 
-TEST(CalcCommand, JsonIsOneObjectWithTheResultAndItsRange) {
-    const CommandRun run = Calc({"speed-to-slide-to-stop", "D=120", "F=0.65..0.75", "--json"});
-    EXPECT_EQ(run.code, 0);
-    const nlohmann::ordered_json j = nlohmann::ordered_json::parse(run.out);
+nlohmann::ordered_json JsonOf(const CommandRun& run) {
+    EXPECT_EQ(run.code, 0) << run.err;
+    return test::ConformingJson(run.out);
+}
+
+std::vector<std::string> KeysOf(const nlohmann::ordered_json& object) {
     std::vector<std::string> keys;
-    for (const auto& item : j.items()) keys.push_back(item.key());
-    const std::vector<std::string> expectedKeys = {"name",   "title", "inputs",  "formula", "substitution",
-                                                   "result", "unit",  "numbers", "shown",   "range"};
-    EXPECT_EQ(keys, expectedKeys);
+    for (const auto& item : object.items()) keys.push_back(item.key());
+    return keys;
+}
+
+TEST(CalcCommand, JsonKeysInputsAndResultsBySymbolWithNumbersTextsAndUnits) {
+    const nlohmann::ordered_json j = JsonOf(Calc({"speed-to-slide-to-stop", "D=120", "F=0.65..0.75", "--json"}));
+    EXPECT_EQ(KeysOf(j), (std::vector<std::string>{"schema", "command", "name", "title", "inputs", "results", "formula",
+                                                    "substitution", "lines", "range"}));
+    EXPECT_EQ(j["schema"], 1);
+    EXPECT_EQ(j["command"], "calc");
     EXPECT_EQ(j["name"], "speed-to-slide-to-stop");
-    EXPECT_EQ(j["inputs"], (nlohmann::ordered_json{{"D", 120.0}, {"F", 0.7}, {"B", 1.0}}));
+    EXPECT_EQ(j["inputs"]["D"], (nlohmann::ordered_json{{"label", "Distance of Skid [xxxx.x]:"},
+                                                         {"value", 120.0},
+                                                         {"text", "120"},
+                                                         {"unit", "ft"},
+                                                         {"unitText", "ft"}}));
+    EXPECT_EQ(j["inputs"]["F"]["value"], 0.7);
+    EXPECT_EQ(j["inputs"]["F"]["text"], "0.65..0.75");
+    EXPECT_EQ(j["inputs"]["B"]["text"], "1");  // the default, as an argument writes it
+    const auto& result = j["results"]["result"];
+    EXPECT_NEAR(result["value"].get<double>(), 50.408, 0.001);
+    EXPECT_EQ(result["text"], "50.41");
+    EXPECT_EQ(result["unit"], "mph");
+    EXPECT_EQ(result["unitText"], "MPH");
     EXPECT_EQ(j["formula"][0], "5.5 " + kRoot + "distance x friction x braking");
     EXPECT_EQ(j["substitution"], "5.5 " + kRoot + "120.00 x 0.70 x 1.00");
-    EXPECT_EQ(j["result"], "50.41");
-    EXPECT_EQ(j["unit"], "MPH");
-    EXPECT_NEAR(j["numbers"][0]["value"].get<double>(), 50.408, 0.001);
+    EXPECT_EQ(j["lines"].back(), "Result:        50.41 MPH");
     const auto& range = j["range"];
-    EXPECT_EQ(range["inputs"]["F"], (nlohmann::json::array({0.65, 0.75})));
+    EXPECT_EQ(range["inputs"]["F"], (nlohmann::ordered_json{{"low", 0.65}, {"high", 0.75}}));
     EXPECT_EQ(range["withoutValue"], 0);
-    EXPECT_EQ(range["numbers"][0]["lowest"]["text"], "48.57");
-    EXPECT_EQ(range["numbers"][0]["lowest"]["inputs"]["F"], 0.65);
-    EXPECT_EQ(range["numbers"][0]["highest"]["text"], "52.18");
-    EXPECT_EQ(range["numbers"][0]["highest"]["inputs"]["D"], 120.0);
+    EXPECT_EQ(range["sampled"], false);
+    EXPECT_EQ(range["results"]["result"]["lowest"]["text"], "48.57");
+    EXPECT_EQ(range["results"]["result"]["lowest"]["inputs"]["F"], 0.65);
+    EXPECT_EQ(range["results"]["result"]["highest"]["text"], "52.18");
+    EXPECT_EQ(range["results"]["result"]["highest"]["inputs"]["D"], 120.0);
 
-    // A screen with its own layout has no result window's texts, but its numbers and lines.
-    const nlohmann::json m = nlohmann::json::parse(
-        Calc({"--json", "conservation-of-momentum-90-degrees", "s1=30", "W1=3000", "b1=45", "s2=20", "W2=4000", "b2=30"})
-            .out);
+    // A screen with its own layout has no result window's texts, but its results and lines.
+    const nlohmann::ordered_json m = JsonOf(Calc(
+        {"--json", "conservation-of-momentum-90-degrees", "s1=30", "W1=3000", "b1=45", "s2=20", "W2=4000", "b2=30"}));
     EXPECT_TRUE(m["formula"].is_null());
-    EXPECT_EQ(m["numbers"][0]["text"], "34.46");
-    EXPECT_EQ(m["numbers"][0]["name"], "Vehicle along 90\xC2\xB0 axis");
+    EXPECT_EQ(m["inputs"]["b1"]["unit"], "deg");
+    EXPECT_EQ(m["results"]["vehicle-along-90-axis"]["text"], "34.46");
+    EXPECT_EQ(m["results"]["vehicle-along-90-axis"]["label"], "Vehicle along 90\xC2\xB0 axis");
     EXPECT_FALSE(m.contains("range"));
+}
 
-    const nlohmann::json list = nlohmann::json::parse(Calc({"--list", "--json"}).out);
-    EXPECT_EQ(list["screens"].size(), calc::Screens().size());
-    EXPECT_EQ(list["screens"][0]["inputs"][0],
-              (nlohmann::json{{"symbol", "D"}, {"label", "Distance of Skid [xxxx.x]:"}, {"min", 0.0}, {"max", 1000.0},
-                              {"default", 0.0}, {"unit", "ft"}}));
+// Every screen's worked example, the tables and the list conform to the schema, and every unit a
+// screen names has its id.
+TEST(CalcCommand, EveryScreensJsonConformsToTheSchema) {
+    std::vector<std::string> runs;
+    for (const Example& e : kPlainExamples) runs.emplace_back(e.args);
+    for (const char* own : {"time-and-distance-to-decelerate Vi=50 F=0.7", "time-at-any-speed D=100 S=30",
+                            "acceleration-from-a-stop A=10 T=5", "drag-factors", "conversions",
+                            "conservation-of-momentum-oblique s1=25 W1=3000 b1=20 s2=15 W2=3500 a=60 b2=40",
+                            "free-fall D=11..40 H=-5 M=0.5", "determine-drag-factor F=10 W=0..100"})
+        runs.emplace_back(own);
+    for (const std::string& args : runs) {
+        SCOPED_TRACE(args);
+        std::vector<std::string> words = Words(args);
+        words.push_back("--json");
+        const nlohmann::ordered_json j = JsonOf(Calc(words));
+        for (const auto& r : j["results"].items())
+            EXPECT_TRUE(r.value()["unitText"] == "" || !r.value()["unit"].is_null()) << r.key();
+    }
+    const nlohmann::ordered_json list = JsonOf(Calc({"--list", "--json"}));
+    EXPECT_EQ(list["command"], "calc --list");
+    ASSERT_EQ(list["calculations"].size(), calc::Screens().size());
+    EXPECT_EQ(list["calculations"][0]["inputs"]["D"],
+              (nlohmann::ordered_json{{"label", "Distance of Skid [xxxx.x]:"}, {"meaning", nullptr}, {"min", 0.0},
+                                      {"max", 1000.0}, {"default", 0.0}, {"whole", false}, {"ranges", true},
+                                      {"unit", "ft"}, {"unitText", "ft"}}));
+    for (const auto& screen : list["calculations"])
+        for (const auto& in : screen["inputs"].items())
+            EXPECT_TRUE(in.value()["unitText"] == "" || !in.value()["unit"].is_null()) << screen["name"] << " " << in.key();
 }
 
 // The same inputs through the screen, with a session record active, and through --record give
@@ -369,7 +420,7 @@ TEST(CalcCommand, RecordAppendsTheSessionRecordsBlock) {
     }
 }
 
-TEST(CalcCommand, NothingIsRecordedWithoutAValueAndAFailedRecordIsARuntimeError) {
+TEST(CalcCommand, NothingIsRecordedWithoutAValueAndARecordThatCannotBeWrittenIsAFileError) {
     TempFolder folder;
     const std::string file = (folder.path / "r.txt").string();
     EXPECT_EQ(Calc({"free-fall", "--record", file}).code, 1);
@@ -377,17 +428,45 @@ TEST(CalcCommand, NothingIsRecordedWithoutAValueAndAFailedRecordIsARuntimeError)
 
     const std::string inMissingFolder = (folder.path / "no" / "r.txt").string();
     const CommandRun run = Calc({"rear-impact", "--record=" + inMissingFolder});
-    EXPECT_EQ(run.code, 2);  // ENOENT
-    EXPECT_EQ(run.out, "");
-    EXPECT_EQ(run.err.rfind("Runtime error 2 at create of session record", 0), 0u) << run.err;
+    EXPECT_EQ(run.code, 3);
+    EXPECT_EQ(run.err, "velmar: " + inMissingFolder + ": No such file or directory\n");
 
-    // A name from the command line is the system's own: it reaches the disk as it was given.
-    const std::string umlaut = (folder.path / "M\xC3\xBCller.txt").string();
-    EXPECT_EQ(Calc({"rear-impact", "--record", umlaut}).code, 0);
-    EXPECT_EQ(Slurp(umlaut).rfind(kHeader, 0), 0u);
-    const CommandRun euro = Calc({"rear-impact", "--record", (folder.path / "\xE2\x82\xAC.txt").string()});
-    EXPECT_EQ(euro.code, 2);
-    EXPECT_NE(euro.err.find("has a character that Velmar's file names cannot hold"), std::string::npos) << euro.err;
+    // A name from the command line is the system's own: it reaches the disk as it was given,
+    // whatever CP437 holds.
+    for (const char* name : {"M\xC3\xBCller.txt", "\xE2\x82\xAC.txt", "raw-\xFF.txt"}) {
+        const std::string path = (folder.path / name).string();
+        EXPECT_EQ(Calc({"rear-impact", "--record", path}).code, 0) << name;
+        EXPECT_EQ(Slurp(path).rfind(kHeader, 0), 0u) << name;
+    }
+}
+
+TEST(CalcCommand, ConventionsOfTheCommandLine) {
+    const CommandRun help = Calc({"--help"});
+    EXPECT_EQ(help.code, 0);
+    EXPECT_EQ(help.out.rfind("Usage: velmar calc", 0), 0u) << help.out;
+    EXPECT_EQ(Calc({"speed-to-slide-to-stop", "-h"}).out, help.out);
+
+    // Names and symbols without regard to case.
+    const CommandRun upper = Calc({"SPEED-to-Slide-To-Stop", "d=120", "f=0.70"});
+    EXPECT_EQ(upper.code, 0) << upper.err;
+    EXPECT_TRUE(HasLine(upper.out, "Result:        50.41 MPH"));
+
+    // "--" ends the options: what follows is taken as it is.
+    const CommandRun after = Calc({"speed-to-slide-to-stop", "--", "D=120"});
+    EXPECT_EQ(after.code, 0) << after.err;
+
+    // Bytes that would act on a terminal are shown escaped in the one line of the message.
+    const CommandRun raw = Calc({"speed-to-slide-to-stop", "F=\x1B]0;x\x07\x1B[2J\xC2\x9B\xFF\\"});
+    EXPECT_EQ(raw.code, 2);
+    EXPECT_EQ(raw.err, "velmar: F: '\\x1B]0;x\\x07\\x1B[2J\\xC2\\x9B\\xFF\\\\' is not a number\n");
+}
+
+TEST(CalcCommand, SevenRangedInputsStayOnTheGridWithinTheLimit) {
+    const CommandRun run = Calc({"--json", "conservation-of-momentum-oblique", "s1=20..30", "W1=2900..3100",
+                                 "b1=15..25", "s2=10..20", "W2=3400..3600", "a=55..65", "b2=35..45"});
+    const nlohmann::ordered_json grid = JsonOf(run);
+    EXPECT_EQ(grid["range"]["sampled"], false);
+    EXPECT_LE(grid["range"]["points"].get<long>(), 50000);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/json_schema_check.h"
 #include "app/session_files.h"
 #include "damage/case_picture.h"
 #include "damage/damage_scenario.h"
@@ -65,13 +66,17 @@ protected:
         std::ofstream(path(name), std::ios::binary) << text;
         return path(name);
     }
-    CaseRun run(const std::string& caseText, std::vector<std::string> options = {}) const {
-        std::vector<std::string> args{"damage", write("case.txt", caseText)};
-        args.insert(args.end(), options.begin(), options.end());
+    CaseRun command(const std::vector<std::string>& args) const {
         std::ostringstream out, err;
         const int code = RunCommandLine(args, out, err);
         return {code, out.str(), err.str()};
     }
+    CaseRun run(const std::string& caseText, std::vector<std::string> options = {}) const {
+        std::vector<std::string> args{"damage", write("case.txt", caseText)};
+        args.insert(args.end(), options.begin(), options.end());
+        return command(args);
+    }
+    const fs::path home = fs::current_path();
 };
 
 bool HasLine(const std::string& text, const std::string& line) {
@@ -116,11 +121,16 @@ TEST_F(DamageCommand, AMalformedLineNamesItsNumberAndKey) {
         const char* says;
     };
     const Case cases[] = {
-        {kBarrierCase + "vehicle1.wieght = 3000\n", "case.txt:12: unknown key 'vehicle1.wieght'; the keys are case, "},
-        {kBarrierCase + "vehicle3.size = 1\n", "case.txt:12: unknown key 'vehicle3.size'"},
+        {kBarrierCase + "vehicle1.wieght = 3000\n", "case.txt:12: unknown key 'vehicle1.wieght'; did you mean vehicle1.weight?\n"},
+        {kBarrierCase + "vehicle3.size = 1\n", "case.txt:12: unknown key 'vehicle3.size'; did you mean vehicle1.size or vehicle2.size?"},
+        {kBarrierCase + "colour = red\n", "case.txt:12: unknown key 'colour'; velmar damage --list shows the keys"},
+        // Bytes that would act on the terminal are shown escaped.
+        {kBarrierCase + "case = \x1B]0;x\x07\x1B[2J\n", "case.txt:12: case: '\\x1B]0;x\\x07\\x1B[2J' has a character"},
+        {kBarrierCase + "vehicle1.pdof = \x9B" "2J\n", "vehicle1.pdof: '\\x9B2J' is not a number"},
         {"# a comment\n\nno equals sign\n", "case.txt:3: 'no equals sign' is not key = value"},
         {kBarrierCase + "vehicle1.pdof = left\n", "case.txt:12: vehicle1.pdof: 'left' is not a number"},
         {kBarrierCase + "vehicle1.pdof = 200\n", "case.txt:12: vehicle1.pdof: 200 is outside its range -180 to 180"},
+        {kBarrierCase + "vehicle1.pdof = 1e400\n", "case.txt:12: vehicle1.pdof: 1e400 is outside its range -180 to 180"},
         {"vehicle1.c1 = 99.99\nvehicle1.c2 = 100\n", "case.txt:2: vehicle1.c2: 100 is outside its range 0 to 99.99"},
         {kBarrierCase + "vehicle1.crash-l = 0.4\n", "case.txt:12: vehicle1.crash-l is given twice (first on line 4)"},
         {"vehicle1.crash-l = 0.4\n", "case.txt:1: vehicle1.crash-l: 0.4 is outside its range 0.5 to 299.99"},
@@ -140,12 +150,76 @@ TEST_F(DamageCommand, AMalformedLineNamesItsNumberAndKey) {
         EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
         EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
     }
-    std::ostringstream out, err;
-    EXPECT_EQ(RunCommandLine({"damage", path("none.txt")}, out, err), 2);
-    EXPECT_NE(err.str().find("cannot be read: error 2 at open"), std::string::npos) << err.str();
-    EXPECT_EQ(RunCommandLine({"damage"}, out, err), 2);
-    EXPECT_EQ(RunCommandLine({"damage", write("big.txt", std::string(70000, '#'))}, out, err), 2);
-    EXPECT_NE(err.str().find("is longer than a case file can be"), std::string::npos) << err.str();
+    EXPECT_EQ(command({"damage"}).code, 2);
+    const CaseRun big = command({"damage", write("big.txt", std::string(70000, '#'))});
+    EXPECT_EQ(big.code, 2);
+    EXPECT_NE(big.err.find("is longer than a case file can be"), std::string::npos) << big.err;
+}
+
+TEST_F(DamageCommand, FilesThatCannotBeReadOrWrittenEndWithStatusThree) {
+    const CaseRun missing = command({"damage", path("none.txt")});
+    EXPECT_EQ(missing.code, 3);
+    EXPECT_EQ(missing.err, "velmar: " + path("none.txt") + ": No such file or directory\n");
+    const CaseRun folderAsCase = command({"damage", folder.path.string()});
+    EXPECT_EQ(folderAsCase.code, 3);
+    EXPECT_EQ(folderAsCase.err, "velmar: " + folder.path.string() + ": Is a directory\n");
+
+    // A picture that cannot be written adds no block to the record and prints nothing.
+    const std::string record = path("cases.txt");
+    for (const std::string& png : {path("no/case.png"), folder.path.string()}) {
+        const CaseRun r = run(kBarrierCase, {"--record", record, "--png", png});
+        EXPECT_EQ(r.code, 3) << png;
+        EXPECT_EQ(r.out, "");
+        EXPECT_NE(r.err.find("velmar: " + png + ": "), std::string::npos) << r.err;
+        EXPECT_FALSE(fs::exists(record));
+    }
+    const CaseRun noRecord = run(kBarrierCase, {"--record", path("no/cases.txt")});
+    EXPECT_EQ(noRecord.code, 3);
+    EXPECT_EQ(noRecord.err, "velmar: " + path("no/cases.txt") + ": No such file or directory\n");
+}
+
+// A case file from standard input, with a byte-order mark, CR LF line ends, keys in capitals and
+// a comment after a number, reads as the plain one.
+TEST_F(DamageCommand, CaseFileConventions) {
+    const std::string plain = run(kBarrierCase).out;
+    ASSERT_FALSE(plain.empty());
+    std::string marked = "\xEF\xBB\xBF" + kBarrierCase;
+    marked.replace(marked.find("vehicle2.stiffness"), 18, "VEHICLE2.Stiffness");
+    marked.replace(marked.find("vehicle1.c6=8"), 13, "vehicle1.c6=8    # the last depth");
+    marked += "case = Smith #2\n";  // a text keeps its "#"
+    for (const bool json : {false, true}) {
+        std::istringstream in(marked);
+        std::ostringstream out, err;
+        EXPECT_EQ(RunCommandLine({"damage", "-", json ? "--json" : "--"}, in, out, err), 0) << err.str();
+        if (json) {
+            EXPECT_EQ(nlohmann::json::parse(out.str())["inputs"]["case"]["text"], "Smith #2");
+        } else {
+            EXPECT_EQ(out.str(), plain);
+        }
+    }
+    // After "--" a name that starts with "-" is a file.
+    write("-case.txt", kBarrierCase);
+    fs::current_path(folder.path);
+    const CaseRun dashed = command({"damage", "--", "-case.txt"});
+    fs::current_path(home);
+    EXPECT_EQ(dashed.out, plain) << dashed.err;
+}
+
+TEST_F(DamageCommand, ListAndHelp) {
+    const CaseRun list = command({"damage", "--list"});
+    EXPECT_EQ(list.code, 0);
+    for (const char* line : {"  weight *   1000 to 6000 lb      default 1  weight, pounds",
+                             "  c1 *       0 to 99.99 in        default 0  a crush depth, inches",
+                             "  stiffness  1 to 11              default 1  stiffness class",
+                             "  3   89.8, 106.4, 36.3\n",
+                             "  3   front 317, 56, 901; back 401, 44, 1931; side 173, 57, 263",
+                             "  8   front 480, 50, 2315; back 346, 25, 2373; side the size class's row",
+                             "  9   front 373, 38, 1849; back the size class's row; side the size class's row",
+                             "  10  front none; back none; side none"})
+        EXPECT_NE(list.out.find(line), std::string::npos) << line << "\n" << list.out;
+    const CaseRun help = command({"damage", "--help"});
+    EXPECT_EQ(help.code, 0);
+    EXPECT_EQ(help.out.rfind("Usage: velmar damage CASEFILE", 0), 0u);
 }
 
 TEST_F(DamageCommand, RangesOfTheCasesNumbers) {
@@ -161,36 +235,78 @@ TEST_F(DamageCommand, RangesOfTheCasesNumbers) {
     EXPECT_TRUE(HasLine(r.out, "Range of Vehicle 2 Energy Absorbed: 17689.2 FT/LB to 17689.2 FT/LB"));
     // Weights are whole pounds at every point of the grid.
     const nlohmann::json j = nlohmann::json::parse(run(text, {"--json"}).out);
-    for (const auto& n : j["range"]["numbers"])
+    for (const auto& n : j["range"]["results"].items())
         for (const char* end : {"lowest", "highest"}) {
-            const double weight = n[end]["inputs"]["vehicle1.weight"].get<double>();
-            EXPECT_EQ(weight, std::round(weight)) << n["name"];
+            const double weight = n.value()[end]["inputs"]["vehicle1.weight"].get<double>();
+            EXPECT_EQ(weight, std::round(weight)) << n.key();
         }
 }
 
-TEST_F(DamageCommand, JsonHoldsTheCaseItsNumbersAndTheBlock) {
-    const nlohmann::ordered_json j = nlohmann::ordered_json::parse(run(kTwoVehicleCase, {"--json"}).out);
+nlohmann::ordered_json JsonOf(const CaseRun& run) {
+    EXPECT_EQ(run.code, 0) << run.err;
+    return test::ConformingJson(run.out);
+}
+
+TEST_F(DamageCommand, JsonHasTheShapeOfCalcKeyedBySymbol) {
+    const nlohmann::ordered_json j = JsonOf(run(kTwoVehicleCase, {"--json"}));
     std::vector<std::string> keys;
     for (const auto& item : j.items()) keys.push_back(item.key());
-    EXPECT_EQ(keys, (std::vector<std::string>{"case", "inputs", "barrier", "numbers", "block"}));
-    EXPECT_EQ(j["case"], "A-17");
-    EXPECT_EQ(j["inputs"]["vehicle1.cdc"], "12FDEW2");
-    EXPECT_EQ(j["inputs"]["vehicle2.crash-l"], 72.0);
+    EXPECT_EQ(keys, (std::vector<std::string>{"schema", "command", "name", "title", "inputs", "results", "formula",
+                                              "substitution", "lines"}));
+    EXPECT_EQ(j["command"], "damage");
+    EXPECT_EQ(j["inputs"]["case"]["text"], "A-17");
+    EXPECT_TRUE(j["inputs"]["case"]["value"].is_null());
+    EXPECT_EQ(j["inputs"]["vehicle1.cdc"]["text"], "12FDEW2");
+    EXPECT_EQ(j["inputs"]["vehicle2.crash-l"]["value"], 72.0);
+    EXPECT_EQ(j["inputs"]["vehicle2.crash-l"]["unit"], "in");
+    EXPECT_EQ(j["inputs"]["vehicle1.pdof"]["unit"], "deg");
     EXPECT_FALSE(j["inputs"].contains("vehicle1.a"));
-    EXPECT_EQ(j["barrier"], false);
-    EXPECT_EQ(j["numbers"].size(), 8u);
-    EXPECT_EQ(j["numbers"][0], (nlohmann::ordered_json{{"name", "Vehicle 1 Total Delta V"},
-                                                        {"value", j["numbers"][0]["value"]},
-                                                        {"text", "18.6"},
-                                                        {"unit", "mph"}}));
-    EXPECT_EQ(j["block"][0], "Dravik Results");
-    EXPECT_EQ(j["block"].size(), 18u);
+    EXPECT_EQ(j["results"].size(), 8u);
+    const auto& total = j["results"]["vehicle1.total-delta-v"];
+    EXPECT_EQ(total["label"], "Vehicle 1 Total Delta V");
+    EXPECT_EQ(total["text"], "18.6");
+    EXPECT_EQ(total["unit"], "mph");
+    EXPECT_EQ(j["results"]["vehicle2.energy-absorbed"]["unit"], "ft-lb");
+    EXPECT_EQ(j["lines"][0], "Dravik Results");
+    EXPECT_EQ(j["lines"].size(), 18u);
+
+    const nlohmann::ordered_json coefficients = JsonOf(run(kBarrierCase + "vehicle1.a = 10..20\n", {"--json"}));
+    EXPECT_EQ(coefficients["inputs"]["vehicle1.a"]["unit"], "lb/in");
+    EXPECT_EQ(coefficients["inputs"]["vehicle1.a"]["text"], "10..20");
+    EXPECT_EQ(coefficients["range"]["inputs"]["vehicle1.a"]["high"], 20.0);
+
+    const nlohmann::ordered_json list = JsonOf(command({"damage", "--list", "--json"}));
+    EXPECT_EQ(list["calculations"][0]["inputs"].size(), 2u * 15 + 3);
+    EXPECT_EQ(list["calculations"][0]["inputs"]["vehicle2.weight"]["min"], 1000.0);
+    EXPECT_EQ(list["stiffnessClasses"][2]["front"], (nlohmann::ordered_json{{"a", 317.0}, {"b", 56.0}, {"g", 901.0}}));
+    EXPECT_EQ(list["stiffnessClasses"][8]["side"], "size class");
+    EXPECT_EQ(list["sizeClasses"][10]["barrier"], true);
+}
+
+// Every key of a case file ranged: the box is sampled within the limit, and the block still
+// stands at the middles.
+TEST_F(DamageCommand, EveryKeyRangedStaysWithinTheLimit) {
+    std::string text = "vehicle1.size = 1\nvehicle2.size = 1\nvehicle1.stiffness = 3\nvehicle2.stiffness = 3\n"
+                       "vehicle1.cdc = 12FDEW2\nvehicle2.cdc = 03RPEW2\n";
+    for (const char* vehicle : {"vehicle1.", "vehicle2."})
+        for (const char* key : {"weight = 2900..3100", "pdof = -5..5", "crash-l = 50..70", "c1 = 5..10", "c2 = 5..10",
+                                "c3 = 5..10", "c4 = 5..10", "c5 = 5..10", "c6 = 5..10", "d = -1..1", "a = 300..320",
+                                "b = 50..60", "g = 800..900"})
+            text += std::string(vehicle) + key + "\n";
+    const nlohmann::ordered_json j = JsonOf(run(text, {"--json"}));
+    EXPECT_EQ(j["range"]["inputs"].size(), 26u);
+    EXPECT_EQ(j["range"]["sampled"], true);
+    EXPECT_LE(j["range"]["points"].get<long>(), 50000);
+    const auto& energy = j["range"]["results"]["vehicle1.energy-absorbed"];
+    // Energy grows with every depth and coefficient and the width: its highest is the corner.
+    EXPECT_EQ(energy["highest"]["inputs"]["vehicle1.c3"], 10.0);
+    EXPECT_EQ(energy["highest"]["inputs"]["vehicle1.g"], 900.0);
+    EXPECT_EQ(energy["lowest"]["inputs"]["vehicle1.crash-l"], 50.0);
 }
 
 // The module, asked to keep a case record, and --record write the same bytes; --png writes the
 // picture that ShowIt draws.
 TEST_F(DamageCommand, RecordAndPictureAreTheModulesOwn) {
-    const fs::path home = fs::current_path();
     fs::current_path(folder.path);
     {
         test::VirtualPlatform vp;

@@ -3,6 +3,9 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+
+#include <sys/wait.h>
 
 #include "pty_terminal.h"
 
@@ -77,6 +80,33 @@ TEST(CommandLine, DamageComputesACaseFile) {
     std::remove(file.c_str());
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_NE(run.out.find("     Total Delta V:        20.2 (mph) 32.5 km/h\n"), std::string::npos) << run.out;
+}
+
+// Output that cannot be written is a failure with its reason, not a silent success.
+TEST(CommandLine, StandardOutputThatCannotBeWrittenIsAFileError) {
+    const std::string err = testing::TempDir() + "velmar-e2e-full.txt";
+    for (const char* args : {"calc rear-impact", "calc --list --json", "damage --help"}) {
+        const std::string command = std::string(VELMAR_BINARY) + " " + args + " >/dev/full 2>" + err;
+        const int status = std::system(command.c_str());
+        ASSERT_TRUE(WIFEXITED(status)) << args;
+        EXPECT_EQ(WEXITSTATUS(status), 3) << args;
+        std::FILE* f = std::fopen(err.c_str(), "r");
+        ASSERT_NE(f, nullptr);
+        char line[256] = {};
+        EXPECT_NE(std::fgets(line, sizeof line, f), nullptr);
+        std::fclose(f);
+        EXPECT_STREQ(line, "velmar: standard output: No space left on device\n") << args;
+    }
+    std::remove(err.c_str());
+}
+
+TEST(CommandLine, CalcAndDamageHelpExitZero) {
+    for (const char* command : {"calc", "damage"}) {
+        const PlainRun run = RunWithPipes(VELMAR_BINARY, {command, "--help"});
+        EXPECT_EQ(run.exitCode, 0);
+        EXPECT_EQ(run.out.rfind(std::string("Usage: velmar ") + command, 0), 0u) << run.out;
+        EXPECT_NE(run.out.find("Exit status: 0 done"), std::string::npos);
+    }
 }
 
 TEST(CommandLine, HelpDescribesTheCommandLine) {

@@ -171,7 +171,7 @@ TEST_F(ReportTest, WrongArgumentsAndFilesThatCannotBeUsed) {
         std::string shown;
         for (const std::string& a : c.args) shown += a + " ";
         EXPECT_EQ(report(c.args), c.code) << shown;
-        EXPECT_EQ(err.str().rfind("velmar report: ", 0), 0u) << shown << err.str();
+        EXPECT_EQ(err.str().rfind("velmar: ", 0), 0u) << shown << err.str();
     }
     EXPECT_EQ(Slurp(at("r.txt")), kHeader);
     EXPECT_EQ(std::distance(fs::directory_iterator(folder_.path), fs::directory_iterator()), 1);

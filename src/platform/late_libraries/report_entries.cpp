@@ -1,0 +1,76 @@
+// The cairo, pango and GObject functions of a record's report, found in their libraries when
+// first called: only `velmar report` needs them.
+#include <cairo-pdf.h>
+#include <cairo.h>
+#include <glib-object.h>
+#include <glib.h>
+#include <pango/pangocairo.h>
+
+#include "platform/late_libraries/late_library.h"
+
+namespace {
+constexpr auto kCairo = velmar::platform::LateLibrary::Cairo;
+constexpr auto kPango = velmar::platform::LateLibrary::Pango;
+constexpr auto kPangoCairo = velmar::platform::LateLibrary::PangoCairo;
+constexpr auto kGobject = velmar::platform::LateLibrary::Gobject;
+constexpr auto kGlib = velmar::platform::LateLibrary::Glib;
+}
+
+extern "C" {
+VELMAR_LATE_ENTRY(kCairo, cairo_surface_t*, cairo_pdf_surface_create_for_stream,
+                  (cairo_write_func_t write, void* closure, double width, double height), (write, closure, width, height))
+VELMAR_LATE_ENTRY(kCairo, void, cairo_pdf_surface_set_metadata,
+                  (cairo_surface_t * surface, cairo_pdf_metadata_t metadata, const char* utf8), (surface, metadata, utf8))
+VELMAR_LATE_ENTRY(kCairo, cairo_surface_t*, cairo_image_surface_create_from_png_stream,
+                  (cairo_read_func_t read, void* closure), (read, closure))
+VELMAR_LATE_ENTRY(kCairo, int, cairo_image_surface_get_width, (cairo_surface_t * surface), (surface))
+VELMAR_LATE_ENTRY(kCairo, int, cairo_image_surface_get_height, (cairo_surface_t * surface), (surface))
+VELMAR_LATE_ENTRY(kCairo, cairo_status_t, cairo_surface_status, (cairo_surface_t * surface), (surface))
+VELMAR_LATE_ENTRY(kCairo, void, cairo_surface_finish, (cairo_surface_t * surface), (surface))
+VELMAR_LATE_ENTRY(kCairo, void, cairo_surface_destroy, (cairo_surface_t * surface), (surface))
+VELMAR_LATE_ENTRY(kCairo, cairo_t*, cairo_create, (cairo_surface_t * target), (target))
+VELMAR_LATE_ENTRY(kCairo, void, cairo_destroy, (cairo_t * cr), (cr))
+VELMAR_LATE_ENTRY(kCairo, void, cairo_save, (cairo_t * cr), (cr))
+VELMAR_LATE_ENTRY(kCairo, void, cairo_restore, (cairo_t * cr), (cr))
+VELMAR_LATE_ENTRY(kCairo, void, cairo_show_page, (cairo_t * cr), (cr))
+VELMAR_LATE_ENTRY(kCairo, void, cairo_paint, (cairo_t * cr), (cr))
+VELMAR_LATE_ENTRY(kCairo, void, cairo_stroke, (cairo_t * cr), (cr))
+VELMAR_LATE_ENTRY(kCairo, void, cairo_move_to, (cairo_t * cr, double x, double y), (cr, x, y))
+VELMAR_LATE_ENTRY(kCairo, void, cairo_line_to, (cairo_t * cr, double x, double y), (cr, x, y))
+VELMAR_LATE_ENTRY(kCairo, void, cairo_translate, (cairo_t * cr, double x, double y), (cr, x, y))
+VELMAR_LATE_ENTRY(kCairo, void, cairo_scale, (cairo_t * cr, double x, double y), (cr, x, y))
+VELMAR_LATE_ENTRY(kCairo, void, cairo_set_line_width, (cairo_t * cr, double width), (cr, width))
+VELMAR_LATE_ENTRY(kCairo, void, cairo_set_source_rgb, (cairo_t * cr, double red, double green, double blue),
+                  (cr, red, green, blue))
+VELMAR_LATE_ENTRY(kCairo, void, cairo_set_source_surface, (cairo_t * cr, cairo_surface_t* surface, double x, double y),
+                  (cr, surface, x, y))
+VELMAR_LATE_ENTRY(kCairo, cairo_pattern_t*, cairo_get_source, (cairo_t * cr), (cr))
+VELMAR_LATE_ENTRY(kCairo, void, cairo_pattern_set_filter, (cairo_pattern_t * pattern, cairo_filter_t filter),
+                  (pattern, filter))
+
+VELMAR_LATE_ENTRY(kPango, PangoFontDescription*, pango_font_description_from_string, (const char* text), (text))
+VELMAR_LATE_ENTRY(kPango, void, pango_font_description_free, (PangoFontDescription * description), (description))
+VELMAR_LATE_ENTRY(kPango, void, pango_layout_set_text, (PangoLayout * layout, const char* text, int length),
+                  (layout, text, length))
+VELMAR_LATE_ENTRY(kPango, void, pango_layout_set_font_description,
+                  (PangoLayout * layout, const PangoFontDescription* description), (layout, description))
+VELMAR_LATE_ENTRY(kPango, void, pango_layout_set_width, (PangoLayout * layout, int width), (layout, width))
+VELMAR_LATE_ENTRY(kPango, void, pango_layout_set_wrap, (PangoLayout * layout, PangoWrapMode wrap), (layout, wrap))
+VELMAR_LATE_ENTRY(kPango, void, pango_layout_set_alignment, (PangoLayout * layout, PangoAlignment alignment),
+                  (layout, alignment))
+VELMAR_LATE_ENTRY(kPango, void, pango_layout_get_size, (PangoLayout * layout, int* width, int* height),
+                  (layout, width, height))
+VELMAR_LATE_ENTRY(kPango, PangoContext*, pango_layout_get_context, (PangoLayout * layout), (layout))
+VELMAR_LATE_ENTRY(kPango, void, pango_layout_context_changed, (PangoLayout * layout), (layout))
+VELMAR_LATE_ENTRY(kPangoCairo, PangoLayout*, pango_cairo_create_layout, (cairo_t * cr), (cr))
+VELMAR_LATE_ENTRY(kPangoCairo, void, pango_cairo_show_layout, (cairo_t * cr, PangoLayout* layout), (cr, layout))
+VELMAR_LATE_ENTRY(kPangoCairo, void, pango_cairo_context_set_resolution, (PangoContext * context, double dpi),
+                  (context, dpi))
+
+VELMAR_LATE_ENTRY(kGobject, void, g_object_unref, (gpointer object), (object))
+VELMAR_LATE_ENTRY(kGlib, GChecksum*, g_checksum_new, (GChecksumType type), (type))
+VELMAR_LATE_ENTRY(kGlib, void, g_checksum_update, (GChecksum * checksum, const guchar* data, gssize length),
+                  (checksum, data, length))
+VELMAR_LATE_ENTRY(kGlib, const gchar*, g_checksum_get_string, (GChecksum * checksum), (checksum))
+VELMAR_LATE_ENTRY(kGlib, void, g_checksum_free, (GChecksum * checksum), (checksum))
+}
