@@ -33,11 +33,10 @@ void RestoreCells(Screen& screen, const std::vector<Cell>& cells, int left, int 
 void OpenPopup(Ui& ui, int left, int top, int right, int bottom, Colour fg, Colour bg, int frameStyle) {
     WindowState& w = ui.windows;
     if (static_cast<int>(w.stack.size()) >= kMaxPopups) {
-        // Nothing is drawn either, so the windows below and what they saved stay intact.
-        w.windowError = 2;
+        // Nothing is drawn either, so the windows below and what they saved stay intact. Nothing
+        // reads a failure code, so none is kept.
         return;
     }
-    w.windowError = 0;
     bool shadow = HasShadow(left, frameStyle);
     PopupWindow win;
     win.left = shadow ? left - 1 : left;
@@ -67,7 +66,6 @@ void ClosePopup(Ui& ui) {
     RestoreCells(ui.screen, win.saved, win.left, win.top, win.right, win.bottom);
     MoveCursor(ui, win.cursorCol, win.cursorRow);
     ui.screen.cursor = win.cursor;
-    w.windowError = 0;
 }
 
 std::uint8_t MessagePopup(Ui& ui, int col, int row, Colour fg, Colour bg, int frameStyle, const std::string& text) {

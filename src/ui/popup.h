@@ -22,8 +22,7 @@ struct PopupWindow {
 constexpr int kMaxPopups = 10;
 
 struct WindowState {
-    std::vector<PopupWindow> stack;  // PopupStack, last opened at the back
-    int windowError = 0;             // WindowError
+    std::vector<PopupWindow> stack;   // PopupStack, last opened at the back
     Colour shadowColour = kDarkGrey;  // ShadowColour
 };
 

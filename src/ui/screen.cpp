@@ -121,7 +121,6 @@ void FillArea(Ui& ui, int left, int top, int right, int bottom, Colour fg, Colou
     if (width > kMaxText) width = 1;
     std::string run(static_cast<std::size_t>(std::max(width, 0)), ch);
     for (int row = top; row <= bottom; ++row) WriteTextKeepColour(ui, left, row, run);
-    ui.windows.windowError = 0;
 }
 
 void ClearArea(Ui& ui, int left, int top, int right, int bottom, Colour fg, Colour bg) {

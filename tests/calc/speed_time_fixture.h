@@ -7,15 +7,14 @@
 
 #include <array>
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/session_record.h"
 #include "calc/framework.h"
 #include "support/block_log.h"
+#include "support/file_bytes.h"
 #include "support/screen_assert.h"
 #include "support/virtual_platform.h"
 #include "ui/ui.h"
@@ -57,11 +56,8 @@ struct RecordedScreenTest : ::testing::Test {
 
     // The lines the calculations added after the two header lines, without their CR LF.
     std::vector<std::string> blockLines() const {
-        std::ifstream in(dir / "session.txt", std::ios::binary);
-        std::ostringstream bytes;
-        bytes << in.rdbuf();
         std::vector<std::string> lines;
-        const std::string all = bytes.str();
+        const std::string all = velmar::test::Slurp(dir / "session.txt");
         std::size_t at = 0;
         while (at < all.size()) {
             std::size_t end = all.find("\r\n", at);

@@ -14,8 +14,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -27,6 +25,7 @@
 #include "app/main_menu.h"
 #include "platform/beside_record.h"
 #include "platform/fatal.h"
+#include "support/file_bytes.h"
 #include "support/record_check.h"
 #include "stream_platform.h"
 #include "work_directory.h"
@@ -72,11 +71,6 @@ std::optional<std::string> PictureFault(const std::string& bytes) {
     return std::nullopt;
 }
 
-std::string Slurp(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 // Block n of a record as the command line prints it (LF line ends); empty when there is none.
 std::string PrintedBlock(const std::string& record, int n) {
     std::string block;
@@ -102,7 +96,7 @@ std::optional<std::string> CaseFileFault(const fs::path& path) {
     for (const fs::directory_entry& entry : fs::directory_iterator(path.parent_path(), error)) {
         if (entry.path() == path || !entry.is_regular_file()) continue;
         if (velmar::platform::BesideRecordPath(entry.path().string(), n, ".case") != path.string()) continue;
-        if (PrintedBlock(Slurp(entry.path()), n) == out.str()) return std::nullopt;
+        if (PrintedBlock(velmar::test::Slurp(entry.path()), n) == out.str()) return std::nullopt;
     }
     return "no record holds the block it gives";
 }
@@ -115,8 +109,7 @@ void CheckAndClearRecords() {
     for (const fs::directory_entry& entry : fs::directory_iterator(WorkDirectory(), error)) entries.push_back(entry);
     for (const fs::directory_entry& entry : entries) {
         if (entry.is_regular_file()) {
-            std::ifstream in(entry.path(), std::ios::binary);
-            const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+            const std::string bytes = velmar::test::Slurp(entry.path());
             const auto fault = bytes.rfind(kPngSignature, 0) == 0 ? PictureFault(bytes)
                                : bytes.rfind("case = ", 0) == 0 ? CaseFileFault(entry.path())
                                                                  : velmar::test::RecordFault(entry.path().string());

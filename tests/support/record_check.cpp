@@ -1,8 +1,9 @@
 #include "support/record_check.h"
 
-#include <fstream>
-#include <iterator>
+#include <filesystem>
 #include <vector>
+
+#include "support/file_bytes.h"
 
 namespace velmar::test {
 namespace {
@@ -17,9 +18,8 @@ constexpr BlockKind kBlocks[] = {{"Program: ", 6}, {"Initial:  ", 13}, {"Dravik 
 }  // namespace
 
 std::optional<std::string> RecordFault(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return "cannot be read";
-    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (!std::filesystem::is_regular_file(path)) return "cannot be read";
+    const std::string bytes = Slurp(path);
     const std::string header = "Summary of Session: \r\n" + std::string(49, '=') + " \r\n";
     if (bytes.compare(0, header.size(), header) != 0) return "no header";
 

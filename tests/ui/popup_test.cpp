@@ -29,7 +29,6 @@ TEST_F(PopupTest, DoubleFrameWithShadowSavesTheShadowAndRestoresEverything) {
     EXPECT_EQ(w.right, 70);
     EXPECT_EQ(w.bottom, 16);
     EXPECT_EQ(w.saved.size(), 62u * 7u);
-    EXPECT_EQ(ui.windows.windowError, 0);
 
     EXPECT_EQ(ui.screen.at(10, 10).ch, 0xC9);
     EXPECT_EQ(ui.screen.at(70, 15).ch, 0xBC);
@@ -87,25 +86,25 @@ TEST_F(PopupTest, NestedWindowsCloseInReverseOrder) {
     EXPECT_TRUE(ui.screen.cells == base);
 }
 
-TEST_F(PopupTest, AnEleventhWindowChangesNothing) {
+TEST_F(PopupTest, AnEleventhWindowChangesNothingAndTheTenthClosesOverWhatItCovered) {
     for (int i = 0; i < kMaxPopups; ++i) OpenPopup(ui, 2 + i, 2 + i, 20 + i, 8 + i, kWhite, kRed, 6);
     ASSERT_EQ(ui.windows.stack.size(), 10u);
     auto cells = ui.screen.cells;
     OpenPopup(ui, 40, 10, 60, 20, kYellow, kBlue, 2);
-    EXPECT_EQ(ui.windows.windowError, 2);
     EXPECT_EQ(ui.windows.stack.size(), 10u);
     EXPECT_TRUE(ui.screen.cells == cells);
+    // Had the eleventh saved anything, the tenth would now close over the wrong cells.
     ClosePopup(ui);
-    EXPECT_EQ(ui.windows.windowError, 0);
     EXPECT_EQ(ui.windows.stack.size(), 9u);
+    EXPECT_TRUE(AreaHolds(ui.screen, 29, 11, 29, 18, '\xB1', kWhite, kBlue));  // only the tenth covered it
+    OpenPopup(ui, 40, 10, 60, 20, kYellow, kBlue, 2);
+    EXPECT_EQ(ui.windows.stack.size(), 10u);
 }
 
 TEST_F(PopupTest, ClosePopupWithNoWindowDoesNothing) {
     auto cells = ui.screen.cells;
-    ui.windows.windowError = 3;
     ClosePopup(ui);
     EXPECT_TRUE(ui.screen.cells == cells);
-    EXPECT_EQ(ui.windows.windowError, 3);
 }
 
 TEST_F(PopupTest, MessagePopupShowsTheTextReturnsTheKeyAndRestores) {

@@ -60,11 +60,9 @@ TEST_F(ScreenTest, WriteCentredBetweenColumns) {
     EXPECT_TRUE(HasText(ui.screen, 10, 7, "1234567"));
 }
 
-TEST_F(ScreenTest, FillAreaColoursAndFillsAndClearsWindowError) {
-    ui.windows.windowError = 2;
+TEST_F(ScreenTest, FillAreaColoursAndFills) {
     FillArea(ui, 1, 1, 80, 22, kWhite, kBlue, '\xB1');
     EXPECT_TRUE(AreaHolds(ui.screen, 1, 1, 80, 22, '\xB1', kWhite, kBlue));
-    EXPECT_EQ(ui.windows.windowError, 0);
     EXPECT_TRUE(AreaHolds(ui.screen, 1, 23, 80, 23, ' ', kLightGrey, kBlack));
 }
 
