@@ -58,7 +58,7 @@ void ShowIt(ui::Ui& ui, DamageState& state) {
 
 void DamageModule(ui::Ui& ui) {
     DamageState state;
-    state.PopupsAtEntry = ui.windows.stack.size();
+    state.PopupsAtEntry = ui.windows.PopupStack.size();
     ui::ClearScreen(ui);
     while (!state.Quit) {
         SetUpModuleMenu(ui, state.ModuleMenu);

@@ -13,7 +13,7 @@ std::uint8_t ReadKeyCode(Ui& ui) {
         if (!k) continue;
         if (k->extended && !key::IsKnownExtendedCode(k->code)) continue;
         if (!k->extended && k->code == 0) continue;
-        ui.keys.extendedKey = k->extended;
+        ui.keys.ExtendedKey = k->extended;
         return k->code;
     }
 }
