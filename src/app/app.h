@@ -2,6 +2,7 @@
 // The application context of one run: the user interface and the session record.
 
 #include "calc/framework.h"
+#include "calc/result_studies.h"
 #include "app/session_record.h"
 #include "platform/platform.h"
 #include "ui/ui.h"
@@ -9,9 +10,10 @@
 namespace velmar::app {
 
 struct App {
-    explicit App(platform::Platform& p) : ui(p), calc{ui, session} {}
+    explicit App(platform::Platform& p) : ui(p), calc{ui, session, &studies} {}
     ui::Ui ui;
     SessionRecord session;
+    calc::ResultStudies studies;
     calc::CalcContext calc;
 };
 

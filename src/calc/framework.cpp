@@ -1,6 +1,8 @@
 #include "calc/framework.h"
 
 #include "calc/outcome.h"
+#include "calc/registry.h"
+#include "calc/result_studies.h"
 #include "ui/form.h"
 #include "ui/keyboard.h"
 #include "ui/popup.h"
@@ -73,11 +75,21 @@ void ChooseFormColours(CalcContext& ctx) {
 void OpenResultWindow(CalcContext& ctx) {
     ui::OpenPopup(ctx.ui, 1, 12, 80, 21, ui::kWhite, ui::kBlue, 2);
     ui::WriteCentred(ctx.ui, 21, ui::kWhite, ui::kBlue, " Press any key to continue... ");
+    WriteStudyKey(ctx, ui::kWhite, ui::kBlue);
+}
+
+void WriteStudyKey(CalcContext& ctx, platform::Colour fg, platform::Colour bg) {
+    // Right of the centred text (columns 25 to 54), which stays where it is.
+    if (ctx.studies && ctx.studies->offered()) ui::WriteText(ctx.ui, 66, 21, fg, bg, " F5 Study ");
 }
 
 void WaitAndCloseResultWindow(CalcContext& ctx) {
-    // The key stays unread: it is the first answer to "Do Another?".
-    ui::WaitUntilKeyWaiting(ctx.ui);
+    // The key stays unread: it is the first answer to "Do Another?". F5 alone is taken.
+    if (ctx.studies && ctx.studies->offered()) {
+        while (ui::WaitAndTakeExtendedKey(ctx.ui, ui::key::kF5)) ctx.studies->run(ctx);
+    } else {
+        ui::WaitUntilKeyWaiting(ctx.ui);
+    }
     ui::ClosePopup(ctx.ui);
 }
 
@@ -106,6 +118,8 @@ void ShowAndRecord(CalcContext& ctx, const std::string& title, const std::string
 }
 
 void AskAnother(CalcContext& ctx, bool& repeat) {
+    // A study recorded at the result window follows the calculation's block.
+    if (ctx.studies) ctx.studies->appendPending(ctx.session);
     ui::ReadYesNo(ctx.ui, 27, 22, "Do Another?", 1, repeat);
 }
 
@@ -128,9 +142,12 @@ void RunCalcScreenWith(CalcContext& ctx, const ScreenDef& def, const ResultStep&
     // The form binds to these values: the vector keeps its size for the whole screen.
     Values values = PresetValues(def);
     bool repeat = true;
+    const RegisteredScreen* registered = ScreenOfDefinition(def);
     while (repeat) {
         RunInputPass(ctx, def, values);
+        if (ctx.studies && registered) ctx.studies->offer(*registered, values);
         resultStep(ctx, values);
+        if (ctx.studies) ctx.studies->withdraw();
         AskAnother(ctx, repeat);
     }
     ui::Dispose_fields(ctx.ui);

@@ -10,6 +10,7 @@
 #include "calc/result_text.h"
 #include "calc/screen_def.h"
 #include "calc/session_log.h"
+#include "platform/cell.h"
 
 namespace velmar::ui {
 struct Ui;
@@ -18,10 +19,13 @@ struct Ui;
 namespace velmar::calc {
 
 struct Outcome;
+class ResultStudies;
 
 struct CalcContext {
     ui::Ui& ui;
     SessionLog& session;
+    // F5 at a result window; none: F5 is a key like any other there.
+    ResultStudies* studies = nullptr;
 };
 
 // Runs a plain screen until "Do Another?" is answered N.
@@ -53,7 +57,12 @@ void ShowResult(CalcContext& ctx, const std::string& formula1, const std::string
 // The result window's frame and bottom line, and its wait: the key that closes the window is
 // left unread. For screens that write their own result layout between the two.
 void OpenResultWindow(CalcContext& ctx);
+// F5 at the window opens the study window while a pass offers its study; the window waits
+// again when the study window closes.
 void WaitAndCloseResultWindow(CalcContext& ctx);
+// " F5 Study " on the bottom line right of " Press any key to continue... ", while a study is
+// offered.
+void WriteStudyKey(CalcContext& ctx, platform::Colour fg, platform::Colour bg);
 // ShowResult with the value's text, or kNoValueText where the value has none; then the session
 // block while a session record is active (never for a missing value).
 void ShowAndRecord(CalcContext& ctx, const std::string& title, const std::string& formula1,

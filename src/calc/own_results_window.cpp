@@ -12,6 +12,7 @@ const char* const kNoValueCell = "--";
 void OpenOwnResultsWindow(CalcContext& ctx, int top) {
     ui::OpenPopup(ctx.ui, 1, top, 80, 21, ui::kWhite, ui::kBlack, 2);
     ui::WriteCentred(ctx.ui, 21, ui::kWhite, ui::kBlack, " Press any key to continue... ");
+    WriteStudyKey(ctx, ui::kWhite, ui::kBlack);
 }
 
 std::optional<std::string> CellNumber(std::optional<Real> value, int decimals) {

@@ -51,6 +51,7 @@ RegisteredScreen Named(const std::string& title, std::vector<ScreenInput> inputs
 // A plain screen; name given where titles are shared.
 RegisteredScreen Plain(const ScreenDef& def, const std::string& name = "") {
     RegisteredScreen s = Named(def.title, InputsOf(def.fields), name, def.record);
+    s.definition = &def;
     s.run = [&def](CalcContext& ctx) { RunCalcScreen(ctx, def); };
     s.evaluate = [&def](const Values& v) { return PlainOutcome(def, v); };
     s.numbers = [&def](const Values& v) { return PlainNumbers(def, v); };
@@ -61,6 +62,7 @@ RegisteredScreen Plain(const ScreenDef& def, const std::string& name = "") {
 RegisteredScreen Own(const ScreenDef& def, void (*run)(CalcContext&), std::function<Outcome(const Values&)> evaluate,
                      decltype(RegisteredScreen::numbers) numbers = {}) {
     RegisteredScreen s = Named(def.title, InputsOf(def.fields), "", def.record);
+    s.definition = &def;
     s.run = run;
     s.evaluate = std::move(evaluate);
     s.numbers = numbers ? std::move(numbers) : [e = s.evaluate](const Values& v) { return NumbersOf(e(v)); };
@@ -202,6 +204,12 @@ const std::vector<RegisteredScreen>& Screens() {
 const RegisteredScreen* FindScreen(std::string_view name) {
     for (const RegisteredScreen& s : Screens())
         if (s.name == name) return &s;
+    return nullptr;
+}
+
+const RegisteredScreen* ScreenOfDefinition(const ScreenDef& def) {
+    for (const RegisteredScreen& s : Screens())
+        if (s.definition == &def) return &s;
     return nullptr;
 }
 

@@ -90,6 +90,8 @@ struct RegisteredScreen {
     // The numbers of a pass alone, as evaluate gives them but without writing any text, for the
     // many passes of a range; nothing where the formula has no value.
     std::function<std::optional<std::vector<ResultNumber>>(const Values&)> numbers;
+    // The definition whose form's values are the inputs; none where the screen reads them otherwise.
+    const ScreenDef* definition = nullptr;
 };
 
 // In the order of the submenus: Screens()[i].id is ScreenId(i).
@@ -97,6 +99,8 @@ const std::vector<RegisteredScreen>& Screens();
 const RegisteredScreen& ScreenOf(ScreenId id);
 // Nothing where no screen has the name.
 const RegisteredScreen* FindScreen(std::string_view name);
+// The screen whose inputs are the fields of this definition; nothing where none is.
+const RegisteredScreen* ScreenOfDefinition(const ScreenDef& def);
 // Runs the screen full screen.
 void RunScreen(CalcContext& ctx, ScreenId id);
 

@@ -36,6 +36,14 @@ std::string DecelBlockLines(const DecelBlock& b) {
     return lines;
 }
 
+std::string StudyBlockLines(const StudyBlock& b) {
+    std::string lines;
+    AddRecordLine(lines, "Study: " + b.title);
+    for (const std::string& line : b.lines) AddRecordLine(lines, line);
+    AddRecordLine(lines, RecordRule(48));
+    return lines;
+}
+
 }  // namespace
 
 void AddRecordLine(std::string& out, std::string_view line) {
@@ -54,6 +62,7 @@ std::string RecordHeader() {
 
 std::string RecordBlockLines(const RecordBlock& block) {
     if (const auto* calc = std::get_if<CalcBlock>(&block)) return CalcBlockLines(*calc);
+    if (const auto* study = std::get_if<StudyBlock>(&block)) return StudyBlockLines(*study);
     return DecelBlockLines(std::get<DecelBlock>(block));
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 namespace velmar::core {
 
@@ -22,7 +23,14 @@ struct DecelBlock {
     friend bool operator==(const DecelBlock&, const DecelBlock&) = default;
 };
 
-using RecordBlock = std::variant<CalcBlock, DecelBlock>;
+// An uncertainty study of the calculation before it: "Study: " and the title, then its lines.
+struct StudyBlock {
+    std::string title;
+    std::vector<std::string> lines;
+    friend bool operator==(const StudyBlock&, const StudyBlock&) = default;
+};
+
+using RecordBlock = std::variant<CalcBlock, DecelBlock, StudyBlock>;
 
 // Adds one line, cut to the longest line a record holds (255), and its CR LF.
 void AddRecordLine(std::string& out, std::string_view line);

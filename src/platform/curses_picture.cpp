@@ -18,6 +18,8 @@ void CursesPlatform::showPicture(const graphics::Raster& picture) {
         terminal.suspendFd = suspend_->fd();
         terminal.takeSuspend = [this] { return suspend_->take(); };
     }
+    terminal.continueFd = continued_->fd();
+    terminal.takeContinue = [this] { return continued_->take(); };
     terminal.nowMs = [this] { return nowMs(); };
     terminal.facts = FactsFromEnvironment([this](const std::string& name) { return environment(name); });
     const std::string colourTerm = environment("COLORTERM").value_or("");

@@ -62,6 +62,7 @@ CursesPlatform::CursesPlatform() : screen_(std::make_unique<ScreenHandle>()) {
     struct sigaction stop {};
     if (sigaction(SIGTSTP, nullptr, &stop) == 0 && stop.sa_handler == SIG_DFL)
         suspend_ = std::make_unique<SignalPipe>(SIGTSTP);
+    continued_ = std::make_unique<SignalPipe>(SIGCONT);
     screen_->screen = newterm(nullptr, stdout, stdin);
     if (screen_->screen == nullptr) {
         const char* term = std::getenv("TERM");
@@ -159,6 +160,7 @@ void CursesPlatform::leaveCurses(bool ended) {
     }
     resize_.reset();
     suspend_.reset();
+    continued_.reset();
     if (restore_) {
         restore_->restoreMode();
         restore_.reset();
@@ -328,9 +330,12 @@ void CursesPlatform::readInput(int timeoutMs) {
             escDelayWait = true;
         }
     }
-    pollfd fds[3] = {{STDIN_FILENO, POLLIN, 0}, {resize_->fd(), POLLIN, 0}, {suspend_ ? suspend_->fd() : -1, POLLIN, 0}};
+    pollfd fds[4] = {{STDIN_FILENO, POLLIN, 0},
+                     {resize_->fd(), POLLIN, 0},
+                     {suspend_ ? suspend_->fd() : -1, POLLIN, 0},
+                     {continued_->fd(), POLLIN, 0}};
     int ready;
-    do ready = poll(fds, 3, timeoutMs);
+    do ready = poll(fds, 4, timeoutMs);
     while (ready < 0 && errno == EINTR && timeoutMs < 0);
     if (ready <= 0) {
         if (escDelayWait) decodeInput(true);
@@ -338,6 +343,10 @@ void CursesPlatform::readInput(int timeoutMs) {
     }
     if ((fds[2].revents & POLLIN) && suspend_->take()) {
         suspend();
+        return;
+    }
+    if ((fds[3].revents & POLLIN) && continued_->take()) {
+        takeOverAgain();
         return;
     }
     if ((fds[1].revents & POLLIN) && resize_->take()) followTerminalSize();
@@ -439,6 +448,7 @@ void CursesPlatform::leaveScreen() {
 // Curses takes the terminal over again as it was and shows the screen again; a size changed
 // meanwhile is then handled as any resize.
 void CursesPlatform::resumeScreen() {
+    continued_->take();  // a continue meanwhile is answered by this
     reset_prog_mode();
     // curses takes the terminal over again (alternate screen, keypad mode), then the writer
     // paints it all.
@@ -452,6 +462,16 @@ void CursesPlatform::resumeScreen() {
     else
         paint();
     followTerminalSize();
+}
+
+// A stop from outside gave the terminal back to nobody: the shell (or whoever held it meanwhile)
+// may have set its own modes and written over the screen. Curses leaves the terminal, keeping the
+// modes it works in, and takes it over again as after the keyboard's stop.
+void CursesPlatform::takeOverAgain() {
+    handBack();
+    giveCursorStyleBack();
+    endwin();
+    resumeScreen();
 }
 
 void CursesPlatform::suspend() {
@@ -475,13 +495,18 @@ void CursesPlatform::runCommandInterpreter(const std::string& banner, const std:
 void CursesPlatform::waitForEnter() {
     restore_->restoreMode();
     for (;;) {
-        pollfd fds[2] = {{STDIN_FILENO, POLLIN, 0}, {suspend_ ? suspend_->fd() : -1, POLLIN, 0}};
-        if (poll(fds, 2, -1) < 0) {
+        pollfd fds[3] = {{STDIN_FILENO, POLLIN, 0}, {suspend_ ? suspend_->fd() : -1, POLLIN, 0}, {continued_->fd(), POLLIN, 0}};
+        if (poll(fds, 3, -1) < 0) {
             if (errno == EINTR) continue;
             return;
         }
         if ((fds[1].revents & POLLIN) && suspend_->take()) {
             StopAsTheKeyboardAsks();
+            restore_->restoreMode();
+            continued_->take();
+            continue;
+        }
+        if ((fds[2].revents & POLLIN) && continued_->take()) {
             restore_->restoreMode();
             continue;
         }

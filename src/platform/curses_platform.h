@@ -68,11 +68,13 @@ private:
     void giveCursorStyleBack();
     void resumeScreen();
     void suspend();
+    void takeOverAgain();  // after a stop from outside
     void waitForEnter();
 
     std::unique_ptr<TerminalRestore> restore_;
     std::unique_ptr<SignalPipe> resize_;
     std::unique_ptr<SignalPipe> suspend_;  // none where the keyboard's stop was ignored at start
+    std::unique_ptr<SignalPipe> continued_;  // a stop from outside (kill -STOP, a debugger) has ended
     struct ScreenHandle;
     std::unique_ptr<ScreenHandle> screen_;
     CursesKeys keys_;

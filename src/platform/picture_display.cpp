@@ -80,10 +80,13 @@ private:
     bool read(int timeoutMs) {
         const std::optional<int> expiry = filter_.msUntilExpiry(t_.nowMs());
         if (expiry && (timeoutMs < 0 || *expiry < timeoutMs)) timeoutMs = *expiry;
-        pollfd fds[3] = {{t_.inFd, POLLIN, 0}, {t_.resizeFd, POLLIN, 0}, {t_.suspendFd, POLLIN, 0}};
-        const int ready = poll(fds, 3, timeoutMs);  // a negative descriptor is left out
+        pollfd fds[4] = {{t_.inFd, POLLIN, 0}, {t_.resizeFd, POLLIN, 0}, {t_.suspendFd, POLLIN, 0}, {t_.continueFd, POLLIN, 0}};
+        const int ready = poll(fds, 4, timeoutMs);  // a negative descriptor is left out
         bool resized = false;
         if (ready > 0 && (fds[2].revents & POLLIN) && t_.takeSuspend && t_.takeSuspend()) suspend();
+        // After a stop from outside, whoever held the terminal meanwhile may have changed its
+        // modes and the screen: both are set again.
+        if (ready > 0 && (fds[3].revents & POLLIN) && t_.takeContinue && t_.takeContinue()) comeBack();
         if (ready > 0 && (fds[0].revents & (POLLIN | POLLHUP | POLLERR))) {
             char buffer[256];
             const ssize_t n = ::read(t_.inFd, buffer, sizeof buffer);
@@ -170,6 +173,7 @@ private:
     void suspend() {
         leave();
         StopAsTheKeyboardAsks();
+        if (t_.takeContinue) t_.takeContinue();  // answered here
         haveShellMode_ = tcgetattr(t_.inFd, &shellMode_) == 0;
         comeBack();
     }

@@ -27,6 +27,8 @@ struct PictureTerminal {
     std::function<bool()> takeResize;   // clears it
     int suspendFd = -1;                 // readable after a stop signal (SIGTSTP) from elsewhere
     std::function<bool()> takeSuspend;  // clears it
+    int continueFd = -1;                 // readable after a stop from outside has ended (SIGCONT)
+    std::function<bool()> takeContinue;  // clears it
     std::function<std::int64_t()> nowMs;
     TerminalFacts facts;
     SymbolColours colours;

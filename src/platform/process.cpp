@@ -31,10 +31,23 @@ constexpr std::array kKeyboardSignals = {SIGINT, SIGQUIT, SIGTSTP};
     _exit(127);
 }
 
+// The terminal back to this process's group after a program that took it. A process outside the
+// terminal's foreground may set it only with SIGTTOU blocked.
+void TakeTerminalBack() {
+    if (tcgetpgrp(STDIN_FILENO) == getpgrp()) return;
+    sigset_t ttou, before;
+    sigemptyset(&ttou);
+    sigaddset(&ttou, SIGTTOU);
+    sigprocmask(SIG_BLOCK, &ttou, &before);
+    tcsetpgrp(STDIN_FILENO, getpgrp());
+    sigprocmask(SIG_SETMASK, &before, nullptr);
+}
+
 }  // namespace
 
 std::optional<int> RunProgramAndWait(const std::string& program) {
     if (program.empty()) return std::nullopt;
+    const bool heldTerminal = tcgetpgrp(STDIN_FILENO) == getpgrp();
 
     // Ignore the keyboard signals before the fork, so none can end this process in between.
     struct sigaction ignore {};
@@ -71,18 +84,28 @@ std::optional<int> RunProgramAndWait(const std::string& program) {
 
     // A program without job control of its own stops on the keyboard's stop signal while this
     // process, which ignores it, would wait for ever: a stopped program is continued at once, so
-    // the user goes on with it and ends it as usual.
+    // the user goes on with it and ends it as usual. One that put itself in a process group of
+    // its own stops when it touches the terminal (SIGTTIN, SIGTTOU): it is given the terminal, as
+    // a shell's fg does, and continued once; where the terminal is not ours to give it stays
+    // stopped until someone else continues or ends it, as under a shell.
     int status = 0;
     pid_t waited;
     for (;;) {
         waited = waitpid(pid, &status, WUNTRACED);
         if (waited < 0 && errno == EINTR) continue;
         if (waited == pid && WIFSTOPPED(status)) {
-            kill(pid, SIGCONT);
+            const int stop = WSTOPSIG(status);
+            if (stop != SIGTTIN && stop != SIGTTOU) {
+                kill(pid, SIGCONT);
+            } else if (const pid_t group = getpgid(pid); heldTerminal && group > 0 && group != getpgrp() &&
+                                                          tcsetpgrp(STDIN_FILENO, group) == 0) {
+                kill(-group, SIGCONT);
+            }
             continue;
         }
         break;
     }
+    if (heldTerminal) TakeTerminalBack();
     restoreSignals();
 
     if (got > 0 || waited < 0) return std::nullopt;

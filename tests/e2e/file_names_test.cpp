@@ -33,13 +33,7 @@ TEST_P(TypedFileName, NamesTheRecordAsTypedWhileItsContentsStayCp437) {
     ASSERT_TRUE(t.waitUntil([&] { return MainMenuWhole(t); })) << t.screenDump();
 
     // One calculation appends its block to the same file.
-    t.send("\x1bOB");
-    t.settle();
-    t.send("\r");
-    ASSERT_TRUE(t.waitUntil([&] { return ScreenHas(t, "Speed to Slide to Stop"); })) << t.screenDump();
-    t.settle();
-    t.send("\r");
-    ASSERT_TRUE(t.waitUntil([&] { return ScreenHas(t, "PRESS F10 TO END INPUT"); })) << t.screenDump();
+    OpenSpeedToSlideToStop(t);
     t.send("100\r0.7\x1b[21~");
     ASSERT_TRUE(t.waitUntil([&] { return ScreenHas(t, "46.02 MPH"); })) << t.screenDump();
     t.send("n");

@@ -50,6 +50,27 @@ INSTANTIATE_TEST_SUITE_P(
                       PictureCase{"escape", "symbols", true, "\x1b", "27 "}),
     [](const ::testing::TestParamInfo<PictureCase>& param) { return std::string(param.param.name); });
 
+// Over a slow link the terminal's answers to the picture's questions may come long after the
+// wait for them has ended: a second after the picture, they never become keys, and the keys typed
+// after them arrive exactly.
+TEST(PictureLateAnswers, ComeASecondLateAndAreNeverKeys) {
+    PtyTerminal t(VELMAR_PROBE, {.args = {"picture"}, .env = {{"VELMAR_GRAPHICS", std::nullopt}, {"NO_COLOR", "1"}},
+                                 .answerQueries = false});
+    ASSERT_TRUE(t.waitUntil([&] { return PictureShown(t); })) << t.screenDump();
+    t.send("x");
+    ASSERT_TRUE(t.waitForText(1, 2, "picture done")) << t.screenDump();
+    ASSERT_TRUE(t.waitForText(1, 1, "keys: 120 ")) << t.screenDump();
+    usleep(1000000);
+    t.send("\x1b_Gi=31;OK\x1b\\\x1b[4;500;800t\x1b[6;20;10t\x1b[?64;1;2;4;6;9;15;16;17;18;21;22;28c");
+    t.send("ab\x1bOA\r");
+    const std::string keys = "keys: 120 97 98 200x 13 ";
+    ASSERT_TRUE(t.waitForText(1, 1, keys)) << t.screenDump();
+    t.settle();
+    EXPECT_EQ(t.row(1), keys + std::string(80 - keys.size(), ' '));
+    t.send("\x18");
+    EXPECT_EQ(t.waitExit(), 0);
+}
+
 // Sizes no screen has, from the window-size ioctl or the answers, are passed over for the common
 // cell: the picture comes at once, of the size 80 x 25 cells of 10 x 20 pixels give it, and the
 // program goes on.

@@ -273,6 +273,8 @@ void PtyTerminal::resize(int cols, int rows) {
 
 void PtyTerminal::signal(int sig) { kill(pid_, sig); }
 
+pid_t PtyTerminal::foregroundGroup() const { return tcgetpgrp(master_); }
+
 termios PtyTerminal::mode() const {
     termios t{};
     tcgetattr(master_, &t);

@@ -78,6 +78,8 @@ public:
     void resize(int cols, int rows);
     void signal(int sig);
     pid_t pid() const { return pid_; }
+    // The process group the terminal is given to (the foreground job under a shell).
+    pid_t foregroundGroup() const;
     // The pseudo-terminal's mode as the program left it.
     termios mode() const;
     // Bytes the program wrote so far.

@@ -67,6 +67,17 @@ inline void CreateSessionRecord(PtyTerminal& t, const std::string& utf8Name) {
     t.send("\r");
 }
 
+// From the main menu to the form of "Speed to Slide to Stop", waiting for its F10 line.
+inline void OpenSpeedToSlideToStop(PtyTerminal& t) {
+    t.send("\x1bOB");
+    t.settle();
+    t.send("\r");
+    ASSERT_TRUE(t.waitUntil([&] { return ScreenHas(t, "Speed to Slide to Stop"); })) << t.screenDump();
+    t.settle();
+    t.send("\r");
+    ASSERT_TRUE(t.waitUntil([&] { return ScreenHas(t, "PRESS F10 TO END INPUT"); })) << t.screenDump();
+}
+
 using test::WithTempDir;
 
 }  // namespace velmar::e2e

@@ -2,6 +2,7 @@
 // resizes, signals, a runtime error, the command interpreter; and no CPU while it waits.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <cstdlib>
@@ -139,6 +140,27 @@ TEST_F(CommandInterpreter, OneThatCannotStartEndsItsStepSilently) {
     EXPECT_EQ(t.waitExit(), 0);
 }
 
+// A program that puts itself in a process group of its own, as a shell with job control does,
+// stops when it reads the terminal: it is given the terminal, reads, and Velmar has it back after.
+TEST_F(CommandInterpreter, OneThatReadsTheTerminalFromAGroupOfItsOwnIsGivenTheTerminal) {
+    const std::string reader = dir_ + "/reader";
+    std::ofstream(reader) << "#!/usr/bin/perl\nsetpgrp(0, 0);\nmy $line = <STDIN>;\nprint \"read: $line\";\n";
+    chmod(reader.c_str(), 0755);
+    PtyTerminal t(VELMAR_BINARY, {.args = {}, .env = {{"COMSPEC", reader}}});
+    ChooseExitToDos(t);
+    ASSERT_TRUE(t.waitUntil([&] { return ScreenHas(t, "DOS SHELL: Type EXIT"); })) << t.screenDump();
+    t.settle();
+    t.send("hello\r");
+    ASSERT_TRUE(t.waitUntil([&] { return ScreenHas(t, "read: hello"); }, 5000)) << t.screenDump();
+    t.settle();
+    EXPECT_EQ(t.foregroundGroup(), t.pid());
+    EXPECT_LT(CpuMs(t.pid()), 1000);  // no stop and continue in a loop
+    t.send("\r");
+    ASSERT_TRUE(t.waitUntil([&] { return MainMenuWhole(t); })) << t.screenDump();
+    t.send("q");
+    EXPECT_EQ(t.waitExit(), 0);
+}
+
 // Velmar under a shell with job control, as a user starts it: the keyboard's stop then stops.
 struct ShellSession {
     explicit ShellSession(const std::map<std::string, std::optional<std::string>>& env)
@@ -214,6 +236,49 @@ TEST(JobControl, StopAndFgInTheMainMenuGiveTheTerminalBackAndTakeItAgain) {
     ASSERT_TRUE(t.waitUntil([&] { return t.glyph(22, 11) == U'\u25BA'; })) << t.screenDump();
     t.send("q");
     EXPECT_TRUE(t.waitUntil([&] { return !t.altScreen() && ScreenHas(t, "$ "); })) << t.screenDump();
+}
+
+// kill -STOP from elsewhere: no handler runs, the shell takes the terminal with its own modes and
+// writes over the screen. fg continues Velmar, which puts its modes back and repaints.
+TEST(JobControl, AStopFromOutsideAndTheContinueRepaintAndPutTheModesBack) {
+    ShellSession s({{"PS1", "$ "}, {"COMSPEC", std::nullopt}});
+    PtyTerminal& t = s.t;
+    ASSERT_TRUE(t.waitUntil([&] { return MainMenuWhole(t); })) << t.screenDump();
+    t.send("\x1bOB");
+    ASSERT_TRUE(t.waitUntil([&] { return t.glyph(22, 10) == U'\u25BA'; })) << t.screenDump();
+    t.settle();
+    const pid_t velmar = t.foregroundGroup();
+    ASSERT_NE(velmar, t.pid());
+    kill(velmar, SIGSTOP);
+    ASSERT_TRUE(t.waitUntil([&] { return ScreenHas(t, "Stopped"); })) << t.screenDump();
+    t.settle();
+    t.send("fg\r");
+    ASSERT_TRUE(t.waitUntil([&] { return t.altScreen() && t.text(29, 5, 22) == kTitle && !ScreenHas(t, "Stopped"); }))
+        << t.screenDump();
+    t.settle();
+    EXPECT_EQ(t.glyph(22, 10), U'\u25BA');
+    EXPECT_EQ(t.glyph(1, 1), U'\u2592');
+    EXPECT_EQ(t.glyph(80, 22), U'\u2592');
+    EXPECT_FALSE(t.mode().c_lflag & (ECHO | ICANON));
+    t.send("\x1bOB");  // keys work as before
+    ASSERT_TRUE(t.waitUntil([&] { return t.glyph(22, 11) == U'\u25BA'; })) << t.screenDump();
+    t.send("q");
+    EXPECT_TRUE(t.waitUntil([&] { return !t.altScreen() && ScreenHas(t, "$ "); })) << t.screenDump();
+}
+
+// Without a shell in between (a debugger, say): the continue alone repaints the screen.
+TEST(JobControl, AContinueFromOutsideRepaintsTheScreen) {
+    PtyTerminal t(VELMAR_BINARY);
+    ASSERT_TRUE(t.waitUntil([&] { return MainMenuWhole(t); })) << t.screenDump();
+    t.settle();
+    const std::size_t before = t.bytesReceived();
+    t.signal(SIGSTOP);
+    usleep(100000);
+    t.signal(SIGCONT);
+    ASSERT_TRUE(t.waitUntil([&] { return t.bytesReceived() > before + 1000 && MainMenuWhole(t); })) << t.screenDump();
+    EXPECT_FALSE(t.mode().c_lflag & (ECHO | ICANON));
+    t.send("q");
+    EXPECT_EQ(t.waitExit(), 0);
 }
 
 TEST(JobControl, TheTerminalsCursorStyleComesBackForAStopAndForTheInterpreter) {

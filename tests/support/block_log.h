@@ -16,6 +16,8 @@ public:
     bool isActive = false;
     std::vector<std::array<std::string, 6>> calcBlocks;  // title, formula 1 and 2, subst, result, unit
     std::vector<std::array<std::string, 10>> decelBlocks;
+    std::vector<core::StudyBlock> studyBlocks;
+    std::vector<char> order;  // 'c', 'd', 's' as the blocks arrived
     // Called as each block arrives, e.g. to look at the screen at that moment.
     std::function<void()> onAppend;
 
@@ -23,8 +25,13 @@ public:
     void append(const core::RecordBlock& block) override {
         if (const auto* b = std::get_if<core::CalcBlock>(&block)) {
             calcBlocks.push_back({b->title, b->formula1, b->formula2, b->substitution, b->result, b->unit});
+            order.push_back('c');
+        } else if (const auto* s = std::get_if<core::StudyBlock>(&block)) {
+            studyBlocks.push_back(*s);
+            order.push_back('s');
         } else {
             decelBlocks.push_back(std::get<core::DecelBlock>(block).texts);
+            order.push_back('d');
         }
         if (onAppend) onAppend();
     }
