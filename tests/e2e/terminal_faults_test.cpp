@@ -15,9 +15,11 @@ namespace {
 
 TEST(SmallTerminal, ShowsAMessageUntilItIsLargeEnough) {
     PtyTerminal t(VELMAR_BINARY, {.cols = 60, .rows = 20, .args = {}, .env = {}});
-    ASSERT_TRUE(t.waitUntil([&] { return ScreenHas(t, "This one has 60 columns and 20 lines."); })) << t.screenDump();
-    EXPECT_TRUE(ScreenHas(t, "at least 80 columns and 24 lines"));
-    EXPECT_TRUE(ScreenHas(t, "press q or Ctrl-C to quit")) << t.screenDump();
+    // The message's lines may arrive in more than one read: wait for all of them.
+    ASSERT_TRUE(t.waitUntil([&] {
+        return ScreenHas(t, "This one has 60 columns and 20 lines.") && ScreenHas(t, "at least 80 columns and 24 lines") &&
+               ScreenHas(t, "press q or Ctrl-C to quit");
+    })) << t.screenDump();
     t.resize(80, 23);
     ASSERT_TRUE(t.waitUntil([&] { return ScreenHas(t, "This one has 80 columns and 23 lines."); })) << t.screenDump();
     t.send("x");  // keys other than q, typed while the screen cannot be seen, do nothing
