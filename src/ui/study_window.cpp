@@ -34,6 +34,7 @@ void ClearRows(Ui& ui, int top, int bottom) {
 void DrawInputs(Ui& ui, const StudyWindowSpec& spec) {
     WriteText(ui, 3, 2, kYellow, kBack,
               Fitted("Uncertainty: " + study::AcceptedForms(kPlusMinus) + "; empty: exact", 76));
+    for (const StudyHeading& h : spec.headings) WriteText(ui, h.col, h.row, kYellow, kBack, h.text);
     for (const StudyRow& r : spec.rows) {
         WriteText(ui, r.col, r.row, kFore, kBack, r.label);
         WriteText(ui, r.valueCol, r.row, kFore, kBack, r.value);
@@ -140,7 +141,7 @@ std::optional<core::StudyBlock> RunStudyWindow(Ui& ui, const StudyWindowSpec& sp
     const FormEngine shownForm = ui.form;
     OpenPopup(ui, 1, 1, 80, kBottomRow, kFore, kBack, 2);
     WriteCentred(ui, 1, kFore, kBack, " Study: " + spec.title + " ");
-    WriteCentred(ui, kBottomRow, kFore, kBack, " F10 Study   Esc Back to the result ");
+    WriteCentred(ui, kBottomRow, kFore, kBack, spec.bottomLine);
     DrawInputs(ui, spec);
     std::optional<core::StudyBlock> recorded;
     bool leave = false;
