@@ -150,7 +150,7 @@ CaseFieldRule FieldRule(CaseSlot slot) {
 void ResetCase(DamageState& state) { state.Case = DamageCase{}; }
 
 void CloseModuleWindows(ui::Ui& ui, const DamageState& state) {
-    while (ui.windows.stack.size() > state.PopupsAtEntry) ui::ClosePopup(ui);
+    while (ui.windows.PopupStack.size() > state.PopupsAtEntry) ui::ClosePopup(ui);
 }
 
 void EditCase(ui::Ui& ui, DamageState& state) {

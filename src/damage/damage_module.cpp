@@ -2,6 +2,7 @@
 
 #include "damage/case_form.h"
 #include "damage/case_record.h"
+#include "damage/case_study_window.h"
 #include "damage/damage_state.h"
 #include "damage/show_case.h"
 #include "ui/form.h"
@@ -15,6 +16,8 @@ namespace velmar::damage {
 namespace {
 
 enum Choice { kNew = 1, kRerun = 2, kShowIt = 3, kQuit = 4 };
+// The menu's return code for F5, beside 0 (chosen) and 1 (Esc).
+constexpr int kStudyCode = 5;
 
 void SetUpModuleMenu(ui::Ui& ui, ui::MenuDef& menu) {
     ui::ResetMenuDef(ui, menu);
@@ -30,6 +33,16 @@ void SetUpModuleMenu(ui::Ui& ui, ui::MenuDef& menu) {
     menu.TopRow = 19;
     menu.MenuFrame = 2;
     menu.NormalBack = ui::kBlack;
+}
+
+// F5 ends the menu for the study window once a case has been computed.
+void TakeStudyKey(ui::Ui& ui, DamageState& state) {
+    state.ModuleMenu.KeyHook = [&ui, &state](std::uint8_t& key, int, int& retCode) {
+        if (state.CaseEntered && ui.keys.ExtendedKey && key == ui::key::kF5) {
+            key = 0;
+            retCode = kStudyCode;
+        }
+    };
 }
 
 void NewNotRun(ui::Ui& ui) {
@@ -58,14 +71,20 @@ void ShowIt(ui::Ui& ui, DamageState& state) {
 
 void DamageModule(ui::Ui& ui) {
     DamageState state;
-    state.PopupsAtEntry = ui.windows.stack.size();
+    CaseStudyTexts studyTexts;
+    state.PopupsAtEntry = ui.windows.PopupStack.size();
     ui::ClearScreen(ui);
     while (!state.Quit) {
         SetUpModuleMenu(ui, state.ModuleMenu);
+        TakeStudyKey(ui, state);
         // "New" is highlighted at every showing; Esc chooses the highlighted item.
         state.MenuChoice = kNew;
         int retCode = 0;
         ui::ShowMenu(ui, state.ModuleMenu, false, state.MenuChoice, retCode);
+        if (retCode == kStudyCode) {
+            RunCaseStudyWindow(ui, state, studyTexts);
+            continue;
+        }
         switch (state.MenuChoice) {
             case kNew: NewCase(ui, state); break;
             case kRerun:

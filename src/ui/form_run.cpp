@@ -38,8 +38,8 @@ public:
         setCursorShape();
         while (!ended_) {
             const std::uint8_t code = ReadKeyCode(ui_);
-            if (ui_.keys.extendedKey) {
-                extendedKey(code);
+            if (ui_.keys.ExtendedKey) {
+                ExtendedKey(code);
             } else {
                 typedKey(code);
             }
@@ -56,7 +56,7 @@ private:
     int count() const { return static_cast<int>(form_.fields.size()); }
     FormField& field() { return form_.fields[static_cast<std::size_t>(form_.current - 1)]; }
 
-    void extendedKey(std::uint8_t code) {
+    void ExtendedKey(std::uint8_t code) {
         FormField& f = field();
         if (code == s_.endKey) return finish();
         switch (code) {
@@ -146,7 +146,7 @@ private:
         const std::optional<std::string> error = FieldError(field(), s_.padChar);
         if (!error) return true;
         const std::uint8_t answer = errorLine(*error);
-        if (answer == key::kEsc && !ui_.keys.extendedKey) LoadFieldFromVariable(field());
+        if (answer == key::kEsc && !ui_.keys.ExtendedKey) LoadFieldFromVariable(field());
         return false;
     }
 

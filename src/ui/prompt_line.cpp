@@ -77,7 +77,7 @@ bool PromptLine::edit(EditLine& line, const AcceptCharacter& accept, bool endOnC
     for (;;) {
         draw(line);
         const std::uint8_t code = ReadKeyCode(ui_);
-        const bool extended = ui_.keys.extendedKey;
+        const bool extended = ui_.keys.ExtendedKey;
         const bool endKey = std::any_of(s.endKeys.begin(), s.endKeys.end(), [&](std::uint8_t k) {
             return k == code && (k >= 128) == extended;
         });
@@ -126,7 +126,7 @@ bool PromptLine::error(const std::string& message) {
     reject();
     const std::uint8_t answer =
         ShowErrorLine(ui_, errorRow(), ui_.prompt.errorFore, ui_.prompt.errorBack, message);
-    return answer == key::kEsc && !ui_.keys.extendedKey;
+    return answer == key::kEsc && !ui_.keys.ExtendedKey;
 }
 
 void PromptLine::finish(const EditLine& line) {

@@ -34,6 +34,7 @@ void ClearRows(Ui& ui, int top, int bottom) {
 void DrawInputs(Ui& ui, const StudyWindowSpec& spec) {
     WriteText(ui, 3, 2, kYellow, kBack,
               Fitted("Uncertainty: " + study::AcceptedForms(kPlusMinus) + "; empty: exact", 76));
+    for (const StudyHeading& h : spec.headings) WriteText(ui, h.col, h.row, kYellow, kBack, h.text);
     for (const StudyRow& r : spec.rows) {
         WriteText(ui, r.col, r.row, kFore, kBack, r.label);
         WriteText(ui, r.valueCol, r.row, kFore, kBack, r.value);
@@ -140,7 +141,7 @@ std::optional<core::StudyBlock> RunStudyWindow(Ui& ui, const StudyWindowSpec& sp
     const FormEngine shownForm = ui.form;
     OpenPopup(ui, 1, 1, 80, kBottomRow, kFore, kBack, 2);
     WriteCentred(ui, 1, kFore, kBack, " Study: " + spec.title + " ");
-    WriteCentred(ui, kBottomRow, kFore, kBack, " F10 Study   Esc Back to the result ");
+    WriteCentred(ui, kBottomRow, kFore, kBack, spec.bottomLine);
     DrawInputs(ui, spec);
     std::optional<core::StudyBlock> recorded;
     bool leave = false;
@@ -148,7 +149,7 @@ std::optional<core::StudyBlock> RunStudyWindow(Ui& ui, const StudyWindowSpec& sp
         DefineFields(ui, spec, typed);
         RunForm(ui, 1);
         Dispose_fields(ui);
-        if (!(ui.keys.extendedKey && ui.keys.lastCode == key::kF10)) break;
+        if (!(ui.keys.ExtendedKey && ui.keys.LastCode == key::kF10)) break;
         const std::optional<std::vector<study::StudyInput>> inputs = ReadUncertainties(ui, spec, typed);
         if (!inputs) continue;
         study::StudySettings settings;
@@ -165,7 +166,7 @@ std::optional<core::StudyBlock> RunStudyWindow(Ui& ui, const StudyWindowSpec& sp
         // PgUp and PgDn turn through the results; Esc leaves; any other key edits again.
         for (;;) {
             const std::uint8_t code = ReadKeyCode(ui);
-            const bool extended = ui.keys.extendedKey;
+            const bool extended = ui.keys.ExtendedKey;
             if (extended && (code == key::kPgDn || code == key::kPgUp) && s.results.size() > 1) {
                 page = (page + (code == key::kPgDn ? 1 : s.results.size() - 1)) % s.results.size();
                 DrawFigures(ui, spec, s, page);

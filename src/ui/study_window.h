@@ -22,14 +22,21 @@ struct StudyRow {
     int valueCol = 38, fieldCol = 52, fieldWidth = 26;
 };
 
+struct StudyHeading {
+    int col = 3, row = 3;
+    std::string text;
+};
+
 struct StudyWindowSpec {
     std::string title;
+    std::vector<StudyHeading> headings;      // above groups of rows
     std::vector<StudyRow> rows;              // one per input of the model, in its order
     std::vector<study::StudyInput> inputs;   // each exact at its value; the symbols name them
     std::vector<std::string> resultNames, resultUnits;
     study::Model model;
     int figuresTop = 12;  // the first row of the figures; the histogram fills down to row 23
     int decimals = 2;
+    std::string bottomLine = " F10 Study   Esc Back to the result ";
 };
 
 // Runs the window. typed holds what was typed in the fields, one text per row, and keeps it for

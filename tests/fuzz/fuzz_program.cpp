@@ -126,7 +126,7 @@ void RunStream(const std::uint8_t* data, std::size_t size) {
 
     std::optional<std::size_t> mainMenuDepth;
     auto atMainMenu = [&](const char* when) {
-        const std::size_t depth = app.ui.windows.stack.size();
+        const std::size_t depth = app.ui.windows.PopupStack.size();
         if (!mainMenuDepth) mainMenuDepth = depth;
         if (depth != *mainMenuDepth)
             Fail(std::string("pop-up stack ") + when + ": " + std::to_string(depth) + " windows, was " +
@@ -141,7 +141,7 @@ void RunStream(const std::uint8_t* data, std::size_t size) {
         };
     }
     platform.onPresent = [&](const velmar::test::VirtualPlatform&) {
-        if (app.ui.windows.stack.size() > static_cast<std::size_t>(velmar::ui::kMaxPopups))
+        if (app.ui.windows.PopupStack.size() > static_cast<std::size_t>(velmar::ui::kMaxPopups))
             Fail("more than ten windows open");
     };
 
