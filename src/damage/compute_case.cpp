@@ -27,7 +27,7 @@ void ChooseStiffness(ui::Ui& ui, DamageState& state, int vehicleNumber) {
         state.TypedCoefficients[static_cast<std::size_t>(vehicleNumber - 1)] = typed;
     }
     if (ui.windows.PopupStack.size() > windowsBefore) ui::ClosePopup(ui);
-    if (!modify) state.Stiffness = TableCoefficients(state.Case.vehicle[static_cast<std::size_t>(vehicleNumber - 1)]);
+    if (!modify) state.Stiffness = TableCoefficients(state.Case.Vehicle[static_cast<std::size_t>(vehicleNumber - 1)]);
 }
 
 void ComputeCase(ui::Ui& ui, DamageState& state) {
