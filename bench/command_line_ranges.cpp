@@ -44,17 +44,34 @@ void BM_MomentumSevenRanges(benchmark::State& state) {
 }
 BENCHMARK(BM_MomentumSevenRanges)->Unit(benchmark::kMillisecond);
 
-void BM_DamageTwoRanges(benchmark::State& state) {
+void RunCase(benchmark::State& state, const std::string& text) {
     const std::string file = "velmar-bench-case.txt";
-    std::ofstream(file) << "vehicle1.weight = 2900..3100\nvehicle1.cdc = 12FDEW2\nvehicle1.pdof = -30..-10\n"
-                           "vehicle1.stiffness = 3\nvehicle1.crash-l = 60\nvehicle1.c1 = 10\nvehicle1.c2 = 12\n"
-                           "vehicle1.c3 = 14\nvehicle1.c4 = 12\nvehicle1.c5 = 10\nvehicle1.c6 = 8\n"
-                           "vehicle2.weight = 3500\nvehicle2.cdc = 03RPEW2\nvehicle2.pdof = 90\n"
-                           "vehicle2.stiffness = 3\nvehicle2.crash-l = 72\nvehicle2.c1 = 5\nvehicle2.c2 = 8\n"
-                           "vehicle2.c3 = 10\nvehicle2.c4 = 8\nvehicle2.c5 = 5\nvehicle2.c6 = 2\n";
+    std::ofstream(file) << text;
     Run(state, {"damage", file});
     std::remove(file.c_str());
 }
+
+void BM_DamageTwoRanges(benchmark::State& state) {
+    RunCase(state, "vehicle1.weight = 2900..3100\nvehicle1.cdc = 12FDEW2\nvehicle1.pdof = -30..-10\n"
+                   "vehicle1.stiffness = 3\nvehicle1.crash-l = 60\nvehicle1.c1 = 10\nvehicle1.c2 = 12\n"
+                   "vehicle1.c3 = 14\nvehicle1.c4 = 12\nvehicle1.c5 = 10\nvehicle1.c6 = 8\n"
+                   "vehicle2.weight = 3500\nvehicle2.cdc = 03RPEW2\nvehicle2.pdof = 90\n"
+                   "vehicle2.stiffness = 3\nvehicle2.crash-l = 72\nvehicle2.c1 = 5\nvehicle2.c2 = 8\n"
+                   "vehicle2.c3 = 10\nvehicle2.c4 = 8\nvehicle2.c5 = 5\nvehicle2.c6 = 2\n");
+}
 BENCHMARK(BM_DamageTwoRanges)->Unit(benchmark::kMillisecond);
+
+// Every key of a case file that takes a range given as one: 26 ranged inputs, whose grid of three
+// points each would be 2.5e12 points; the sample keeps to the 50,000-point limit.
+void BM_DamageEveryKeyRanged(benchmark::State& state) {
+    std::string text = "vehicle1.cdc = 12FDEW2\nvehicle2.cdc = 03RPEW2\nvehicle1.stiffness = 3\nvehicle2.stiffness = 3\n";
+    for (const char* vehicle : {"vehicle1.", "vehicle2."})
+        for (const char* key : {"weight = 2900..3100", "pdof = -5..5", "crash-l = 50..70", "c1 = 5..10", "c2 = 5..10",
+                                "c3 = 5..10", "c4 = 5..10", "c5 = 5..10", "c6 = 5..10", "d = -1..1", "a = 300..320",
+                                "b = 50..60", "g = 800..900"})
+            text += std::string(vehicle) + key + "\n";
+    RunCase(state, text);
+}
+BENCHMARK(BM_DamageEveryKeyRanged)->Unit(benchmark::kMillisecond);
 
 }  // namespace

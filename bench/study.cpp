@@ -64,7 +64,7 @@ velmar::study::StudySettings Cores(long threads) {
 void BM_DamageCaseStudy(benchmark::State& state) {
     velmar::damage::DamageCase damageCase;
     damageCase.CaseNumber = "bench";
-    for (auto& vehicle : damageCase.vehicle) {
+    for (auto& vehicle : damageCase.Vehicle) {
         vehicle.SizeClass = 3;
         vehicle.StiffnessClass = 3;
         vehicle.Weight = 3200;
@@ -72,7 +72,7 @@ void BM_DamageCaseStudy(benchmark::State& state) {
         vehicle.CrushWidth = 60;
         vehicle.Crush = {10, 12, 14, 14, 12, 10};
     }
-    damageCase.vehicle[1].Pdof = 20;
+    damageCase.Vehicle[1].Pdof = 20;
     std::vector<std::optional<Uncertainty>> uncertainties(velmar::damage::kStudiedInputs);
     for (std::size_t v = 0; v < 2; ++v) {
         const std::size_t first = v * velmar::damage::kStudiedFields.size();

@@ -162,7 +162,7 @@ CaseFile ReadCaseFile(const std::string& fileName, const std::string& bytes) {
     }
     // Without a weight or a crush width the form's defaults (1 pound, 0 inches) would give
     // figures without meaning; a fixed barrier needs neither.
-    const bool barrier = c.values[CaseIndex(1, kStiffness)] == damage::BarrierClass;
+    const bool barrier = c.values[CaseIndex(1, kStiffness)] == damage::kBarrierClass;
     for (std::size_t v = 0; v < (barrier ? 1u : 2u); ++v) {
         for (const CaseKey* k : {&WeightKey(), &CrushWidthKey()}) {
             if (c.given[CaseIndex(v, k->number)]) continue;
@@ -242,12 +242,12 @@ Json CaseKeysJson() {
         sizes.push_back(Json{{"class", n},
                              {"outline", d ? Json{{"front", d->front}, {"rear", d->rear}, {"halfWidth", d->halfWidth}}
                                            : Json(nullptr)},
-                             {"barrier", n == damage::BarrierClass}});
+                             {"barrier", n == damage::kBarrierClass}});
         stiffnesses.push_back(Json{{"class", n},
                                    {"front", CoefficientsJson(n, 'F')},
                                    {"back", CoefficientsJson(n, 'B')},
                                    {"side", CoefficientsJson(n, 'R')},
-                                   {"barrier", n == damage::BarrierClass}});
+                                   {"barrier", n == damage::kBarrierClass}});
     }
     Json object = JsonEnvelope("damage --list");
     object["calculations"] = Json::array({Json{{"name", "damage"}, {"title", kDamageTitle}, {"inputs", inputs}}});
@@ -280,14 +280,14 @@ std::string CaseKeysText() {
         std::string what = d ? ArgumentNumber(d->front) + ", " + ArgumentNumber(d->rear) + ", " +
                                    ArgumentNumber(d->halfWidth)
                              : "no outline";
-        if (size == damage::BarrierClass) what += "; vehicle 2: shown as a barrier";
+        if (size == damage::kBarrierClass) what += "; vehicle 2: shown as a barrier";
         text += "  " + Padded(std::to_string(size), 3) + what + "\n";
     }
     text += "\nStiffness classes (the table's a lb/in, b lb/in**2, g lb for front, back and side damage):\n";
     for (int stiffness = 1; stiffness <= 11; ++stiffness) {
         std::string what = "front " + CoefficientsText(stiffness, 'F') + "; back " + CoefficientsText(stiffness, 'B') +
                            "; side " + CoefficientsText(stiffness, 'R');
-        if (stiffness == damage::BarrierClass) what += "; vehicle 2: a fixed barrier";
+        if (stiffness == damage::kBarrierClass) what += "; vehicle 2: a fixed barrier";
         text += "  " + Padded(std::to_string(stiffness), 3) + what + "\n";
     }
     return text;

@@ -29,7 +29,7 @@ damage::DamageCase CaseAt(const CaseFile& c, const Values& v) {
     damage::DamageCase dc;
     dc.CaseNumber = c.caseNumber;
     for (std::size_t i = 0; i < 2; ++i) {
-        damage::CaseVehicle& veh = dc.vehicle[i];
+        damage::CaseVehicle& veh = dc.Vehicle[i];
         veh.SizeClass = static_cast<std::uint8_t>(v[CaseIndex(i, kSize)]);
         veh.Weight = static_cast<std::uint16_t>(v[CaseIndex(i, kWeight)]);
         veh.Cdc = c.cdc[i];
@@ -50,7 +50,7 @@ damage::CaseResults ResultsAt(const CaseFile& c, const Values& v) {
     for (std::size_t i = 0; i < 2; ++i) {
         used[i] = c.coefficientsGiven[i]
                       ? damage::StiffnessCoefficients{v[CaseIndex(i, kA)], v[CaseIndex(i, kB)], v[CaseIndex(i, kG)]}
-                      : damage::TableCoefficients(dc.vehicle[i]);
+                      : damage::TableCoefficients(dc.Vehicle[i]);
     }
     return damage::ComputeResults(dc, used);
 }

@@ -64,8 +64,8 @@ void RunSubmenu(App& app, const std::vector<Entry>& entries, bool shaded) {
 }  // namespace
 
 void ChangePickListSettings(ui::Ui& ui) {
-    ui.pickList.rightMarker = '\0';
-    ui.pickList.frameStyle = 3;
+    ui.pickList.RightMarker = '\0';
+    ui.pickList.FrameStyle = 3;
     ui.pickList.AllowEsc = false;
 }
 

@@ -55,23 +55,23 @@ void ConversionFormulaeList(CalcContext& ctx) {
 
     ui::ClearScreen(ui);
     ui::PickListSettings& settings = ui.pickList;
-    const int rows = settings.rows;
-    const int top = settings.top;
-    const bool tagging = settings.taggingAllowed;
-    ui::PickListHook hook = settings.hook;
-    settings.rows = 15;
-    settings.top = 2;
-    settings.taggingAllowed = false;
-    settings.hook = [&ui](std::uint8_t& key, int highlighted) { ShowConversionFactor(ui, key, highlighted); };
+    const int rows = settings.Rows;
+    const int top = settings.Top;
+    const bool tagging = settings.TaggingAllowed;
+    ui::PickListHook hook = settings.Hook;
+    settings.Rows = 15;
+    settings.Top = 2;
+    settings.TaggingAllowed = false;
+    settings.Hook = [&ui](std::uint8_t& key, int highlighted) { ShowConversionFactor(ui, key, highlighted); };
 
     ui::WriteCentred(ui, 23, ui::kLightRed, ui::kBlack, "Press F2 for Formula");
     ui::WriteCentred(ui, 24, ui::kLightRed, ui::kBlack, "Press Return to Exit");
     ui::ShowPickList(ui, entries, 60, kConversionCount);
 
-    settings.rows = rows;
-    settings.top = top;
-    settings.taggingAllowed = tagging;
-    settings.hook = std::move(hook);
+    settings.Rows = rows;
+    settings.Top = top;
+    settings.TaggingAllowed = tagging;
+    settings.Hook = std::move(hook);
 
     ui::ClearArea(ui, 1, 1, 80, 25, ui::kWhite, ui::kBlack);
     ui::MoveCursor(ui, 1, 5);

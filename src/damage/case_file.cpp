@@ -28,7 +28,7 @@ std::string CaseFileText(const DamageCase& theCase,
     std::string out;
     AddLine(out, "case", platform::Cp437ToUtf8(theCase.CaseNumber));
     for (std::size_t i = 0; i < 2; ++i) {
-        const CaseVehicle& v = theCase.vehicle[i];
+        const CaseVehicle& v = theCase.Vehicle[i];
         const std::string lead = "vehicle" + std::to_string(i + 1) + ".";
         AddLine(out, lead + "size", std::to_string(v.SizeClass));
         AddLine(out, lead + "weight", std::to_string(v.Weight));

@@ -104,7 +104,7 @@ void DefineField(ui::Ui& ui, DamageState& state, const CaseField& f) {
         ui::DefineTextField(ui, f.id, state.Case.CaseNumber, f.picture);
         return;
     }
-    CaseVehicle& v = state.Case.vehicle[static_cast<std::size_t>(f.vehicle - 1)];
+    CaseVehicle& v = state.Case.Vehicle[static_cast<std::size_t>(f.vehicle - 1)];
     const auto byteBound = [](Real x) { return static_cast<std::uint8_t>(x); };
     const auto wordBound = [](Real x) { return static_cast<std::uint16_t>(x); };
     switch (f.slot) {
@@ -150,7 +150,7 @@ CaseFieldRule FieldRule(CaseSlot slot) {
 void ResetCase(DamageState& state) { state.Case = DamageCase{}; }
 
 void CloseModuleWindows(ui::Ui& ui, const DamageState& state) {
-    while (ui.windows.stack.size() > state.PopupsAtEntry) ui::ClosePopup(ui);
+    while (ui.windows.PopupStack.size() > state.PopupsAtEntry) ui::ClosePopup(ui);
 }
 
 void EditCase(ui::Ui& ui, DamageState& state) {

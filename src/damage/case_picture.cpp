@@ -143,8 +143,8 @@ graphics::Raster DrawCase(const DamageCase& damageCase) {
     mapping.SetWorldWindow(0, 300, 0, 300);
     mapping.SetScreenWindow(0, canvas.maxX(), 0, canvas.maxY());
 
-    DrawVehicle(canvas, mapping, damageCase.vehicle[0], kLayouts[0]);
-    const CaseVehicle& second = damageCase.vehicle[1];
+    DrawVehicle(canvas, mapping, damageCase.Vehicle[0], kLayouts[0]);
+    const CaseVehicle& second = damageCase.Vehicle[1];
     if (ShownAsBarrier(second)) {
         canvas.text(mapping.WorldToScreen(kLayouts[1].cx, kLayouts[1].cy), "BARRIER");
     } else {

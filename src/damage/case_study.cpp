@@ -69,7 +69,7 @@ CaseStudy StudyOfCase(const DamageCase& damageCase, const std::array<std::option
     std::vector<core::RealBounds> bounds;
     for (std::size_t i = 0; i < kStudiedInputs; ++i) {
         const StudiedField& f = kStudiedFields[i % kStudiedFields.size()];
-        const Real value = FieldValue(damageCase.vehicle[i / kStudiedFields.size()], f.slot);
+        const Real value = FieldValue(damageCase.Vehicle[i / kStudiedFields.size()], f.slot);
         const std::optional<study::Uncertainty>& u = i < uncertainties.size() ? uncertainties[i] : std::nullopt;
         s.inputs.push_back({StudiedSymbol(i), u ? *u : study::Uncertainty::Exact(value), f.whole});
         const CaseFieldRule rule = FieldRule(f.slot);
@@ -80,13 +80,13 @@ CaseStudy StudyOfCase(const DamageCase& damageCase, const std::array<std::option
         for (std::size_t i = 0; i < in.size(); ++i) {
             // Only what is drawn is checked: the case as typed was accepted by its form.
             const StudiedField& f = kStudiedFields[i % kStudiedFields.size()];
-            CaseVehicle& vehicle = drawn.vehicle[i / kStudiedFields.size()];
+            CaseVehicle& vehicle = drawn.Vehicle[i / kStudiedFields.size()];
             if (in[i] == FieldValue(vehicle, f.slot)) continue;
             if (!bounds[i].holds(in[i])) return;
             SetFieldValue(vehicle, f.slot, in[i]);
         }
         std::array<StiffnessCoefficients, 2> used{};
-        for (std::size_t v = 0; v < 2; ++v) used[v] = typed[v] ? *typed[v] : TableCoefficients(drawn.vehicle[v]);
+        for (std::size_t v = 0; v < 2; ++v) used[v] = typed[v] ? *typed[v] : TableCoefficients(drawn.Vehicle[v]);
         const std::array<Real, 8> numbers = StudiedNumbers(ComputeResults(drawn, used));
         for (std::size_t r = 0; r < numbers.size(); ++r)
             if (std::isfinite(numbers[r])) out[r] = numbers[r];

@@ -23,7 +23,7 @@ void RunCaseStudyWindow(ui::Ui& ui, const DamageState& state, CaseStudyTexts& ty
         const int left = vehicle == 0 ? 3 : 42;
         ui::StudyRow r;
         r.label = std::string(kStudiedFields[field].label);
-        r.value = core::NumberText(FieldValue(state.Case.vehicle[vehicle], kStudiedFields[field].slot), 255);
+        r.value = core::NumberText(FieldValue(state.Case.Vehicle[vehicle], kStudiedFields[field].slot), 255);
         r.col = left;
         r.row = 5 + static_cast<int>(field);
         r.valueCol = left + 10;

@@ -13,7 +13,7 @@ namespace velmar::damage {
 void ChooseStiffness(ui::Ui& ui, DamageState& state, int vehicleNumber) {
     state.Stiffness = {};
     state.TypedCoefficients[static_cast<std::size_t>(vehicleNumber - 1)].reset();
-    const std::size_t windowsBefore = ui.windows.stack.size();
+    const std::size_t windowsBefore = ui.windows.PopupStack.size();
     ui::OpenPopup(ui, 20, 10, 60, 17, ui::kWhite, ui::kBlue, 2);
     bool modify = false;
     ui::ReadYesNo(ui, 23, 12, "Modify stiffness constants for V" + std::to_string(vehicleNumber) + "?", 0, modify);
@@ -26,8 +26,8 @@ void ChooseStiffness(ui::Ui& ui, DamageState& state, int vehicleNumber) {
         state.Stiffness = typed;
         state.TypedCoefficients[static_cast<std::size_t>(vehicleNumber - 1)] = typed;
     }
-    if (ui.windows.stack.size() > windowsBefore) ui::ClosePopup(ui);
-    if (!modify) state.Stiffness = TableCoefficients(state.Case.vehicle[static_cast<std::size_t>(vehicleNumber - 1)]);
+    if (ui.windows.PopupStack.size() > windowsBefore) ui::ClosePopup(ui);
+    if (!modify) state.Stiffness = TableCoefficients(state.Case.Vehicle[static_cast<std::size_t>(vehicleNumber - 1)]);
 }
 
 void ComputeCase(ui::Ui& ui, DamageState& state) {

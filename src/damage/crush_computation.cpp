@@ -135,11 +135,11 @@ Real CorrectForPdof(const std::string& cdc, Real pdof, Real energy) {
     }
 }
 
-bool IsFixedBarrier(const DamageCase& damageCase) { return damageCase.vehicle[1].StiffnessClass == BarrierClass; }
+bool IsFixedBarrier(const DamageCase& damageCase) { return damageCase.Vehicle[1].StiffnessClass == kBarrierClass; }
 
 CaseResults ComputeResults(const DamageCase& damageCase, const std::array<StiffnessCoefficients, 2>& coefficients) {
     CaseResults results;
-    const std::array<CaseVehicle, 2>& vehicles = damageCase.vehicle;
+    const std::array<CaseVehicle, 2>& vehicles = damageCase.Vehicle;
     const bool barrier = IsFixedBarrier(damageCase);
     std::array<Real, 2> energy{};
     for (std::size_t i = 0; i < 2; ++i) {

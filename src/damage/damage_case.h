@@ -13,7 +13,7 @@ using core::RadiansPerDegree;
 using core::Real;
 
 // Vehicle 2 with this stiffness class is a fixed barrier; with this size class it is shown as one.
-constexpr int BarrierClass = 11;
+constexpr int kBarrierClass = 11;
 
 struct CaseVehicle {
     std::uint8_t SizeClass = 1;
@@ -28,7 +28,7 @@ struct CaseVehicle {
 
 struct DamageCase {
     std::string CaseNumber;
-    std::array<CaseVehicle, 2> vehicle{};  // vehicle[0] is vehicle 1
+    std::array<CaseVehicle, 2> Vehicle{};  // Vehicle[0] is vehicle 1
 };
 
 // The third character of a CDC (F, B, R or L for the areas the module knows), or 0 when the
@@ -41,7 +41,7 @@ inline bool KnownDamageArea(char area) { return area == 'F' || area == 'B' || ar
 // Vehicle 2 is shown as "BARRIER", in the results and in the picture, for the barrier's
 // stiffness class or size class.
 inline bool ShownAsBarrier(const CaseVehicle& vehicle) {
-    return vehicle.StiffnessClass == BarrierClass || vehicle.SizeClass == BarrierClass;
+    return vehicle.StiffnessClass == kBarrierClass || vehicle.SizeClass == kBarrierClass;
 }
 
 // A, B and G of the vehicle being computed: lb/in, lb/in^2 and lb.

@@ -38,7 +38,7 @@ void SetUpModuleMenu(ui::Ui& ui, ui::MenuDef& menu) {
 // F5 ends the menu for the study window once a case has been computed.
 void TakeStudyKey(ui::Ui& ui, DamageState& state) {
     state.ModuleMenu.KeyHook = [&ui, &state](std::uint8_t& key, int, int& retCode) {
-        if (state.CaseEntered && ui.keys.extendedKey && key == ui::key::kF5) {
+        if (state.CaseEntered && ui.keys.ExtendedKey && key == ui::key::kF5) {
             key = 0;
             retCode = kStudyCode;
         }
@@ -72,7 +72,7 @@ void ShowIt(ui::Ui& ui, DamageState& state) {
 void DamageModule(ui::Ui& ui) {
     DamageState state;
     CaseStudyTexts studyTexts;
-    state.PopupsAtEntry = ui.windows.stack.size();
+    state.PopupsAtEntry = ui.windows.PopupStack.size();
     ui::ClearScreen(ui);
     while (!state.Quit) {
         SetUpModuleMenu(ui, state.ModuleMenu);

@@ -41,15 +41,15 @@ struct FormField {
 };
 
 struct FormSettings {
-    Colour activeFore = kWhite; Colour activeBack = kBlue;
-    Colour inactiveFore = kBlue; Colour inactiveBack = kLightGrey;
-    Colour messageFore = kYellow; Colour messageBack = kRed;
-    bool escEndsInput = true;
-    bool beep = true;
-    char padChar = '\xFA';
-    int errorRow = 24;
-    bool insertMode = true;
-    std::uint8_t endKey = key::kF10;
+    Colour ActiveFore = kWhite; Colour ActiveBack = kBlue;
+    Colour InactiveFore = kBlue; Colour InactiveBack = kLightGrey;
+    Colour MessageFore = kYellow; Colour MessageBack = kRed;
+    bool EscEndsInput = true;
+    bool Beep = true;
+    char PadChar = '\xFA';
+    int ErrorRow = 24;
+    bool InsertMode = true;
+    std::uint8_t EndKey = key::kF10;
 };
 
 struct FormEngine {

@@ -64,12 +64,12 @@ void SetFieldColours(Ui& ui, Colour activeFg, Colour activeBg, Colour inactiveFg
                      Colour messageBg) {
     RequireSetUp(ui);
     FormSettings& s = ui.form.settings;
-    s.activeFore = activeFg;
-    s.activeBack = activeBg;
-    s.inactiveFore = inactiveFg;
-    s.inactiveBack = inactiveBg;
-    s.messageFore = messageFg;
-    s.messageBack = messageBg;
+    s.ActiveFore = activeFg;
+    s.ActiveBack = activeBg;
+    s.InactiveFore = inactiveFg;
+    s.InactiveBack = inactiveBg;
+    s.MessageFore = messageFg;
+    s.MessageBack = messageBg;
 }
 
 void SetDisplayFieldColours(Ui& ui) {

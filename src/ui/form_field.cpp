@@ -62,9 +62,9 @@ void DrawField(Ui& ui, const FormField& field, bool active) {
     if (!field.placed || field.picture.empty()) return;
     const FormSettings& s = ui.form.settings;
     std::string shown = field.input.text.substr(0, field.picture.size());
-    shown.resize(field.picture.size(), s.padChar);
-    WriteText(ui, field.col, field.row, active ? s.activeFore : s.inactiveFore,
-              active ? s.activeBack : s.inactiveBack, shown);
+    shown.resize(field.picture.size(), s.PadChar);
+    WriteText(ui, field.col, field.row, active ? s.ActiveFore : s.InactiveFore,
+              active ? s.ActiveBack : s.InactiveBack, shown);
 }
 
 void ShowHelpLine(Ui& ui, const FormField& field) {
@@ -76,7 +76,7 @@ void ShowHelpLine(Ui& ui, const FormField& field) {
     form.underHelpCol = col;
     form.underHelpRow = field.helpRow;
     for (int i = 0; i <= length; ++i) form.underHelp.push_back(ui.screen.at(col + i, field.helpRow));
-    WriteText(ui, col, field.helpRow, form.settings.messageFore, form.settings.messageBack, field.helpText);
+    WriteText(ui, col, field.helpRow, form.settings.MessageFore, form.settings.MessageBack, field.helpText);
 }
 
 void RemoveHelpLine(Ui& ui) {

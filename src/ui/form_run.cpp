@@ -38,8 +38,8 @@ public:
         setCursorShape();
         while (!ended_) {
             const std::uint8_t code = ReadKeyCode(ui_);
-            if (ui_.keys.extendedKey) {
-                extendedKey(code);
+            if (ui_.keys.ExtendedKey) {
+                ExtendedKey(code);
             } else {
                 typedKey(code);
             }
@@ -56,9 +56,9 @@ private:
     int count() const { return static_cast<int>(form_.fields.size()); }
     FormField& field() { return form_.fields[static_cast<std::size_t>(form_.current - 1)]; }
 
-    void extendedKey(std::uint8_t code) {
+    void ExtendedKey(std::uint8_t code) {
         FormField& f = field();
-        if (code == s_.endKey) return finish();
+        if (code == s_.EndKey) return finish();
         switch (code) {
             case key::kMouseRightButton: return escape();
             case key::kMouseLeftButton:
@@ -77,11 +77,11 @@ private:
             case key::kEnd: return f.input.end();
             case key::kDel: return f.input.del();
             case key::kIns:
-                s_.insertMode = !s_.insertMode;
+                s_.InsertMode = !s_.InsertMode;
                 return setCursorShape();
             case key::kAltD:
                 f.input.clear();
-                return StoreField(f, s_.padChar);
+                return StoreField(f, s_.PadChar);
             case key::kAltE: return eraseAll();
             default: return reject();
         }
@@ -104,15 +104,15 @@ private:
         const std::string& picture = field().picture;
         const auto at = static_cast<std::size_t>(line.cursor - 1);
         if (at >= picture.size() || !PictureAllows(picture[at], c)) return reject();
-        if (s_.insertMode && line.full() && line.width == 1) {
+        if (s_.InsertMode && line.full() && line.width == 1) {
             line.text[0] = c;
             return;
         }
-        if (!line.put(c, s_.insertMode)) reject();
+        if (!line.put(c, s_.InsertMode)) reject();
     }
 
     void reject() {
-        if (s_.beep) Tone(ui_, 750, 150);
+        if (s_.Beep) Tone(ui_, 750, 150);
     }
 
     void enter(int id) {
@@ -128,7 +128,7 @@ private:
     }
 
     void setCursorShape() {
-        if (s_.insertMode) {
+        if (s_.InsertMode) {
             SetNormalCursor(ui_);
         } else {
             SetBlockCursor(ui_);
@@ -136,33 +136,33 @@ private:
     }
 
     std::uint8_t errorLine(const std::string& message) {
-        if (s_.beep) Tone(ui_, 750, 150);
-        return ShowErrorLine(ui_, s_.errorRow, s_.messageFore, s_.messageBack, message);
+        if (s_.Beep) Tone(ui_, 750, 150);
+        return ShowErrorLine(ui_, s_.ErrorRow, s_.MessageFore, s_.MessageBack, message);
     }
 
     // Shows why the current field cannot be stored; Esc on the error line takes its stored value
     // back.
     bool validate() {
-        const std::optional<std::string> error = FieldError(field(), s_.padChar);
+        const std::optional<std::string> error = FieldError(field(), s_.PadChar);
         if (!error) return true;
         const std::uint8_t answer = errorLine(*error);
-        if (answer == key::kEsc && !ui_.keys.extendedKey) LoadFieldFromVariable(field());
+        if (answer == key::kEsc && !ui_.keys.ExtendedKey) LoadFieldFromVariable(field());
         return false;
     }
 
     void finish() {
         if (!validate()) return;
-        StoreField(field(), s_.padChar);
+        StoreField(field(), s_.PadChar);
         ended_ = true;
     }
 
     void escape() {
-        if (s_.escEndsInput) ended_ = true;
+        if (s_.EscEndsInput) ended_ = true;
     }
 
     void goTo(int target) {
         if (!validate()) return;
-        StoreField(field(), s_.padChar);
+        StoreField(field(), s_.PadChar);
         DrawField(ui_, field(), false);
         RemoveHelpLine(ui_);
         if (target == 0) {
@@ -178,7 +178,7 @@ private:
         if (answer != 'Y' && answer != 'y') return;
         for (FormField& f : form_.fields) {
             f.input.clear();
-            StoreField(f, s_.padChar);
+            StoreField(f, s_.PadChar);
             DrawField(ui_, f, false);
         }
         RemoveHelpLine(ui_);

@@ -10,7 +10,7 @@ namespace velmar::ui {
 namespace {
 
 std::optional<platform::Key> TakeKey(Ui& ui) {
-    if (ui.keys.unread) return std::exchange(ui.keys.unread, std::nullopt);
+    if (ui.keys.Unread) return std::exchange(ui.keys.Unread, std::nullopt);
     if (!ui.platform.waitForKey(-1)) return std::nullopt;
     return ui.platform.takeKey();
 }
@@ -24,17 +24,17 @@ std::uint8_t ReadKeyCode(Ui& ui) {
         if (!k) continue;
         if (k->extended && !key::IsKnownExtendedCode(k->code)) continue;
         if (!k->extended && k->code == 0) continue;
-        ui.keys.extendedKey = k->extended;
-        ui.keys.lastCode = k->code;
+        ui.keys.ExtendedKey = k->extended;
+        ui.keys.LastCode = k->code;
         return k->code;
     }
 }
 
-bool KeyWaiting(Ui& ui) { return ui.keys.unread || ui.platform.waitForKey(0); }
+bool KeyWaiting(Ui& ui) { return ui.keys.Unread || ui.platform.waitForKey(0); }
 
 void WaitUntilKeyWaiting(Ui& ui) {
     PresentScreen(ui);
-    while (!ui.keys.unread && !ui.platform.waitForKey(-1)) {
+    while (!ui.keys.Unread && !ui.platform.waitForKey(-1)) {
     }
 }
 
@@ -44,7 +44,7 @@ bool WaitAndTakeExtendedKey(Ui& ui, std::uint8_t code) {
     while (!(k = TakeKey(ui))) {
     }
     if (k->extended && k->code == code) return true;
-    ui.keys.unread = k;
+    ui.keys.Unread = k;
     return false;
 }
 
@@ -52,7 +52,7 @@ void TimedWait(Ui& ui, int ms) {
     PresentScreen(ui);
     int n = ms / 100;
     for (int i = 1; i < n; ++i) {
-        if (ui.keys.unread || ui.platform.waitForKey(100)) {
+        if (ui.keys.Unread || ui.platform.waitForKey(100)) {
             ReadKeyCode(ui);
             return;
         }

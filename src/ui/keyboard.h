@@ -15,15 +15,15 @@ struct Ui;
 namespace key = platform::key;  // the codes as the platform makes them
 
 struct KeyState {
-    bool extendedKey = false;   // ExtendedKey of the last ReadKeyCode
-    std::uint8_t lastCode = 0;  // the code of the last ReadKeyCode
-    int mouseHorizontalThreshold = 1;
-    int mouseVerticalThreshold = 1;
+    bool ExtendedKey = false;   // of the last ReadKeyCode
+    std::uint8_t LastCode = 0;  // the code of the last ReadKeyCode
+    int MouseHorizontalThreshold = 1;
+    int MouseVerticalThreshold = 1;
     // A key taken from the platform to look at and put back: the next read returns it first.
-    std::optional<platform::Key> unread;
+    std::optional<platform::Key> Unread;
 };
 
-// Presents the screen, waits for a key and returns it (consumed); sets ui.keys.extendedKey.
+// Presents the screen, waits for a key and returns it (consumed); sets ui.keys.ExtendedKey.
 std::uint8_t ReadKeyCode(Ui& ui);
 // True when a key is waiting; nothing is read and nothing waits.
 bool KeyWaiting(Ui& ui);

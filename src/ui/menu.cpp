@@ -133,7 +133,7 @@ void ResetMenuDef(Ui& ui, MenuDef& menu) {
 void ShowMenu(Ui& ui, const MenuDef& menu, bool inWindow, int& choice, int& retCode) {
     MenuLayout lay = LayOutMenu(menu, ui.ScreenRows);
     int count = lay.count();
-    std::size_t windowsBefore = ui.windows.stack.size();
+    std::size_t windowsBefore = ui.windows.PopupStack.size();
     DrawFrameAndTitles(ui, lay, inWindow);
     if (choice < 1 || choice > count) choice = 1;
     for (int n = 1; n <= count; ++n) DrawItem(ui, lay, n, false);
@@ -141,7 +141,7 @@ void ShowMenu(Ui& ui, const MenuDef& menu, bool inWindow, int& choice, int& retC
 
     CursorShape savedCursor = ui.screen.cursor;
     HideCursor(ui);
-    ui.keys.mouseHorizontalThreshold = 2;
+    ui.keys.MouseHorizontalThreshold = 2;
 
     auto moveTo = [&](int n) {
         if (n == choice || n < 1 || n > count) return;
@@ -184,7 +184,7 @@ void ShowMenu(Ui& ui, const MenuDef& menu, bool inWindow, int& choice, int& retC
     }
 
     ui.screen.cursor = savedCursor;
-    if (inWindow && ui.windows.stack.size() > windowsBefore) ClosePopup(ui);
+    if (inWindow && ui.windows.PopupStack.size() > windowsBefore) ClosePopup(ui);
 }
 
 }  // namespace velmar::ui

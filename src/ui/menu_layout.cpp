@@ -65,27 +65,30 @@ MenuLayout LayOutMenu(const MenuDef& source, int screenRows) {
         lay.items.push_back(Cut(Prefixed(m.Items[static_cast<std::size_t>(i - 1)], i, m.PickKeys, count),
                                 kMaxItemText));
     }
-    int L = 0;
-    for (const std::string& s : lay.items) L = std::max(L, static_cast<int>(s.size()));
+    int itemWidth = 0;
+    for (const std::string& s : lay.items) itemWidth = std::max(itemWidth, static_cast<int>(s.size()));
     if (m.MenuFrame < 0 || m.MenuFrame > 9) m.MenuFrame = 0;
 
     int available = 79 - 2 * m.Margin - FrameWidth(m.MenuFrame);
-    if (m.Columns * (L + 1) > available) {
-        if (m.Columns * (L - 2) <= available) {
-            L = available / m.Columns - 1;
+    if (m.Columns * (itemWidth + 1) > available) {
+        if (m.Columns * (itemWidth - 2) <= available) {
+            itemWidth = available / m.Columns - 1;
         } else {
-            while (m.Columns > 0 && m.Columns * (L + 1) > available) --m.Columns;
+            while (m.Columns > 0 && m.Columns * (itemWidth + 1) > available) --m.Columns;
             if (m.Columns == 0) {
-                L = available - 1;
+                itemWidth = available - 1;
                 m.Columns = 1;
             }
         }
     }
-    L = std::max(L, 0);
-    for (std::string& s : lay.items) s = Cut(s, L) + std::string(static_cast<std::size_t>(std::max(L - static_cast<int>(s.size()), 0)), ' ');
-    lay.itemWidth = L;
+    itemWidth = std::max(itemWidth, 0);
+    for (std::string& s : lay.items) {
+        s = Cut(s, itemWidth);
+        s += std::string(static_cast<std::size_t>(std::max(itemWidth - static_cast<int>(s.size()), 0)), ' ');
+    }
+    lay.itemWidth = itemWidth;
 
-    int width = 2 * m.Margin + m.Columns * (L + 1) + FrameWidth(m.MenuFrame);
+    int width = 2 * m.Margin + m.Columns * (itemWidth + 1) + FrameWidth(m.MenuFrame);
     if (m.LeftColumn == 0) m.LeftColumn = (80 - width) / 2;
     if (m.LeftColumn + width < 80) {
         lay.right = m.LeftColumn + width;
@@ -96,16 +99,16 @@ MenuLayout LayOutMenu(const MenuDef& source, int screenRows) {
 
     int rows = count / m.Columns + (count % m.Columns != 0 ? 1 : 0);
     int frameRows = FrameRows(m.MenuFrame);
-    int t = (m.Title1.empty() ? 0 : 1) + (m.Title2.empty() ? 0 : 1);
-    if (t > 0) ++t;
-    if (t > 0 && m.MenuFrame == 5) ++t;
-    int height = frameRows + rows + t + (t > 0 ? 1 : 0);
+    int titleRows = (m.Title1.empty() ? 0 : 1) + (m.Title2.empty() ? 0 : 1);
+    if (titleRows > 0) ++titleRows;
+    if (titleRows > 0 && m.MenuFrame == 5) ++titleRows;
+    int height = frameRows + rows + titleRows + (titleRows > 0 ? 1 : 0);
     if (height > screenRows) {
-        int keep = m.Columns * (screenRows - frameRows - t - (t > 0 ? 1 : 0));
+        int keep = m.Columns * (screenRows - frameRows - titleRows - (titleRows > 0 ? 1 : 0));
         if (keep < static_cast<int>(lay.items.size())) lay.items.resize(static_cast<std::size_t>(std::max(keep, 0)));
         height = 25;
     }
-    lay.titleRows = t;
+    lay.titleRows = titleRows;
 
     bool shadowed = m.MenuFrame >= 5;
     if (m.TopRow == 0) m.TopRow = (screenRows - height) / 2 + 1;

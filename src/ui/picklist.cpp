@@ -31,17 +31,17 @@ public:
 
     void Run() {
         ui_.pickResults.PickListTags.fill(false);
-        DrawBox(ui_, x1_, y1_, x2_, y2_, s_.frameFore, s_.frameBack, s_.frameStyle);
-        ClearArea(ui_, x1_ + 1, y1_ + 1, x2_ - 1, y2_ - 1, s_.normalFore, s_.normalBack);
+        DrawBox(ui_, x1_, y1_, x2_, y2_, s_.FrameFore, s_.FrameBack, s_.FrameStyle);
+        ClearArea(ui_, x1_ + 1, y1_ + 1, x2_ - 1, y2_ - 1, s_.NormalFore, s_.NormalBack);
         DrawPage();
         std::uint8_t k = 0;
         for (;;) {
             k = ReadKeyCode(ui_);
-            if (s_.hook) s_.hook(k, current_);
+            if (s_.Hook) s_.Hook(k, current_);
             if (k >= 'a' && k <= 'z') k = static_cast<std::uint8_t>(k - 'a' + 'A');
-            if (Contains(s_.endKeys, k)) break;
+            if (Contains(s_.EndKeys, k)) break;
             if (k == 0) continue;
-            if (s_.taggingAllowed && Contains(s_.tagKeys, k)) {
+            if (s_.TaggingAllowed && Contains(s_.TagKeys, k)) {
                 bool& tag = ui_.pickResults.PickListTags[static_cast<std::size_t>(current_)];
                 tag = !tag;
                 DrawEntry(current_);
@@ -59,24 +59,24 @@ public:
 
 private:
     void LayOut() {
-        width_ = s_.width;
+        width_ = s_.Width;
         if (width_ == 0) {
             int longest = 0;
             for (const std::string& e : entries_) longest = std::max(longest, static_cast<int>(e.size()));
             width_ = longest + 1;
         }
-        visible_ = std::min(s_.rows == 0 ? 10 : s_.rows, count_);
-        if (s_.left == 0) {
+        visible_ = std::min(s_.Rows == 0 ? 10 : s_.Rows, count_);
+        if (s_.Left == 0) {
             x1_ = (80 - (width_ + 6)) / 2;
             x2_ = x1_ + width_ + 5;
-        } else if (s_.leftIsLeftEdge) {
-            x1_ = s_.left;
+        } else if (s_.LeftIsLeftEdge) {
+            x1_ = s_.Left;
             x2_ = x1_ + width_ + 5;
         } else {
-            x2_ = s_.left;
+            x2_ = s_.Left;
             x1_ = x2_ - (width_ + 5);
         }
-        y1_ = s_.top == 0 ? 7 : s_.top;
+        y1_ = s_.Top == 0 ? 7 : s_.Top;
         if (y1_ + visible_ + 1 > ui_.ScreenRows) {
             y2_ = ui_.ScreenRows;
             visible_ = std::max(ui_.ScreenRows - y1_ - 1, 1);
@@ -92,27 +92,27 @@ private:
         if (i < top_ || i >= top_ + visible_) return;
         std::string text = entries_[static_cast<std::size_t>(i - 1)];
         text.resize(static_cast<std::size_t>(width_), ' ');
-        char tag = ui_.pickResults.PickListTags[static_cast<std::size_t>(i)] ? s_.tagChar : ' ';
+        char tag = ui_.pickResults.PickListTags[static_cast<std::size_t>(i)] ? s_.TagChar : ' ';
         int row = y1_ + 1 + i - top_;
         if (i == current_) {
-            WriteText(ui_, x1_ + 1, row, s_.highFore, s_.highBack,
-                      std::string{s_.leftMarker, tag, ' '} + text + s_.rightMarker);
+            WriteText(ui_, x1_ + 1, row, s_.HighFore, s_.HighBack,
+                      std::string{s_.LeftMarker, tag, ' '} + text + s_.RightMarker);
             return;
         }
-        WriteText(ui_, x1_ + 1, row, s_.normalFore, s_.normalBack, std::string{' ', tag, ' '} + text + ' ');
+        WriteText(ui_, x1_ + 1, row, s_.NormalFore, s_.NormalBack, std::string{' ', tag, ' '} + text + ' ');
         char hot = HotLetter(text);
         if (hot != 0) {
             int pos = static_cast<int>(text.find(hot)) + 1;
-            WriteText(ui_, x1_ + 3 + pos, row, s_.hotFore, s_.normalBack, std::string(1, hot));
+            WriteText(ui_, x1_ + 3 + pos, row, s_.HotFore, s_.NormalBack, std::string(1, hot));
         }
     }
 
     void DrawPage() {
         for (int i = top_; i < top_ + visible_ && i <= count_; ++i) DrawEntry(i);
         if (!scrolls_) return;
-        char vertical = FrameOf(s_.frameStyle).vertical;
-        WriteText(ui_, x2_, y1_ + 1, s_.frameFore, s_.frameBack, std::string(1, top_ > 1 ? glyph::kArrowUp : vertical));
-        WriteText(ui_, x2_, y2_ - 1, s_.frameFore, s_.frameBack,
+        char vertical = FrameOf(s_.FrameStyle).vertical;
+        WriteText(ui_, x2_, y1_ + 1, s_.FrameFore, s_.FrameBack, std::string(1, top_ > 1 ? glyph::kArrowUp : vertical));
+        WriteText(ui_, x2_, y2_ - 1, s_.FrameFore, s_.FrameBack,
                   std::string(1, top_ + visible_ - 1 < count_ ? glyph::kArrowDown : vertical));
     }
 

@@ -18,24 +18,24 @@ struct Ui;
 using PickListHook = std::function<void(std::uint8_t& key, int highlighted)>;
 
 struct PickListSettings {
-    int left = 0;
-    bool leftIsLeftEdge = true;
-    int top = 0;
-    int rows = 0;
-    int width = 0;
-    int frameStyle = 1;
-    Colour frameFore = kYellow; Colour frameBack = kBlue;
-    Colour normalFore = kLightGrey; Colour normalBack = kBlue;
-    Colour highFore = kWhite; Colour highBack = kRed;
-    Colour hotFore = kWhite;
-    char leftMarker = '\x10';
-    char rightMarker = '\x11';
-    char tagChar = '\xFB';
-    bool taggingAllowed = true;
-    std::vector<std::uint8_t> endKeys{key::kEnter, key::kMouseLeftButton};
-    std::vector<std::uint8_t> tagKeys{key::kSpace};
+    int Left = 0;
+    bool LeftIsLeftEdge = true;
+    int Top = 0;
+    int Rows = 0;
+    int Width = 0;
+    int FrameStyle = 1;
+    Colour FrameFore = kYellow; Colour FrameBack = kBlue;
+    Colour NormalFore = kLightGrey; Colour NormalBack = kBlue;
+    Colour HighFore = kWhite; Colour HighBack = kRed;
+    Colour HotFore = kWhite;
+    char LeftMarker = '\x10';
+    char RightMarker = '\x11';
+    char TagChar = '\xFB';
+    bool TaggingAllowed = true;
+    std::vector<std::uint8_t> EndKeys{key::kEnter, key::kMouseLeftButton};
+    std::vector<std::uint8_t> TagKeys{key::kSpace};
     bool AllowEsc = true;
-    PickListHook hook;
+    PickListHook Hook;
 };
 
 struct PickListResults {

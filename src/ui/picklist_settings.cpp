@@ -5,9 +5,9 @@ namespace velmar::ui {
 PickListSettings DefaultPickListSettings(bool colourDisplay) {
     PickListSettings s;
     if (!colourDisplay) {
-        s.frameFore = kWhite; s.frameBack = kBlack;
-        s.normalFore = kLightGrey; s.normalBack = kBlack;
-        s.highFore = kWhite; s.highBack = kBlack;
+        s.FrameFore = kWhite; s.FrameBack = kBlack;
+        s.NormalFore = kLightGrey; s.NormalBack = kBlack;
+        s.HighFore = kWhite; s.HighBack = kBlack;
     }
     return s;
 }

@@ -32,7 +32,7 @@ void RestoreCells(Screen& screen, const std::vector<Cell>& cells, int left, int 
 
 void OpenPopup(Ui& ui, int left, int top, int right, int bottom, Colour fg, Colour bg, int frameStyle) {
     WindowState& w = ui.windows;
-    if (static_cast<int>(w.stack.size()) >= kMaxPopups) {
+    if (static_cast<int>(w.PopupStack.size()) >= kMaxPopups) {
         // Nothing is drawn either, so the windows below and what they saved stay intact. Nothing
         // reads a failure code, so none is kept.
         return;
@@ -47,34 +47,34 @@ void OpenPopup(Ui& ui, int left, int top, int right, int bottom, Colour fg, Colo
     win.cursorCol = ui.screen.cursorCol;
     win.cursorRow = ui.screen.cursorRow;
     win.cursor = ui.screen.cursor;
-    w.stack.push_back(std::move(win));
+    w.PopupStack.push_back(std::move(win));
 
     DrawFilledBox(ui, left, top, right, bottom, fg, bg, shadow ? frameStyle - 5 : frameStyle);
     if (shadow) {
-        std::uint8_t attr = TextAttr(w.shadowColour, kBlack);
+        std::uint8_t attr = TextAttr(w.ShadowColour, kBlack);
         for (int row = top + 1; row <= bottom + 1; ++row) ui.screen.set(left - 1, row, Cell{0xDB, attr});
         std::string run(static_cast<std::size_t>(std::max(right - left - 1, 0)), kShadowChar);
-        WriteText(ui, left, bottom + 1, w.shadowColour, kBlack, run);
+        WriteText(ui, left, bottom + 1, w.ShadowColour, kBlack, run);
     }
 }
 
 void ClosePopup(Ui& ui) {
     WindowState& w = ui.windows;
-    if (w.stack.empty()) return;
-    PopupWindow win = std::move(w.stack.back());
-    w.stack.pop_back();
+    if (w.PopupStack.empty()) return;
+    PopupWindow win = std::move(w.PopupStack.back());
+    w.PopupStack.pop_back();
     RestoreCells(ui.screen, win.saved, win.left, win.top, win.right, win.bottom);
     MoveCursor(ui, win.cursorCol, win.cursorRow);
     ui.screen.cursor = win.cursor;
 }
 
 std::uint8_t MessagePopup(Ui& ui, int col, int row, Colour fg, Colour bg, int frameStyle, const std::string& text) {
-    std::size_t open = ui.windows.stack.size();
+    std::size_t open = ui.windows.PopupStack.size();
     OpenPopup(ui, col, row, col + static_cast<int>(text.size()) + 1, row + 2, fg, bg, frameStyle);
     WriteText(ui, col + 1, row + 1, fg, bg, text);
     std::uint8_t key = ReadKeyCode(ui);
     // A window that could not be opened must not close the one below it.
-    if (ui.windows.stack.size() > open) ClosePopup(ui);
+    if (ui.windows.PopupStack.size() > open) ClosePopup(ui);
     return key;
 }
 

@@ -22,8 +22,8 @@ struct PopupWindow {
 constexpr int kMaxPopups = 10;
 
 struct WindowState {
-    std::vector<PopupWindow> stack;   // PopupStack, last opened at the back
-    Colour shadowColour = kDarkGrey;  // ShadowColour
+    std::vector<PopupWindow> PopupStack;  // the last opened at the back
+    Colour ShadowColour = kDarkGrey;
 };
 
 void OpenPopup(Ui& ui, int left, int top, int right, int bottom, Colour fg, Colour bg, int frameStyle);

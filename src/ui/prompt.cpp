@@ -25,7 +25,7 @@ std::optional<Value> ReadNumber(Ui& ui, PromptLine& prompt, const std::string& s
     std::optional<Value> result;
     for (;;) {
         if (!prompt.edit(line, accept)) break;
-        if (line.text.empty() && ui.prompt.emptyEndsNumber) break;
+        if (line.text.empty() && ui.prompt.EmptyEndsNumber) break;
         const std::optional<Value> value = parse(line.text);
         bool backToVariable = false;
         if (!value) {
@@ -76,7 +76,7 @@ void ReadInteger(Ui& ui, int col, int row, int width, const std::string& prompt,
     min = std::clamp(min, -32768, 32767);
     max = std::clamp(max, -32768, 32767);
     if (var < min || var > max) var = static_cast<std::int16_t>(min);
-    const std::string start = var == 0 && ui.prompt.zeroShownBlank ? "" : std::to_string(var);
+    const std::string start = var == 0 && ui.prompt.ZeroShownBlank ? "" : std::to_string(var);
 
     PromptLine promptLine(ui, col, row, width, prompt, boxStyle);
     auto accept = [](const EditLine& l, char& c) { return IsDigit(c) || SignAtStart(l, c); };
@@ -92,8 +92,8 @@ void ReadReal(Ui& ui, int col, int row, int width, const std::string& prompt, in
     if (max == 0) max = 99999999;
     if (min >= max) min = -99999999;
     if (!(var >= min && var <= max)) var = min;
-    const int decimals = ui.prompt.realDecimals;
-    const std::string start = var == 0 && ui.prompt.zeroShownBlank ? "" : core::NumberText(var, decimals);
+    const int decimals = ui.prompt.RealDecimals;
+    const std::string start = var == 0 && ui.prompt.ZeroShownBlank ? "" : core::NumberText(var, decimals);
 
     // One more position for the minus sign when negative values are allowed.
     PromptLine promptLine(ui, col, row, min < 0 ? width + 1 : width, prompt, boxStyle);

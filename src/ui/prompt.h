@@ -15,18 +15,18 @@ struct Ui;
 using core::Real;
 
 struct PromptSettings {
-    Colour inputFore = kBlack; Colour inputBack = kLightGrey;
-    Colour promptFore = kWhite; Colour promptBack = kBlack;
-    Colour boxFore = kWhite; Colour boxBack = kBlack;
-    Colour errorFore = kLightRed; Colour errorBack = kBlack;
-    char padChar = '\xFA';
-    bool beep = true;
-    bool insertMode = false;
-    bool escEnds = true;
-    bool emptyEndsNumber = true;
-    bool zeroShownBlank = true;
-    int realDecimals = 2;
-    std::vector<std::uint8_t> endKeys{key::kEnter, key::kMouseLeftButton};
+    Colour InputFore = kBlack; Colour InputBack = kLightGrey;
+    Colour PromptFore = kWhite; Colour PromptBack = kBlack;
+    Colour BoxFore = kWhite; Colour BoxBack = kBlack;
+    Colour ErrorFore = kLightRed; Colour ErrorBack = kBlack;
+    char PadChar = '\xFA';
+    bool Beep = true;
+    bool InsertMode = false;
+    bool EscEnds = true;
+    bool EmptyEndsNumber = true;
+    bool ZeroShownBlank = true;
+    int RealDecimals = 2;
+    std::vector<std::uint8_t> EndKeys{key::kEnter, key::kMouseLeftButton};
 };
 
 PromptSettings DefaultPromptSettings(bool colourDisplay);

@@ -10,7 +10,7 @@
 namespace velmar::ui {
 
 PromptLine::PromptLine(Ui& ui, int col, int row, int width, const std::string& prompt, int boxStyle)
-    : ui_(ui), width_(std::max(width, 1)), insert_(ui.prompt.insertMode) {
+    : ui_(ui), width_(std::max(width, 1)), insert_(ui.prompt.InsertMode) {
     savedCol_ = ui.screen.cursorCol;
     savedRow_ = ui.screen.cursorRow;
     savedStart_ = ui.screen.cursor.start;
@@ -30,13 +30,13 @@ PromptLine::PromptLine(Ui& ui, int col, int row, int width, const std::string& p
     const int boxWidth = onEdge ? std::max(p, width_) + 1 : width_ + p + 1;
     if (col + boxWidth - 1 > 80) col = 81 - boxWidth;
 
-    if (box) DrawFilledBox(ui, col, row - 1, col + boxWidth, row + 1, s.boxFore, s.boxBack, boxStyle);
+    if (box) DrawFilledBox(ui, col, row - 1, col + boxWidth, row + 1, s.BoxFore, s.BoxBack, boxStyle);
     if (!onEdge) {
-        WriteText(ui, box ? col + 1 : col, row, s.promptFore, s.promptBack, text);
+        WriteText(ui, box ? col + 1 : col, row, s.PromptFore, s.PromptBack, text);
         inputCol_ = box ? col + 1 + p : col + p;
     } else {
-        WriteText(ui, onTop ? col + 1 : col + boxWidth - p, onTop ? row - 1 : row + 1, s.promptFore,
-                  s.promptBack, text);
+        WriteText(ui, onTop ? col + 1 : col + boxWidth - p, onTop ? row - 1 : row + 1, s.PromptFore,
+                  s.PromptBack, text);
         inputCol_ = col + 1;
     }
     row_ = row;
@@ -52,13 +52,13 @@ int PromptLine::errorRow() const { return row_ >= ui_.ScreenRows ? row_ - 1 : ro
 
 void PromptLine::draw(const EditLine& line) {
     std::string shown = line.text.substr(0, static_cast<std::size_t>(width_));
-    shown.resize(static_cast<std::size_t>(width_), ui_.prompt.padChar);
-    WriteText(ui_, inputCol_, row_, ui_.prompt.inputFore, ui_.prompt.inputBack, shown);
+    shown.resize(static_cast<std::size_t>(width_), ui_.prompt.PadChar);
+    WriteText(ui_, inputCol_, row_, ui_.prompt.InputFore, ui_.prompt.InputBack, shown);
     MoveCursor(ui_, inputCol_ + line.cursor - 1, row_);
 }
 
 void PromptLine::reject() {
-    if (ui_.prompt.beep) Tone(ui_, 500, 50);
+    if (ui_.prompt.Beep) Tone(ui_, 500, 50);
 }
 
 void PromptLine::setCursorShape(bool insert) {
@@ -77,12 +77,12 @@ bool PromptLine::edit(EditLine& line, const AcceptCharacter& accept, bool endOnC
     for (;;) {
         draw(line);
         const std::uint8_t code = ReadKeyCode(ui_);
-        const bool extended = ui_.keys.extendedKey;
-        const bool endKey = std::any_of(s.endKeys.begin(), s.endKeys.end(), [&](std::uint8_t k) {
+        const bool extended = ui_.keys.ExtendedKey;
+        const bool endKey = std::any_of(s.EndKeys.begin(), s.EndKeys.end(), [&](std::uint8_t k) {
             return k == code && (k >= 128) == extended;
         });
         if (endKey) return true;
-        if (s.escEnds && ((code == key::kEsc && !extended) || (code == key::kMouseRightButton && extended))) {
+        if (s.EscEnds && ((code == key::kEsc && !extended) || (code == key::kMouseRightButton && extended))) {
             return false;
         }
         if (extended) {
@@ -125,8 +125,8 @@ bool PromptLine::edit(EditLine& line, const AcceptCharacter& accept, bool endOnC
 bool PromptLine::error(const std::string& message) {
     reject();
     const std::uint8_t answer =
-        ShowErrorLine(ui_, errorRow(), ui_.prompt.errorFore, ui_.prompt.errorBack, message);
-    return answer == key::kEsc && !ui_.keys.extendedKey;
+        ShowErrorLine(ui_, errorRow(), ui_.prompt.ErrorFore, ui_.prompt.ErrorBack, message);
+    return answer == key::kEsc && !ui_.keys.ExtendedKey;
 }
 
 void PromptLine::finish(const EditLine& line) {

@@ -4,7 +4,7 @@ namespace velmar::ui {
 
 PromptSettings DefaultPromptSettings(bool colourDisplay) {
     PromptSettings s;
-    if (!colourDisplay) s.errorFore = kWhite;
+    if (!colourDisplay) s.ErrorFore = kWhite;
     return s;
 }
 

@@ -13,7 +13,7 @@ std::string AskRecordFileName(Ui& ui, const std::string& noNameMessage) {
         ClearScreen(ui);
         if (!ReadText(ui, 5, 10, 40, "Enter File Name:  ", 1, name)) name.clear();
         if (name.empty()) {
-            ShowErrorLine(ui, 13, ui.prompt.errorFore, ui.prompt.errorBack, noNameMessage);
+            ShowErrorLine(ui, 13, ui.prompt.ErrorFore, ui.prompt.ErrorBack, noNameMessage);
             return name;
         }
         if (!platform::FileExists(name)) return name;

@@ -149,7 +149,7 @@ std::optional<core::StudyBlock> RunStudyWindow(Ui& ui, const StudyWindowSpec& sp
         DefineFields(ui, spec, typed);
         RunForm(ui, 1);
         Dispose_fields(ui);
-        if (!(ui.keys.extendedKey && ui.keys.lastCode == key::kF10)) break;
+        if (!(ui.keys.ExtendedKey && ui.keys.LastCode == key::kF10)) break;
         const std::optional<std::vector<study::StudyInput>> inputs = ReadUncertainties(ui, spec, typed);
         if (!inputs) continue;
         study::StudySettings settings;
@@ -166,7 +166,7 @@ std::optional<core::StudyBlock> RunStudyWindow(Ui& ui, const StudyWindowSpec& sp
         // PgUp and PgDn turn through the results; Esc leaves; any other key edits again.
         for (;;) {
             const std::uint8_t code = ReadKeyCode(ui);
-            const bool extended = ui.keys.extendedKey;
+            const bool extended = ui.keys.ExtendedKey;
             if (extended && (code == key::kPgDn || code == key::kPgUp) && s.results.size() > 1) {
                 page = (page + (code == key::kPgDn ? 1 : s.results.size() - 1)) % s.results.size();
                 DrawFigures(ui, spec, s, page);

@@ -9,8 +9,8 @@ Ui::Ui(platform::Platform& p) : platform(p) {
     screen.defaultAttr = TextAttr(kLightGrey, kBlack);
     screen.startupCursor = CursorShape{6, 7};
     screen.cursor = screen.startupCursor;
-    keys.mouseHorizontalThreshold = 1;
-    keys.mouseVerticalThreshold = 1;
+    keys.MouseHorizontalThreshold = 1;
+    keys.MouseVerticalThreshold = 1;
     windows = WindowState{};
     pickList = DefaultPickListSettings(ColourDisplay);
     form = FormEngine{};

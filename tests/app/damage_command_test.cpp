@@ -173,6 +173,12 @@ TEST_F(DamageCommand, FilesThatCannotBeReadOrWrittenEndWithStatusThree) {
         EXPECT_NE(r.err.find("velmar: " + png + ": "), std::string::npos) << r.err;
         EXPECT_FALSE(fs::exists(record));
     }
+    // Names from the command line reach the system as given, whatever CP437 holds.
+    const std::string euroCase = write("fall-\xE2\x82\xAC.txt", kBarrierCase);
+    const CaseRun euro = command({"damage", euroCase, "--png", path("bild\xE2\x82\xAC.png")});
+    EXPECT_EQ(euro.code, 0) << euro.err;
+    EXPECT_TRUE(fs::exists(path("bild\xE2\x82\xAC.png")));
+
     const CaseRun noRecord = run(kBarrierCase, {"--record", path("no/cases.txt")});
     EXPECT_EQ(noRecord.code, 3);
     EXPECT_EQ(noRecord.err, "velmar: " + path("no/cases.txt") + ": No such file or directory\n");

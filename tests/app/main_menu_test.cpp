@@ -242,7 +242,7 @@ TEST_F(MainMenuTest, QuitClearsTheScreenAndLeavesTheCursorAtColumnOneRowFive) {
     EXPECT_EQ(s.cursorRow, 5);
     EXPECT_EQ(s.cursor, (CursorShape{6, 7}));
     EXPECT_FALSE(app.session.SessionActive);
-    EXPECT_TRUE(app.ui.windows.stack.empty());
+    EXPECT_TRUE(app.ui.windows.PopupStack.empty());
 }
 
 TEST_F(MainMenuTest, RunVelmarEndsWithExitCodeZeroAfterQuit) {

@@ -108,19 +108,19 @@ TEST(ConversionList, EnterInThePopupLeavesAndPutsTheSettingsBack) {
     CalcRig rig("Down Down Down F2 Enter");
     SubmenuSettings(rig.ui);
     int hookCalls = 0;
-    rig.ui.pickList.hook = [&hookCalls](std::uint8_t&, int) { ++hookCalls; };
+    rig.ui.pickList.Hook = [&hookCalls](std::uint8_t&, int) { ++hookCalls; };
     calc::ConversionFormulaeList(rig.ctx);
 
     EXPECT_EQ(rig.ui.pickResults.MenuChoice, 4);
     EXPECT_EQ(hookCalls, 0);
-    EXPECT_EQ(rig.ui.pickList.rows, 0);
-    EXPECT_EQ(rig.ui.pickList.top, 0);
-    EXPECT_TRUE(rig.ui.pickList.taggingAllowed);
-    ASSERT_TRUE(rig.ui.pickList.hook);
+    EXPECT_EQ(rig.ui.pickList.Rows, 0);
+    EXPECT_EQ(rig.ui.pickList.Top, 0);
+    EXPECT_TRUE(rig.ui.pickList.TaggingAllowed);
+    ASSERT_TRUE(rig.ui.pickList.Hook);
     std::uint8_t key = 0;
-    rig.ui.pickList.hook(key, 1);
+    rig.ui.pickList.Hook(key, 1);
     EXPECT_EQ(hookCalls, 1);
-    EXPECT_EQ(rig.ui.pickList.frameStyle, 3);
+    EXPECT_EQ(rig.ui.pickList.FrameStyle, 3);
     EXPECT_FALSE(rig.ui.pickList.AllowEsc);
 
     for (int row = 1; row <= 25; ++row)

@@ -30,7 +30,7 @@ TEST(DamageSpeedMenu, DrawnOnTheScreenAndEscOpensTheHighlightedItem) {
     EXPECT_NE(shown.find("1 Full Size - U.S."), std::string::npos);
     EXPECT_NE(shown.find("6 Quit"), std::string::npos);
     EXPECT_EQ(shown.find("Speed Estimates from Damage"), std::string::npos);  // cleared before item 1
-    EXPECT_TRUE(rig.ui.windows.stack.empty());
+    EXPECT_TRUE(rig.ui.windows.PopupStack.empty());
 }
 
 // Each item opens its screen once; when the screen ends, the menus return without showing again.

@@ -32,7 +32,7 @@ TEST_F(DragFactorChartTest, ShowsFifteenSurfacesOnBlue) {
 TEST_F(DragFactorChartTest, EnterClosesItAndStaysPending) {
     ui::WriteText(ui, 5, 7, ui::kYellow, ui::kRed, "under the chart");
     ASSERT_FALSE(run(DragFactorChart, "Enter"));
-    EXPECT_TRUE(ui.windows.stack.empty());
+    EXPECT_TRUE(ui.windows.PopupStack.empty());
     EXPECT_TRUE(HasText(ui.screen, 5, 7, "under the chart", ui::kYellow, ui::kRed));  // what the window covered
     ASSERT_TRUE(ui::KeyWaiting(ui));
     EXPECT_EQ(ui::ReadKeyCode(ui), ui::key::kEnter);

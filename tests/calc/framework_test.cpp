@@ -42,7 +42,7 @@ struct FrameworkTest : ::testing::Test {
     // Open windows at each block: the result window must be closed before the block is written.
     std::vector<std::size_t> windowsAtBlock;
     void SetUp() override {
-        log.onAppend = [this] { windowsAtBlock.push_back(ui.windows.stack.size()); };
+        log.onAppend = [this] { windowsAtBlock.push_back(ui.windows.PopupStack.size()); };
     }
     bool run(const ScreenDef& def) {
         return RunUntilScriptEnds([&] { RunCalcScreen(ctx, def); });
@@ -126,7 +126,7 @@ TEST_F(FrameworkTest, ManyPassesLeaveOneFormAndNoWindows) {
     vp.type("F10 \"n\"");
     EXPECT_FALSE(run(Quotient()));
     EXPECT_TRUE(vp.scriptDone());
-    EXPECT_TRUE(ui.windows.stack.empty());
+    EXPECT_TRUE(ui.windows.PopupStack.empty());
     EXPECT_LE(ui.form.fields.size(), 2u);  // each pass's form replaced the last
 }
 

@@ -199,17 +199,17 @@ TEST_F(DamageScenario, RerunShowsTheFormOverTheLastResults) {
     ASSERT_TRUE(run(kNewWithoutRecord + CaseKeys(kTwoVehicleFields) + "F10 " + kTableCoefficients + kChooseRerun));
     EXPECT_TRUE(HasText(shown(), 16, 2, "A-17", ui::kYellow, ui::kRed));  // the case number is current
     EXPECT_TRUE(HasText(shown(), 19, 20, "18.6", ui::kWhite, ui::kBlack));
-    EXPECT_EQ(ui.windows.stack.size(), 1u);  // only the new form's window
+    EXPECT_EQ(ui.windows.PopupStack.size(), 1u);  // only the new form's window
 }
 
 TEST_F(DamageScenario, AHundredRerunsDoNotGrowThePopupStack) {
     std::string keys = kNewWithoutRecord + "F10 " + kTableCoefficients;
     for (int i = 0; i < 100; ++i) keys += kChooseRerun + "F10 " + kTableCoefficients;
     std::size_t deepest = 0;
-    vp.onPresent = [&](const test::VirtualPlatform&) { deepest = std::max(deepest, ui.windows.stack.size()); };
+    vp.onPresent = [&](const test::VirtualPlatform&) { deepest = std::max(deepest, ui.windows.PopupStack.size()); };
     ASSERT_FALSE(run(keys + kChooseQuit));
     EXPECT_EQ(deepest, 2u);  // the case form and, over it, the stiffness window or the results
-    EXPECT_TRUE(ui.windows.stack.empty());
+    EXPECT_TRUE(ui.windows.PopupStack.empty());
     EXPECT_FALSE(ui.form.fieldsCreated);
     EXPECT_TRUE(test::AreaHolds(ui.screen, 1, 1, 80, 25, ' '));  // cleared on the way out
 }

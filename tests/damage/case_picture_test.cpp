@@ -61,14 +61,14 @@ void ExpectCentreSymbol(const Raster& r, Point c, int radius, const std::string&
 
 CaseVehicle Barrier() {
     CaseVehicle v;
-    v.StiffnessClass = BarrierClass;
+    v.StiffnessClass = kBarrierClass;
     return v;
 }
 
 DamageCase CaseOf(const CaseVehicle& first, const CaseVehicle& second) {
     DamageCase c;
-    c.vehicle[0] = first;
-    c.vehicle[1] = second;
+    c.Vehicle[0] = first;
+    c.Vehicle[1] = second;
     return c;
 }
 
@@ -235,9 +235,9 @@ TEST(CasePicture, VehicleTwoStandsOnTheRightHalf) {
 
 TEST(CasePicture, BarrierIsOnlyItsWord) {
     CaseVehicle byStiffness = ExampleVehicle();
-    byStiffness.StiffnessClass = BarrierClass;
+    byStiffness.StiffnessClass = kBarrierClass;
     CaseVehicle bySize = ExampleVehicle();
-    bySize.SizeClass = BarrierClass;
+    bySize.SizeClass = kBarrierClass;
     for (const CaseVehicle& second : {byStiffness, bySize}) {
         const Raster r = DrawCase(CaseOf(ExampleVehicle(), second));
         const Box word{479, 240, 479 + 7 * 6 - 1, 252};
@@ -277,7 +277,7 @@ TEST(CasePicture, SizeClassWithoutOutline) {
         CaseVehicle v = ExampleVehicle();
         v.SizeClass = c.sizeClass;
         DamageCase damageCase = CaseOf(ExampleVehicle(), ExampleVehicle());
-        damageCase.vehicle[static_cast<std::size_t>(c.vehicle)] = v;
+        damageCase.Vehicle[static_cast<std::size_t>(c.vehicle)] = v;
         const Raster r = DrawCase(damageCase);
         const std::string what = "vehicle " + std::to_string(c.vehicle + 1) + " class " +
                                  std::to_string(c.sizeClass);

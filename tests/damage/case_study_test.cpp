@@ -24,7 +24,7 @@ TEST(CaseStudy, EightResultsAroundTheComputedCase) {
     EXPECT_EQ(s.inputs[InputOf(0, CaseSlot::C3)].symbol, "V1 C3");
     EXPECT_TRUE(s.inputs[InputOf(1, CaseSlot::Weight)].whole);
     const study::Study result = study::RunStudy(s.inputs, 8, s.model, {.samples = 20000});
-    const std::array<Real, 8> central = StudiedNumbers(ComputeResults(c, {TableCoefficients(c.vehicle[0]), TableCoefficients(c.vehicle[1])}));
+    const std::array<Real, 8> central = StudiedNumbers(ComputeResults(c, {TableCoefficients(c.Vehicle[0]), TableCoefficients(c.Vehicle[1])}));
     for (std::size_t r = 0; r < 8; ++r) {
         SCOPED_TRACE(StudiedResults()[r].name);
         EXPECT_EQ(result.results[r].withoutValue, 0);
@@ -47,8 +47,8 @@ TEST(CaseStudy, TypedCoefficientsStayAndDrawsOutsideTheFormHaveNoValue) {
     // With its direction outside the front's limits, vehicle 1's energy is doubled whatever the
     // draw: every sample with a value gives the same energy, and with the typed coefficients.
     DamageCase outside = c;
-    outside.vehicle[0].Pdof = 170;
-    const std::array<Real, 8> expected = StudiedNumbers(ComputeResults(outside, {typed, TableCoefficients(c.vehicle[1])}));
+    outside.Vehicle[0].Pdof = 170;
+    const std::array<Real, 8> expected = StudiedNumbers(ComputeResults(outside, {typed, TableCoefficients(c.Vehicle[1])}));
     EXPECT_NEAR(result.results[3].sd, 0, 1e-6);
     EXPECT_NEAR(result.results[3].median, expected[3], 1e-6);
 }

@@ -145,7 +145,7 @@ TEST(ComputeResults, BarrierUsesTheBarrierMassAndShowsNothingForIt) {
 
 TEST(ComputeResults, SizeClassBarrierCountsInVehicleOnesDeltaVThenShowsZeros) {
     DamageCase c = TwoVehicleCase();
-    c.vehicle[1].SizeClass = BarrierClass;
+    c.Vehicle[1].SizeClass = kBarrierClass;
     const CaseResults r = ComputeResults(c, {{{317, 56, 901}, {173, 57, 263}}});
     EXPECT_TRUE(r.vehicle2Barrier);
     EXPECT_EQ(BuildResultTexts(r)[0], "18.6 (mph) 29.9 km/h");
@@ -165,15 +165,15 @@ TEST(ComputeResults, NoEnergyGivesZerosWithoutMinusSigns) {
 
 TEST(ComputeResults, UnknownDamageAreaLeavesTheEnergyUncorrectedAndSaysSo) {
     DamageCase c = TwoVehicleCase();
-    c.vehicle[1].Cdc = "03 PEW2";
+    c.Vehicle[1].Cdc = "03 PEW2";
     const CaseResults r = ComputeResults(c, {{{317, 56, 901}, {173, 57, 263}}});
     EXPECT_EQ(r.uncorrected, (std::array<bool, 2>{false, true}));
-    CaseVehicle v2 = c.vehicle[1];
+    CaseVehicle v2 = c.Vehicle[1];
     EXPECT_NEAR(r.vehicle[1].energyFtLb, CrushEnergy(v2, {173, 57, 263}) / 12, 1e-9);
 
     // A fixed barrier's CDC is not looked at.
     DamageCase b = BarrierCase();
-    b.vehicle[1].Cdc = "";
+    b.Vehicle[1].Cdc = "";
     EXPECT_EQ(ComputeResults(b, {}).uncorrected, (std::array<bool, 2>{false, false}));
 }
 

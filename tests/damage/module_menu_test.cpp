@@ -39,7 +39,7 @@ TEST_F(DamageScenario, MenuStandsAtTheLowerRightWithNewHighlighted) {
     EXPECT_NE(MenuItemRow(s, "Dravik"), 0);
     EXPECT_NE(MenuItemRow(s, "by valder"), 0);
     EXPECT_EQ(s.at(62, MenuItemRow(s, "Dravik") - 1).ch, 0xC9);  // double frame from column 62
-    EXPECT_TRUE(ui.windows.stack.empty()) << "the menu is drawn on the screen, not in a window";
+    EXPECT_TRUE(ui.windows.PopupStack.empty()) << "the menu is drawn on the screen, not in a window";
 }
 
 TEST_F(DamageScenario, RerunAndShowItBeforeNewSayNewNotRun) {
@@ -66,7 +66,7 @@ TEST_F(DamageScenario, RerunAndShowItBeforeNewSayNewNotRun) {
 TEST_F(DamageScenario, QuitWithoutNewReturnsAndLeavesThePopupStackAsItWas) {
     ui::OpenPopup(ui, 30, 5, 50, 9, ui::kWhite, ui::kBlue, 1);
     ASSERT_FALSE(run(kChooseQuit));
-    EXPECT_EQ(ui.windows.stack.size(), 1u);
+    EXPECT_EQ(ui.windows.PopupStack.size(), 1u);
     EXPECT_FALSE(ui.form.fieldsCreated);
 }
 

@@ -32,11 +32,11 @@ struct ShowCaseTest : ::testing::Test {
 
     ShowCaseTest() {
         state.CaseEntered = true;
-        state.Case.vehicle[0].SizeClass = 3;
-        state.Case.vehicle[0].Cdc = "12FDEW1";
-        state.Case.vehicle[0].CrushWidth = 60;
-        state.Case.vehicle[0].Crush = {10, 12, 14, 12, 10, 8};
-        state.Case.vehicle[1].StiffnessClass = BarrierClass;
+        state.Case.Vehicle[0].SizeClass = 3;
+        state.Case.Vehicle[0].Cdc = "12FDEW1";
+        state.Case.Vehicle[0].CrushWidth = 60;
+        state.Case.Vehicle[0].Crush = {10, 12, 14, 12, 10, 8};
+        state.Case.Vehicle[1].StiffnessClass = kBarrierClass;
     }
     void recordIn(const fs::path& record) {
         state.CaseRecordActive = true;
@@ -86,7 +86,7 @@ TEST_F(ShowCaseTest, APrinterFaultIsNotedAboveTheMenuAndKeepsTheCase) {
     const DamageCase before = state.Case;
     ShowCase(ui, state);
     EXPECT_EQ(row(13).substr(1, 34), "Printer: VELMAR_PRINTER is not set");
-    EXPECT_EQ(state.Case.vehicle[0].Crush, before.vehicle[0].Crush);
+    EXPECT_EQ(state.Case.Vehicle[0].Crush, before.Vehicle[0].Crush);
     EXPECT_TRUE(state.CaseEntered);
     EXPECT_TRUE(vp.takeKey().has_value());  // the note waited for no key
 }
@@ -95,7 +95,7 @@ TEST_F(ShowCaseTest, EveryPictureIsSavedBesideTheRecordAsAPngOfItsBlock) {
     recordIn(dir / "case.txt");
     ShowCase(ui, state);
     vp.type("Enter");
-    state.Case.vehicle[0].Pdof = 90;  // as a Rerun that records block 2
+    state.Case.Vehicle[0].Pdof = 90;  // as a Rerun that records block 2
     ++state.CaseBlocksRecorded;
     ShowCase(ui, state);
     ASSERT_EQ(vp.pictures.size(), 2u);

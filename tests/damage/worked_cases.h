@@ -27,15 +27,15 @@ inline CaseVehicle SideVehicle() { return Vehicle(3, "03RPEW2", 90, 3500, 72, {5
 inline DamageCase TwoVehicleCase() {
     DamageCase c;
     c.CaseNumber = "A-17";
-    c.vehicle = {FrontVehicle(), SideVehicle()};
+    c.Vehicle = {FrontVehicle(), SideVehicle()};
     return c;
 }
 
 inline DamageCase BarrierCase() {
     DamageCase c;
-    c.vehicle[0] = FrontVehicle();
-    c.vehicle[0].Pdof = 0;
-    c.vehicle[1].StiffnessClass = BarrierClass;
+    c.Vehicle[0] = FrontVehicle();
+    c.Vehicle[0].Pdof = 0;
+    c.Vehicle[1].StiffnessClass = kBarrierClass;
     return c;
 }
 

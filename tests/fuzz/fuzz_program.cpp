@@ -9,9 +9,6 @@
 // made of its header and whole blocks only, every picture saved there whole, and every case saved
 // beside a case record giving its block again through the command line.
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -31,21 +28,18 @@
 #include "support/file_bytes.h"
 #include "support/record_check.h"
 #include "stream_platform.h"
+#include "work_directory.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using velmar::fuzz::DecodeStream;
 using velmar::fuzz::StreamPlatform;
+using velmar::fuzz::WorkDirectory;
 
 [[noreturn]] void Fail(const std::string& what) {
     std::fprintf(stderr, "invariant broken: %s\n", what.c_str());
     std::abort();
-}
-
-fs::path& WorkDirectory() {
-    static fs::path dir;
-    return dir;
 }
 
 // Keys fed over the whole run, reported at exit (scripts/fuzz adds up the workers' reports).
@@ -132,7 +126,7 @@ void RunStream(const std::uint8_t* data, std::size_t size) {
 
     std::optional<std::size_t> mainMenuDepth;
     auto atMainMenu = [&](const char* when) {
-        const std::size_t depth = app.ui.windows.stack.size();
+        const std::size_t depth = app.ui.windows.PopupStack.size();
         if (!mainMenuDepth) mainMenuDepth = depth;
         if (depth != *mainMenuDepth)
             Fail(std::string("pop-up stack ") + when + ": " + std::to_string(depth) + " windows, was " +
@@ -147,7 +141,7 @@ void RunStream(const std::uint8_t* data, std::size_t size) {
         };
     }
     platform.onPresent = [&](const velmar::test::VirtualPlatform&) {
-        if (app.ui.windows.stack.size() > static_cast<std::size_t>(velmar::ui::kMaxPopups))
+        if (app.ui.windows.PopupStack.size() > static_cast<std::size_t>(velmar::ui::kMaxPopups))
             Fail("more than ten windows open");
     };
 
@@ -179,30 +173,14 @@ void RunStream(const std::uint8_t* data, std::size_t size) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    std::error_code error;
-    fs::path base = fs::temp_directory_path(error);
-    if (error) base = "/tmp";
-    std::string pattern = (base / "velmar-fuzz-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) {
-        std::perror("velmar fuzz: no working directory");
-        std::abort();
-    }
-    WorkDirectory() = pattern;
+    velmar::fuzz::MakeWorkDirectory("velmar-fuzz-");
     std::atexit(ReportTotals);
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    // The program's files go to the working directory; libFuzzer's own paths are relative to
-    // the one it was started in.
-    const int started = open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (started < 0 || chdir(WorkDirectory().c_str()) != 0) {
-        std::perror("velmar fuzz: cannot enter the working directory");
-        std::abort();
-    }
+    const velmar::fuzz::InWorkDirectory inside;
     RunStream(data, size);
     CheckAndClearRecords();
-    if (fchdir(started) != 0) std::abort();
-    close(started);
     return 0;
 }

@@ -21,8 +21,8 @@ inline damage::CaseVehicle ExampleVehicle() {
 // Two vehicles: the example one and a larger one with right-side damage off its centre.
 inline damage::DamageCase TwoVehicleCase() {
     damage::DamageCase c;
-    c.vehicle[0] = ExampleVehicle();
-    auto& second = c.vehicle[1];
+    c.Vehicle[0] = ExampleVehicle();
+    auto& second = c.Vehicle[1];
     second.SizeClass = 5;
     second.Cdc = "03RYEW3";
     second.Pdof = 60;

@@ -181,7 +181,7 @@ TEST_F(OneRealField, InsAndOverwrite) {
     EXPECT_EQ(value, 9234);
     // ... until the form is released.
     Dispose_fields(ui);
-    EXPECT_TRUE(ui.form.settings.insertMode);
+    EXPECT_TRUE(ui.form.settings.InsertMode);
 }
 
 TEST_F(FormTest, FullFieldRefusesInsertsButAOnePositionFieldTakesTheNewCharacter) {
@@ -409,13 +409,13 @@ TEST_F(FormTest, DisposeResetsTheSettings) {
     ASSERT_FALSE(run("Ins F10"));
     Dispose_fields(ui);
     const FormSettings defaults;
-    EXPECT_EQ(ui.form.settings.activeFore, defaults.activeFore);
-    EXPECT_EQ(ui.form.settings.messageBack, defaults.messageBack);
-    EXPECT_TRUE(ui.form.settings.insertMode);
+    EXPECT_EQ(ui.form.settings.ActiveFore, defaults.ActiveFore);
+    EXPECT_EQ(ui.form.settings.MessageBack, defaults.MessageBack);
+    EXPECT_TRUE(ui.form.settings.InsertMode);
     // Colours set before Create_Fields stay.
     SetFieldColours(ui, kBlue, kGreen, kCyan, kRed, kMagenta, kBrown);
     Create_Fields(ui, 1);
-    EXPECT_EQ(ui.form.settings.activeFore, kBlue);
+    EXPECT_EQ(ui.form.settings.ActiveFore, kBlue);
 }
 
 }  // namespace

@@ -19,7 +19,7 @@ TEST_F(KeyboardTest, ReadKeyCodeGivesCodesAndExtendedFlag) {
         {'a', false}, {key::kF1, true}, {key::kEnter, false}, {key::kDown, true}, {key::kMouseLeftButton, true}};
     for (auto w : wants) {
         EXPECT_EQ(ReadKeyCode(ui), w.code);
-        EXPECT_EQ(ui.keys.extendedKey, w.ext) << int(w.code);
+        EXPECT_EQ(ui.keys.ExtendedKey, w.ext) << int(w.code);
     }
 }
 

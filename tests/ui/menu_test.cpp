@@ -228,14 +228,14 @@ TEST_F(MenuTest, InWindowRestoresTheScreenAndTheCursor) {
     Items({"one", "two"});
     Show("Enter");
     EXPECT_TRUE(ui.screen.cells == before);
-    EXPECT_TRUE(ui.windows.stack.empty());
+    EXPECT_TRUE(ui.windows.PopupStack.empty());
     EXPECT_EQ(ui.screen.cursor, (CursorShape{6, 7}));
-    EXPECT_EQ(ui.keys.mouseHorizontalThreshold, 2);
+    EXPECT_EQ(ui.keys.MouseHorizontalThreshold, 2);
 
     Items({"one", "two"});
     Show("Enter", false);
     EXPECT_FALSE(ui.screen.cells == before);
-    EXPECT_TRUE(ui.windows.stack.empty());
+    EXPECT_TRUE(ui.windows.PopupStack.empty());
 }
 
 TEST_F(MenuTest, LongItemsAreCutToTheAvailableWidth) {

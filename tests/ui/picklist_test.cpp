@@ -136,7 +136,7 @@ TEST_F(PickListTest, SpaceTagsAndTagsStartClearEachTime) {
     EXPECT_TRUE(ui.pickResults.PickListTags[1]);
     EXPECT_FALSE(ui.pickResults.PickListTags[2]);
     EXPECT_FALSE(ui.pickResults.PickListTags[3]);
-    ui.pickList.taggingAllowed = false;
+    ui.pickList.TaggingAllowed = false;
     Pick("Space Enter");
     EXPECT_FALSE(ui.pickResults.PickListTags[1]);
 }
@@ -155,7 +155,7 @@ TEST_F(PickListTest, EscEndsOnTheHighlightedEntryUnlessTurnedOff) {
 TEST_F(PickListTest, HookSeesKeysAndCanSwallowThem) {
     entries = {"Alpha", "Bravo", "Charlie"};
     std::vector<std::pair<int, int>> seen;
-    ui.pickList.hook = [&](std::uint8_t& k, int highlighted) {
+    ui.pickList.Hook = [&](std::uint8_t& k, int highlighted) {
         seen.push_back({k, highlighted});
         if (k == key::kEnter && highlighted == 1) k = 0;
     };
@@ -165,9 +165,9 @@ TEST_F(PickListTest, HookSeesKeysAndCanSwallowThem) {
 
 TEST_F(PickListTest, PositionSettings) {
     entries = Numbered(5);  // width 8, box 14 columns
-    ui.pickList.left = 60;
-    ui.pickList.leftIsLeftEdge = false;
-    ui.pickList.top = 21;
+    ui.pickList.Left = 60;
+    ui.pickList.LeftIsLeftEdge = false;
+    ui.pickList.Top = 21;
     Screen s = ShowUntilKeysEnd("");
     // Right edge 60, left 47; rows from 21 would need 27: the box ends on row 25 with 3 visible.
     EXPECT_EQ(test::CharAt(s, 47, 21), 0xDA);
@@ -175,12 +175,12 @@ TEST_F(PickListTest, PositionSettings) {
     EXPECT_TRUE(HasText(s, 48, 24, "   entry 3"));
     EXPECT_EQ(test::CharAt(s, 60, 24), 0x19);
 
-    ui.pickList.leftIsLeftEdge = true;
-    ui.pickList.left = 3;
-    ui.pickList.top = 2;
-    ui.pickList.width = 4;
-    ui.pickList.frameStyle = 3;
-    ui.pickList.rightMarker = '\0';
+    ui.pickList.LeftIsLeftEdge = true;
+    ui.pickList.Left = 3;
+    ui.pickList.Top = 2;
+    ui.pickList.Width = 4;
+    ui.pickList.FrameStyle = 3;
+    ui.pickList.RightMarker = '\0';
     s = ShowUntilKeysEnd("");
     EXPECT_EQ(test::CharAt(s, 3, 2), 0xD6);
     EXPECT_EQ(test::CharAt(s, 12, 8), 0xBD);

@@ -22,8 +22,8 @@ TEST_F(PopupTest, DoubleFrameWithShadowSavesTheShadowAndRestoresEverything) {
     SetCursorShape(ui, 6, 7);
     auto before = ui.screen.cells;
     OpenPopup(ui, 10, 10, 70, 15, kWhite, kBlue, 7);
-    ASSERT_EQ(ui.windows.stack.size(), 1u);
-    const PopupWindow& w = ui.windows.stack.back();
+    ASSERT_EQ(ui.windows.PopupStack.size(), 1u);
+    const PopupWindow& w = ui.windows.PopupStack.back();
     EXPECT_EQ(w.left, 9);
     EXPECT_EQ(w.top, 10);
     EXPECT_EQ(w.right, 70);
@@ -43,7 +43,7 @@ TEST_F(PopupTest, DoubleFrameWithShadowSavesTheShadowAndRestoresEverything) {
     MoveCursor(ui, 12, 12);
     HideCursor(ui);
     ClosePopup(ui);
-    EXPECT_TRUE(ui.windows.stack.empty());
+    EXPECT_TRUE(ui.windows.PopupStack.empty());
     EXPECT_TRUE(ui.screen.cells == before);
     EXPECT_EQ(ui.screen.cursorCol, 33);
     EXPECT_EQ(ui.screen.cursorRow, 3);
@@ -61,15 +61,15 @@ TEST_F(PopupTest, StyleFiveIsABlankFrameWithShadow) {
 
 TEST_F(PopupTest, AtColumnOneTheStyleNumberIsTheFrameCharacterAndThereIsNoShadow) {
     OpenPopup(ui, 1, 15, 80, 21, kWhite, kBlue, 7);
-    EXPECT_EQ(ui.windows.stack.back().left, 1);
-    EXPECT_EQ(ui.windows.stack.back().bottom, 21);
+    EXPECT_EQ(ui.windows.PopupStack.back().left, 1);
+    EXPECT_EQ(ui.windows.PopupStack.back().bottom, 21);
     EXPECT_TRUE(AreaHolds(ui.screen, 1, 15, 80, 15, '\x07', kWhite, kBlue));
     EXPECT_TRUE(AreaHolds(ui.screen, 1, 22, 80, 22, '\xB1'));
 }
 
 TEST_F(PopupTest, SingleFrameWithoutShadowSavesOnlyTheWindow) {
     OpenPopup(ui, 1, 15, 80, 21, kWhite, kBlue, 1);
-    EXPECT_EQ(ui.windows.stack.back().saved.size(), 80u * 7u);
+    EXPECT_EQ(ui.windows.PopupStack.back().saved.size(), 80u * 7u);
     EXPECT_EQ(ui.screen.at(1, 15).ch, 0xDA);
     EXPECT_EQ(ui.screen.at(80, 21).ch, 0xD9);
 }
@@ -88,17 +88,17 @@ TEST_F(PopupTest, NestedWindowsCloseInReverseOrder) {
 
 TEST_F(PopupTest, AnEleventhWindowChangesNothingAndTheTenthClosesOverWhatItCovered) {
     for (int i = 0; i < kMaxPopups; ++i) OpenPopup(ui, 2 + i, 2 + i, 20 + i, 8 + i, kWhite, kRed, 6);
-    ASSERT_EQ(ui.windows.stack.size(), 10u);
+    ASSERT_EQ(ui.windows.PopupStack.size(), 10u);
     auto cells = ui.screen.cells;
     OpenPopup(ui, 40, 10, 60, 20, kYellow, kBlue, 2);
-    EXPECT_EQ(ui.windows.stack.size(), 10u);
+    EXPECT_EQ(ui.windows.PopupStack.size(), 10u);
     EXPECT_TRUE(ui.screen.cells == cells);
     // Had the eleventh saved anything, the tenth would now close over the wrong cells.
     ClosePopup(ui);
-    EXPECT_EQ(ui.windows.stack.size(), 9u);
+    EXPECT_EQ(ui.windows.PopupStack.size(), 9u);
     EXPECT_TRUE(AreaHolds(ui.screen, 29, 11, 29, 18, '\xB1', kWhite, kBlue));  // only the tenth covered it
     OpenPopup(ui, 40, 10, 60, 20, kYellow, kBlue, 2);
-    EXPECT_EQ(ui.windows.stack.size(), 10u);
+    EXPECT_EQ(ui.windows.PopupStack.size(), 10u);
 }
 
 TEST_F(PopupTest, ClosePopupWithNoWindowDoesNothing) {
@@ -117,14 +117,14 @@ TEST_F(PopupTest, MessagePopupShowsTheTextReturnsTheKeyAndRestores) {
     EXPECT_EQ(test::CharAt(shown, 32, 12), 0xD9);  // columns 20 .. 20 + 11 + 1
     EXPECT_TRUE(HasText(shown, 21, 11, "Hello there", kYellow, kRed));
     EXPECT_TRUE(ui.screen.cells == cells);
-    EXPECT_TRUE(ui.windows.stack.empty());
+    EXPECT_TRUE(ui.windows.PopupStack.empty());
 }
 
 TEST_F(PopupTest, MessagePopupOverTenWindowsLeavesThemOpen) {
     for (int i = 0; i < kMaxPopups; ++i) OpenPopup(ui, 2 + i, 2 + i, 20 + i, 8 + i, kWhite, kRed, 6);
     vp.type("Enter");
     MessagePopup(ui, 20, 10, kYellow, kRed, 1, "no room");
-    EXPECT_EQ(ui.windows.stack.size(), 10u);
+    EXPECT_EQ(ui.windows.PopupStack.size(), 10u);
 }
 
 TEST_F(PopupTest, MessageLineShowsTheTextAndPutsTheCellsBack) {

@@ -222,8 +222,8 @@ TEST_F(PromptTest, ValueLongerThanTheInputIsKept) {
 TEST(PromptSettings, MonochromeErrorsAreWhite) {
     test::VirtualPlatform vp("", false);
     Ui ui{vp};
-    EXPECT_EQ(ui.prompt.errorFore, kWhite);
-    EXPECT_EQ(ui.prompt.errorBack, kBlack);
+    EXPECT_EQ(ui.prompt.ErrorFore, kWhite);
+    EXPECT_EQ(ui.prompt.ErrorBack, kBlack);
 }
 
 }  // namespace
