@@ -8,6 +8,7 @@
 #include "app/cli_range.h"
 #include "app/cli_record.h"
 #include "app/cli_study.h"
+#include "app/cli_study_picture.h"
 #include "app/cli_support.h"
 #include "calc/screen_study.h"
 #include "calc/result_text.h"
@@ -158,6 +159,7 @@ const char* CalcUsage() {
     return "Usage: velmar calc --list [--json]\n"
            "       velmar calc NAME [SYMBOL=VALUE | SYMBOL=LOW..HIGH | SYMBOL=V+-U | SYMBOL=LOW..MODE..HIGH]...\n"
            "                  [--json] [--record FILE] [--samples N] [--seed N] [--level P]\n"
+           "                  [--png FILE]\n"
            "\n"
            "Computes one calculation screen without a screen: the inputs not given take the screen's\n"
            "defaults; a range gives the result at its middle and the lowest and highest result over\n"
@@ -168,13 +170,14 @@ const char* CalcUsage() {
            "  --record FILE  append the session record's block to FILE, after all else succeeded\n"
            "  --samples N    samples of a study (default 100000); --seed N its seed (default 1)\n"
            "  --level P      the share of the samples a study's interval holds, in percent (default 95)\n"
+           "  --png FILE     write the study's histogram (of the first result) as a picture\n"
            "  --             ends the options\n"
            "Exit status: 0 done, 1 the formula has no value, 2 a wrong argument, name, symbol or\n"
            "value, 3 a file (or standard output) that cannot be written.\n";
 }
 
 CommandOutput RunCalcCommand(const std::vector<std::string>& args) {
-    const CommandArgs parsed = ParseCommandArgs(args, false);
+    const CommandArgs parsed = ParseCommandArgs(args, true);
     if (parsed.help) return {CalcUsage(), {}};
     if (parsed.list) {
         if (!parsed.words.empty() || parsed.record) Refuse("--list takes no calculation name and no --record");
@@ -206,6 +209,11 @@ CommandOutput RunCalcCommand(const std::vector<std::string>& args) {
         resultSymbols.push_back(ResultSymbol(n));
         names.push_back(n.name);
         units.push_back(n.unit);
+    }
+    if (parsed.png) {
+        if (!study) Refuse("--png draws the histogram of a study: give an input an uncertainty");
+        const std::string title = screen.title + (outcome.numbers.size() > 1 ? " - " + names.front() : "");
+        WritePng(*parsed.png, StudyPicture(*study, 0, Utf8(title), Utf8(names.front()), Utf8(units.front()), 2));
     }
     CommandOutput output;
     if (parsed.record) {

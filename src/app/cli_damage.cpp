@@ -92,12 +92,6 @@ std::vector<std::string> BlockLines(const std::string& block) {
 
 // Written before the record and the output, so that a picture that cannot be written changes
 // nothing else.
-void WritePicture(const std::string& fileName, const damage::DamageCase& dc) {
-    std::string where;
-    if (const int err = platform::WriteNewFile(platform::SystemPath{fileName}, graphics::EncodePng(damage::DrawCase(dc)), &where);
-        err != 0)
-        FileFailure(fileName, err);
-}
 
 std::string ReadCase(const std::string& fileName, std::istream& in) {
     std::string bytes;
@@ -185,7 +179,7 @@ CommandOutput RunDamageCommand(const std::vector<std::string>& args, std::istrea
         range = ComputeRange(c.values, c.ranged, numbers,
                              [&c](const Values& v) { return std::optional(NumbersOf(ResultsAt(c, v))); }, 1);
     const std::optional<study::Study> study = CaseStudy(c, StudySettingsOf(parsed));
-    if (parsed.png) WritePicture(*parsed.png, CaseAt(c, c.values));
+    if (parsed.png) WritePng(*parsed.png, damage::DrawCase(CaseAt(c, c.values)));
 
     CommandOutput output;
     if (parsed.record)

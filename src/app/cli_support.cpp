@@ -6,7 +6,9 @@
 #include <cstdio>
 #include <cstring>
 
+#include "graphics/png.h"
 #include "platform/cp437_unicode.h"
+#include "platform/files.h"
 #include "core/field_rules.h"
 #include "core/number_syntax.h"
 #include "core/number_text.h"
@@ -194,6 +196,12 @@ CommandArgs ParseCommandArgs(const std::vector<std::string>& args, bool allowPng
         }
     }
     return parsed;
+}
+
+void WritePng(const std::string& fileName, const graphics::Raster& picture) {
+    std::string where;
+    if (const int err = platform::WriteNewFile(platform::SystemPath{fileName}, graphics::EncodePng(picture), &where); err != 0)
+        FileFailure(fileName, err);
 }
 
 bool SameName(std::string_view a, std::string_view b) { return Lower(a) == Lower(b); }

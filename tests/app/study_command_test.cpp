@@ -4,6 +4,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -13,6 +15,7 @@
 #include "app/command_line.h"
 #include "app/json_schema_check.h"
 #include "app/session_files.h"
+#include "graphics/png.h"
 
 namespace velmar::app {
 namespace {
@@ -126,6 +129,32 @@ TEST(StudyCommand, ACaseFileWithUncertainValuesStudiesTheEightResults) {
     EXPECT_FALSE(json.contains("range"));
     const CommandRun text = Command({"damage", file, "--samples", "5000"});
     EXPECT_NE(text.out.find("Input vehicle1.c3:    13..14..16"), std::string::npos) << text.out;
+}
+
+TEST(StudyCommand, PngDrawsTheHistogramWithTheIntervalAndTheMeanMarked) {
+    test_files::TempFolder folder;
+    const std::string file = (folder.path / "study.png").string();
+    std::vector<std::string> args = kSlide;
+    args.insert(args.end(), {"--png", file});
+    ASSERT_EQ(Command(args).code, 0);
+    const std::optional<graphics::Raster> picture = graphics::DecodePng(test_files::Slurp(file));
+    ASSERT_TRUE(picture);
+    // Columns drawn top to bottom of the plot in one colour: the mean (yellow, 14) once, the
+    // interval's ends (light red, 12, dashed) twice; bars in light cyan (11) inside the interval.
+    std::map<int, int> fullColumns;
+    int cyan = 0;
+    for (int x = 0; x < picture->width; ++x) {
+        std::map<int, int> colours;
+        for (int y = 60; y < 400; ++y) ++colours[picture->at(x, y)];
+        for (const auto& [colour, count] : colours)
+            if (colour != 0 && colour != 11 && count > 150) ++fullColumns[colour];
+        cyan += colours[11];
+    }
+    EXPECT_EQ(fullColumns[14], 1);
+    EXPECT_EQ(fullColumns[12], 2);
+    EXPECT_GT(cyan, 10000);
+    // Without an uncertain input there is no histogram to draw.
+    EXPECT_EQ(Command({"calc", "speed-to-slide-to-stop", "D=120", "--png", file}).code, 2);
 }
 
 }  // namespace
