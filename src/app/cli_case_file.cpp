@@ -6,6 +6,7 @@
 #include <tuple>
 
 #include "app/cli_json.h"
+#include "app/cli_study.h"
 #include "app/cli_support.h"
 #include "damage/case_fields.h"
 #include "damage/crush_computation.h"
@@ -46,15 +47,22 @@ std::string FieldText(const std::string& where, const std::string& value, std::s
 }
 
 void SetNumber(CaseFile& c, const std::string& where, std::size_t vehicle, const CaseKey& k, const std::string& value) {
-    const Span span = ParseSpan(where, value);
+    const ValueArgument argument = ParseValueArgument(where, value);
+    const Span& span = argument.span;
     const auto [min, max] = RangeOf(k);
     CheckValue(where, span.low, span.lowText, min, max, k.whole);
     CheckValue(where, span.high, span.highText, min, max, k.whole);
-    if (span.isRange() && !k.ranges) Refuse(where + ": a class takes one whole number, not a range");
+    if (argument.uncertainty.uncertain() && !k.ranges)
+        Refuse(where + ": a class takes one whole number, not a range or an uncertainty");
     const std::size_t i = CaseIndex(vehicle, k.number);
     c.values[i] = k.whole ? std::round(span.middle()) : span.middle();
     c.texts[i] = value;
     if (span.isRange()) c.ranged.push_back({i, c.symbols[i], span, k.whole});
+    if (argument.uncertainty.uncertain()) {
+        c.uncertainties.resize(c.values.size());
+        c.uncertainties[i] = argument.uncertainty;
+        c.onlyRanges = c.onlyRanges && span.isRange();
+    }
     if (!k.slot) c.coefficientsGiven[vehicle] = true;
 }
 

@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "graphics/raster.h"
+
 #include "core/real.h"
 
 namespace velmar::app::cli {
@@ -79,6 +81,7 @@ struct CommandArgs {
     bool help = false;
     std::optional<std::string> record;  // --record FILE
     std::optional<std::string> png;     // --png FILE
+    std::optional<std::string> samples, seed, level;  // --samples N, --seed N, --level P
     std::vector<std::string> words;
 };
 // allowPng says whether the command takes --png. "--" ends the options; "-" is a word.
@@ -97,6 +100,10 @@ namespace velmar::app::cli {
 // What a command gives: the text for standard output, and the one step that changes a file the
 // user keeps (a record's new block), taken only once everything else, the output included, has
 // been done without failing.
+// Writes the picture as a PNG file (replacing one of that name); a failure ends the command as
+// FileFailure says.
+void WritePng(const std::string& fileName, const graphics::Raster& picture);
+
 struct CommandOutput {
     std::string text;
     std::function<void()> lastStep;
