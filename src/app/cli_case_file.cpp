@@ -163,8 +163,16 @@ CaseFile ReadCaseFile(const std::string& fileName, const std::string& bytes) {
             Refuse(place + ": unknown key " + Quoted(key) + "; " +
                    (nearest.empty() ? "velmar damage --list shows the keys" : nearest));
         }
-        SetNumber(c, where, vehicle, *def, WithoutComment(value));
-        c.given[CaseIndex(vehicle, def->number)] = true;
+        const std::string number = WithoutComment(value);
+        const std::size_t i = CaseIndex(vehicle, def->number);
+        if (number.empty() && def->slot) {
+            // A form's field left empty: 0, as the form takes it whatever the field's range.
+            c.values[i] = 0;
+            c.texts[i] = "";
+        } else {
+            SetNumber(c, where, vehicle, *def, number);
+        }
+        c.given[i] = true;
     }
     // Without a weight or a crush width the form's defaults (1 pound, 0 inches) would give
     // figures without meaning; a fixed barrier needs neither.

@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "damage/case_fields.h"
 #include "platform/beside_record.h"
 #include "platform/cp437_unicode.h"
 #include "platform/fatal.h"
@@ -19,6 +20,14 @@ std::string ExactNumber(Real value) {
 
 void AddLine(std::string& out, const std::string& key, const std::string& value) {
     out += key + " = " + value + "\n";
+}
+
+// A field the user emptied holds 0, which the form takes even where its range leaves 0 out; the
+// case file says so with an empty value, which only such a field gives.
+std::string FormNumber(CaseSlot slot, Real value, Real preset, const std::string& text) {
+    const CaseFieldRule rule = FieldRule(slot);
+    const bool emptied = value == 0 && value != preset && (rule.min > 0 || rule.max < 0);
+    return emptied ? std::string() : text;
 }
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
@@ -42,16 +51,20 @@ std::string CaseFileText(const DamageCase& theCase,
     AddLine(out, "case", QuotedCaseText(platform::Cp437ToUtf8(theCase.CaseNumber)));
     for (std::size_t i = 0; i < 2; ++i) {
         const CaseVehicle& v = theCase.Vehicle[i];
+        const CaseVehicle preset{};
         const std::string lead = "vehicle" + std::to_string(i + 1) + ".";
-        AddLine(out, lead + "size", std::to_string(v.SizeClass));
-        AddLine(out, lead + "weight", std::to_string(v.Weight));
+        const auto number = [&](const char* key, CaseSlot slot, Real value, Real presetValue, const std::string& text) {
+            AddLine(out, lead + key, FormNumber(slot, value, presetValue, text));
+        };
+        number("size", CaseSlot::Size, v.SizeClass, preset.SizeClass, std::to_string(v.SizeClass));
+        number("weight", CaseSlot::Weight, v.Weight, preset.Weight, std::to_string(v.Weight));
         AddLine(out, lead + "cdc", QuotedCaseText(platform::Cp437ToUtf8(v.Cdc)));
-        AddLine(out, lead + "pdof", ExactNumber(v.Pdof));
-        AddLine(out, lead + "stiffness", std::to_string(v.StiffnessClass));
-        AddLine(out, lead + "crash-l", ExactNumber(v.CrushWidth));
+        number("pdof", CaseSlot::Pdof, v.Pdof, preset.Pdof, ExactNumber(v.Pdof));
+        number("stiffness", CaseSlot::Stiffness, v.StiffnessClass, preset.StiffnessClass, std::to_string(v.StiffnessClass));
+        number("crash-l", CaseSlot::CrushWidth, v.CrushWidth, preset.CrushWidth, ExactNumber(v.CrushWidth));
         for (std::size_t c = 0; c < v.Crush.size(); ++c)
             AddLine(out, lead + "c" + std::to_string(c + 1), ExactNumber(v.Crush[c]));
-        AddLine(out, lead + "d", ExactNumber(v.DamageOffset));
+        number("d", CaseSlot::Offset, v.DamageOffset, preset.DamageOffset, ExactNumber(v.DamageOffset));
         if (const auto& typed = typedCoefficients[i]) {
             AddLine(out, lead + "a", ExactNumber(typed->A));
             AddLine(out, lead + "b", ExactNumber(typed->B));

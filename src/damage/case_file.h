@@ -12,7 +12,7 @@
 namespace velmar::damage {
 
 // Every field of both vehicles and the case number, UTF-8 as a command line's file is, numbers
-// written so that they read back to the same value; a, b and g for a vehicle whose coefficients
+// written so that they read back to the same value (a field the user emptied as an empty value); a, b and g for a vehicle whose coefficients
 // the user typed.
 std::string CaseFileText(const DamageCase& theCase,
                          const std::array<std::optional<StiffnessCoefficients>, 2>& typedCoefficients);

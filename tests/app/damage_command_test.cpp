@@ -137,6 +137,8 @@ TEST_F(DamageCommand, AMalformedLineNamesItsNumberAndKey) {
         // The form's default is taken alone, never as the end of a range.
         {"vehicle1.weight = 1..1000\n", "case.txt:1: vehicle1.weight: 1 is outside its range 1000 to 6000"},
         {"vehicle1.weight = 2\n", "case.txt:1: vehicle1.weight: 2 is outside its range 1000 to 6000"},
+        {"vehicle1.size = 0\n", "case.txt:1: vehicle1.size: 0 is outside its range 1 to 11"},
+        {kBarrierCase + "vehicle1.a = \n", "vehicle1.a: '' is not a number"},
         {kBarrierCase + "vehicle1.size = 2.5\n", "vehicle1.size: 2.5 is not a whole number (1 to 11)"},
         {kBarrierCase + "vehicle1.size = 1..3\n", "vehicle1.size: a class takes one whole number, not a range"},
         {kBarrierCase + "vehicle1.g = 2001\n", "vehicle1.g: 2001 is outside its range 0 to 2000"},

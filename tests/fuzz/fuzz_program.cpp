@@ -83,12 +83,11 @@ std::string PrintedBlock(const std::string& record, int n) {
     return block;
 }
 
-// The case saved beside a case record's block n: `velmar damage` on it prints that very block,
-// or refuses a value the form left outside the command line's ranges.
+// The case saved beside a case record's block n: `velmar damage` on it prints that very block.
 std::optional<std::string> CaseFileFault(const fs::path& path) {
     std::ostringstream out, err;
     const int code = velmar::app::RunCommandLine({"damage", path.string()}, out, err);
-    if (code != 0) return code == 2 ? std::nullopt : std::optional<std::string>("damage ended with " + std::to_string(code));
+    if (code != 0) return "damage ended with " + std::to_string(code) + ": " + err.str();
     const std::string name = path.filename().string();
     const std::size_t dash = name.rfind('-');
     const int n = dash == std::string::npos ? 0 : std::atoi(name.c_str() + dash + 1);
