@@ -83,10 +83,12 @@ std::string PrintedBlock(const std::string& record, int n) {
     return block;
 }
 
-// The case saved beside a case record's block n: `velmar damage` on it prints that very block.
+// The case saved beside a case record's block n: `velmar damage` on it prints that very block, or
+// says that the case has no value (status 1: an emptied weight gives figures that are no number).
 std::optional<std::string> CaseFileFault(const fs::path& path) {
     std::ostringstream out, err;
     const int code = velmar::app::RunCommandLine({"damage", path.string()}, out, err);
+    if (code == 1) return std::nullopt;
     if (code != 0) return "damage ended with " + std::to_string(code) + ": " + err.str();
     const std::string name = path.filename().string();
     const std::size_t dash = name.rfind('-');
