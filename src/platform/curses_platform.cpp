@@ -80,10 +80,8 @@ CursesPlatform::CursesPlatform() : screen_(std::make_unique<ScreenHandle>()) {
             depth_ = ColourDepth::Sixteen;
         else if (COLORS >= 8 && COLOR_PAIRS >= ColourPairsNeeded(ColourDepth::Eight))
             depth_ = ColourDepth::Eight;
-        for (short pair = 1; pair < ColourPairsNeeded(depth_); ++pair) {
-            const PairColours c = ColoursOfPair(depth_, pair);
-            init_pair(pair, c.fg, c.bg);
-        }
+        // No pairs are set up in curses: the writer sends the colours of each pair itself, and
+        // what curses draws (the message of a terminal too small) is in the terminal's own.
     }
     colour_ = depth_ != ColourDepth::Mono;
 
