@@ -150,12 +150,6 @@ void CheckValue(const std::string& what, Real value, const std::string& typed, R
         Refuse(what + ": " + Shown(typed) + " is not a whole number (" + RangeText(min, max) + ")");
 }
 
-std::string Cp437FileName(const std::string& what, const std::string& systemName) {
-    const std::optional<std::string> name = platform::Utf8ToCp437(systemName);
-    if (!name) Refuse(what + ": the file name " + Quoted(systemName) + " has a character that Velmar's file names cannot hold");
-    return *name;
-}
-
 CommandArgs ParseCommandArgs(const std::vector<std::string>& args, bool allowPng) {
     CommandArgs parsed;
     bool options = true;

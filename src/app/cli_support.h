@@ -65,11 +65,6 @@ std::string Utf8(std::string_view cp437);
 // The text without the blanks and tabs around it.
 std::string Trimmed(std::string_view text);
 
-// A file name given as an argument (the system's UTF-8) as the CP437 name that Velmar's record
-// files take inside; refuses a name with a character that CP437 lacks. Only for code that reads
-// files by their CP437 names (the report); calc and damage hand names to the system as given.
-std::string Cp437FileName(const std::string& what, const std::string& systemName);
-
 // Refuses a value outside the field's range (min, max as the field is defined) and, for whole
 // fields, one with a fraction; what names the value and typed is the value as it was given.
 void CheckValue(const std::string& what, Real value, const std::string& typed, Real min, Real max, bool whole);
