@@ -7,7 +7,10 @@
 #include "app/cli_json.h"
 #include "app/cli_range.h"
 #include "app/cli_record.h"
+#include "app/cli_study.h"
+#include "app/cli_study_picture.h"
 #include "app/cli_support.h"
+#include "calc/screen_study.h"
 #include "calc/result_text.h"
 #include "calc/registry.h"
 #include "core/field_rules.h"
@@ -99,6 +102,8 @@ struct Request {
     calc::Values values;  // the given values, the middles of ranges, the presets for the rest
     std::vector<std::string> texts;  // as given; the presets as arguments write them
     std::vector<RangedInput> ranged;
+    std::vector<std::optional<study::Uncertainty>> uncertainties;  // per input; nothing where exact
+    bool onlyRanges = true;  // every uncertain input is a range
 };
 
 Request BuildRequest(const RegisteredScreen& s, const std::vector<std::string>& assignments) {
@@ -117,13 +122,20 @@ Request BuildRequest(const RegisteredScreen& s, const std::vector<std::string>& 
         if (given[i]) Refuse(in.symbol + " is given twice");
         given[i] = true;
         const std::string text = a.substr(eq + 1);
-        const Span span = ParseSpan(in.symbol, text);
-        if (span.isRange() && in.whole) Refuse(in.symbol + ": a count takes one whole number, not a range");
+        const ValueArgument value = ParseValueArgument(in.symbol, text);
+        const Span& span = value.span;
+        if (value.uncertainty.uncertain() && in.whole)
+            Refuse(in.symbol + ": a count takes one whole number, not a range or an uncertainty");
         CheckValue(in.symbol, span.low, span.lowText, in.min, in.max, in.whole);
         CheckValue(in.symbol, span.high, span.highText, in.min, in.max, in.whole);
         r.values[i] = span.middle();
         r.texts[i] = text;
         if (span.isRange()) r.ranged.push_back({i, in.symbol, span});
+        if (value.uncertainty.uncertain()) {
+            r.uncertainties.resize(s.inputs.size());
+            r.uncertainties[i] = value.uncertainty;
+            r.onlyRanges = r.onlyRanges && span.isRange();
+        }
     }
     if (s.countInput >= 0) {
         // Without a count, the highest measurement given decides how many there are.
@@ -145,20 +157,27 @@ Request BuildRequest(const RegisteredScreen& s, const std::vector<std::string>& 
 
 const char* CalcUsage() {
     return "Usage: velmar calc --list [--json]\n"
-           "       velmar calc NAME [SYMBOL=VALUE | SYMBOL=LOW..HIGH]... [--json] [--record FILE]\n"
+           "       velmar calc NAME [SYMBOL=VALUE | SYMBOL=LOW..HIGH | SYMBOL=V+-U | SYMBOL=LOW..MODE..HIGH]...\n"
+           "                  [--json] [--record FILE] [--samples N] [--seed N] [--level P]\n"
+           "                  [--png FILE]\n"
            "\n"
            "Computes one calculation screen without a screen: the inputs not given take the screen's\n"
            "defaults; a range gives the result at its middle and the lowest and highest result over\n"
-           "the ranges. Names and symbols are matched without regard to case; --list shows them.\n"
+           "the ranges; any uncertain value (a range, V+-U normal, LOW..MODE..HIGH triangular) adds a\n"
+           "study of samples drawn from them. Names and symbols are matched without regard to case;\n"
+           "--list shows them.\n"
            "  --json         one JSON object (docs/velmar.schema.json)\n"
            "  --record FILE  append the session record's block to FILE, after all else succeeded\n"
+           "  --samples N    samples of a study (default 100000); --seed N its seed (default 1)\n"
+           "  --level P      the share of the samples a study's interval holds, in percent (default 95)\n"
+           "  --png FILE     write the study's histogram (of the first result) as a picture\n"
            "  --             ends the options\n"
            "Exit status: 0 done, 1 the formula has no value, 2 a wrong argument, name, symbol or\n"
            "value, 3 a file (or standard output) that cannot be written.\n";
 }
 
 CommandOutput RunCalcCommand(const std::vector<std::string>& args) {
-    const CommandArgs parsed = ParseCommandArgs(args, false);
+    const CommandArgs parsed = ParseCommandArgs(args, true);
     if (parsed.help) return {CalcUsage(), {}};
     if (parsed.list) {
         if (!parsed.words.empty() || parsed.record) Refuse("--list takes no calculation name and no --record");
@@ -175,9 +194,26 @@ CommandOutput RunCalcCommand(const std::vector<std::string>& args) {
         throw CommandError(kNoValue, message);
     }
     std::optional<RangeReport> range;
-    if (!request.ranged.empty()) {
+    if (!request.ranged.empty() && request.onlyRanges) {
         if (outcome.numbers.empty()) Refuse(screen.name + ": its result is a table of its own and has no range");
         range = ComputeRange(request.values, request.ranged, outcome.numbers, screen.numbers);
+    }
+    std::optional<study::Study> study;
+    if (!request.uncertainties.empty()) {
+        if (outcome.numbers.empty()) Refuse(screen.name + ": its result is a table of its own and has no study");
+        const calc::ScreenStudy s = calc::StudyOfScreen(screen, request.values, request.uncertainties);
+        study = study::RunStudy(s.inputs, s.results.size(), s.model, StudySettingsOf(parsed));
+    }
+    std::vector<std::string> resultSymbols, names, units;
+    for (const calc::ResultNumber& n : outcome.numbers) {
+        resultSymbols.push_back(ResultSymbol(n));
+        names.push_back(n.name);
+        units.push_back(n.unit);
+    }
+    if (parsed.png) {
+        if (!study) Refuse("--png draws the histogram of a study: give an input an uncertainty");
+        const std::string title = screen.title + (outcome.numbers.size() > 1 ? " - " + names.front() : "");
+        WritePng(*parsed.png, StudyPicture(*study, 0, Utf8(title), Utf8(names.front()), Utf8(units.front()), 2));
     }
     CommandOutput output;
     if (parsed.record) {
@@ -188,6 +224,7 @@ CommandOutput RunCalcCommand(const std::vector<std::string>& args) {
     if (!parsed.json) {
         for (const std::string& line : outcome.shown) output.text += Utf8(line) + "\n";
         if (range) output.text += RangeReportText(*range);
+        if (study) output.text += StudyText(*study, names, units, 2);
         return output;
     }
     std::vector<std::string> symbols;
@@ -197,8 +234,6 @@ CommandOutput RunCalcCommand(const std::vector<std::string>& args) {
         symbols.push_back(in.symbol);
         inputs[in.symbol] = JsonInput(in.label, request.values[i], request.texts[i], in.unit);
     }
-    std::vector<std::string> resultSymbols;
-    for (const calc::ResultNumber& n : outcome.numbers) resultSymbols.push_back(ResultSymbol(n));
     const bool window = outcome.resultWindow;
     Json object = JsonEnvelope("calc");
     object["name"] = screen.name;
@@ -209,6 +244,7 @@ CommandOutput RunCalcCommand(const std::vector<std::string>& args) {
     object["substitution"] = window ? JsonText(outcome.substitution) : Json(nullptr);
     object["lines"] = JsonLines(outcome.shown);
     if (range) object["range"] = JsonRange(*range, symbols, resultSymbols);
+    if (study) object["study"] = JsonStudy(*study, resultSymbols);
     output.text = JsonDocument(object);
     return output;
 }

@@ -6,8 +6,10 @@
 #include <tuple>
 
 #include "app/cli_json.h"
+#include "app/cli_study.h"
 #include "app/cli_support.h"
 #include "damage/case_fields.h"
+#include "damage/case_file.h"
 #include "damage/crush_computation.h"
 #include "damage/vehicle_outline.h"
 #include "platform/cp437_unicode.h"
@@ -38,7 +40,7 @@ std::vector<std::string> AllKeys() {
 
 // A text of the case as CP437, at most `width` characters as its field takes.
 std::string FieldText(const std::string& where, const std::string& value, std::size_t width) {
-    const std::optional<std::string> text = platform::Utf8ToCp437(value);
+    const std::optional<std::string> text = platform::Utf8ToCp437(damage::UnquotedCaseText(value));
     if (!text) Refuse(where + ": " + Quoted(value) + " has a character that the case form cannot hold");
     if (text->size() > width)
         Refuse(where + ": " + Quoted(value) + " is longer than the " + std::to_string(width) + " characters of its field");
@@ -46,15 +48,27 @@ std::string FieldText(const std::string& where, const std::string& value, std::s
 }
 
 void SetNumber(CaseFile& c, const std::string& where, std::size_t vehicle, const CaseKey& k, const std::string& value) {
-    const Span span = ParseSpan(where, value);
+    const ValueArgument argument = ParseValueArgument(where, value);
+    const Span& span = argument.span;
     const auto [min, max] = RangeOf(k);
-    CheckValue(where, span.low, span.lowText, min, max, k.whole);
-    CheckValue(where, span.high, span.highText, min, max, k.whole);
-    if (span.isRange() && !k.ranges) Refuse(where + ": a class takes one whole number, not a range");
+    // The form lets its defaults stand and range-checks only what is typed, so a saved case may
+    // hold a default outside the range (weight 1, crush width 0): given alone, it is taken.
+    const bool formDefault = !span.isRange() && !argument.uncertainty.uncertain() && span.low == k.preset;
+    if (!formDefault) {
+        CheckValue(where, span.low, span.lowText, min, max, k.whole);
+        CheckValue(where, span.high, span.highText, min, max, k.whole);
+    }
+    if (argument.uncertainty.uncertain() && !k.ranges)
+        Refuse(where + ": a class takes one whole number, not a range or an uncertainty");
     const std::size_t i = CaseIndex(vehicle, k.number);
     c.values[i] = k.whole ? std::round(span.middle()) : span.middle();
     c.texts[i] = value;
     if (span.isRange()) c.ranged.push_back({i, c.symbols[i], span, k.whole});
+    if (argument.uncertainty.uncertain()) {
+        c.uncertainties.resize(c.values.size());
+        c.uncertainties[i] = argument.uncertainty;
+        c.onlyRanges = c.onlyRanges && span.isRange();
+    }
     if (!k.slot) c.coefficientsGiven[vehicle] = true;
 }
 

@@ -11,6 +11,7 @@
 
 #include "app/cli_range.h"
 #include "damage/case_fields.h"
+#include "study/uncertainty.h"
 
 namespace velmar::app::cli {
 
@@ -47,6 +48,8 @@ struct CaseFile {
     std::vector<bool> given = std::vector<bool>(2 * kCaseNumberCount, false);
     std::array<bool, 2> coefficientsGiven{};
     std::vector<RangedInput> ranged;
+    std::vector<std::optional<study::Uncertainty>> uncertainties;  // per value once any is uncertain
+    bool onlyRanges = true;  // every uncertain value is a range
     std::vector<std::string> symbols;  // of the values
 };
 

@@ -8,9 +8,11 @@
 #include "app/cli_json.h"
 #include "app/cli_range.h"
 #include "app/cli_record.h"
+#include "app/cli_study.h"
 #include "app/cli_support.h"
 #include "calc/result_text.h"
 #include "calc/registry.h"
+#include "core/field_rules.h"
 #include "damage/case_picture.h"
 #include "damage/case_fields.h"
 #include "damage/crush_computation.h"
@@ -90,12 +92,6 @@ std::vector<std::string> BlockLines(const std::string& block) {
 
 // Written before the record and the output, so that a picture that cannot be written changes
 // nothing else.
-void WritePicture(const std::string& fileName, const damage::DamageCase& dc) {
-    std::string where;
-    if (const int err = platform::WriteNewFile(platform::SystemPath{fileName}, graphics::EncodePng(damage::DrawCase(dc)), &where);
-        err != 0)
-        FileFailure(fileName, err);
-}
 
 std::string ReadCase(const std::string& fileName, std::istream& in) {
     std::string bytes;
@@ -115,16 +111,45 @@ std::string ReadCase(const std::string& fileName, std::istream& in) {
     return bytes;
 }
 
+// The study of the case where a value is uncertain: the eight results of each draw, a draw the
+// form would refuse (outside a key's range) without a value.
+std::optional<study::Study> CaseStudy(const CaseFile& c, const study::StudySettings& settings) {
+    if (c.uncertainties.empty()) return std::nullopt;
+    std::vector<study::StudyInput> inputs;
+    std::vector<core::RealBounds> bounds;
+    for (std::size_t i = 0; i < c.values.size(); ++i) {
+        const CaseKey& k = CaseKeys()[i % kCaseNumberCount];
+        const std::optional<study::Uncertainty>& u = c.uncertainties[i];
+        inputs.push_back({c.symbols[i], u ? *u : study::Uncertainty::Exact(c.values[i]), k.whole});
+        const auto [min, max] = RangeOf(k);
+        bounds.push_back(core::RealFieldBounds(min, max));
+    }
+    const study::Model model = [&c, bounds](std::span<const Real> in, std::span<Real> out) {
+        // Only what is drawn is checked: the values the file gives, or their defaults, stand.
+        for (std::size_t i = 0; i < in.size(); ++i)
+            if (in[i] != c.values[i] && !bounds[i].holds(in[i])) return;
+        const std::vector<calc::ResultNumber> numbers = NumbersOf(ResultsAt(c, Values(in.begin(), in.end())));
+        for (std::size_t r = 0; r < numbers.size() && r < out.size(); ++r)
+            if (calc::IsWritable(numbers[r].value)) out[r] = *numbers[r].value;
+    };
+    return study::RunStudy(inputs, 8, model, settings);
+}
+
 const char* DamageUsage() {
-    return "Usage: velmar damage CASEFILE [--json] [--record FILE] [--png FILE]\n"
+    return "Usage: velmar damage CASEFILE [--json] [--record FILE] [--png FILE] [--samples N] [--seed N]\n"
+           "                     [--level P]\n"
            "       velmar damage --list [--json]\n"
            "\n"
            "Computes a two-vehicle case from a file of key = value lines (- reads it from standard\n"
            "input), as the damage module computes it; --list shows every key with its range,\n"
-           "default and meaning, and the size and stiffness classes. A value may be LOW..HIGH.\n"
+           "default and meaning, and the size and stiffness classes. A value may be LOW..HIGH (the\n"
+           "lowest and highest results over the ranges), V+-U or LOW..MODE..HIGH: any uncertain value\n"
+           "adds a study of samples drawn from them.\n"
            "  --json         one JSON object (docs/velmar.schema.json)\n"
            "  --png FILE     write the picture of the case that ShowIt draws\n"
            "  --record FILE  append the case record's block to FILE, after all else succeeded\n"
+           "  --samples N    samples of a study (default 100000); --seed N its seed (default 1)\n"
+           "  --level P      the share of the samples a study's interval holds, in percent (default 95)\n"
            "  --             ends the options\n"
            "Exit status: 0 done, 1 the case has no value, 2 a wrong argument, key or value, 3 a file\n"
            "(or standard output) that cannot be read or written.\n";
@@ -150,10 +175,11 @@ CommandOutput RunDamageCommand(const std::vector<std::string>& args, std::istrea
     for (const calc::ResultNumber& n : numbers)
         if (!calc::IsWritable(n.value)) throw CommandError(kNoValue, "the case has no value for " + n.name);
     std::optional<RangeReport> range;
-    if (!c.ranged.empty())
+    if (!c.ranged.empty() && c.onlyRanges)
         range = ComputeRange(c.values, c.ranged, numbers,
                              [&c](const Values& v) { return std::optional(NumbersOf(ResultsAt(c, v))); }, 1);
-    if (parsed.png) WritePicture(*parsed.png, CaseAt(c, c.values));
+    const std::optional<study::Study> study = CaseStudy(c, StudySettingsOf(parsed));
+    if (parsed.png) WritePng(*parsed.png, damage::DrawCase(CaseAt(c, c.values)));
 
     CommandOutput output;
     if (parsed.record)
@@ -162,6 +188,14 @@ CommandOutput RunDamageCommand(const std::vector<std::string>& args, std::istrea
     if (!parsed.json) {
         for (const std::string& line : block) output.text += Utf8(line) + "\n";
         if (range) output.text += RangeReportText(*range);
+        if (study) {
+            std::vector<std::string> names, units;
+            for (const calc::ResultNumber& n : numbers) {
+                names.push_back(n.name);
+                units.push_back(n.unit);
+            }
+            output.text += StudyText(*study, names, units, 1);
+        }
         return output;
     }
     Json inputs = Json::object();
@@ -184,6 +218,7 @@ CommandOutput RunDamageCommand(const std::vector<std::string>& args, std::istrea
     object["substitution"] = nullptr;
     object["lines"] = JsonLines(block);
     if (range) object["range"] = JsonRange(*range, c.symbols, resultSymbols);
+    if (study) object["study"] = JsonStudy(*study, resultSymbols);
     output.text = JsonDocument(object);
     return output;
 }

@@ -6,7 +6,9 @@
 #include <cstdio>
 #include <cstring>
 
+#include "graphics/png.h"
 #include "platform/cp437_unicode.h"
+#include "platform/files.h"
 #include "core/field_rules.h"
 #include "core/number_syntax.h"
 #include "core/number_text.h"
@@ -17,7 +19,7 @@ namespace {
 Real ParseNumber(const std::string& what, const std::string& text) {
     const std::optional<Real> value = core::ParseRealNumber(text);
     if (!value || text.empty() || text.front() == ' ' || !std::isfinite(*value))
-        Refuse(what + ": " + Quoted(text) + " is not a number");
+        Refuse(what + ": " + Quoted(text) + " is not a number; give V, LOW..HIGH, V+-U or LOW..MODE..HIGH");
     return *value;
 }
 
@@ -148,12 +150,6 @@ void CheckValue(const std::string& what, Real value, const std::string& typed, R
         Refuse(what + ": " + Shown(typed) + " is not a whole number (" + RangeText(min, max) + ")");
 }
 
-std::string Cp437FileName(const std::string& what, const std::string& systemName) {
-    const std::optional<std::string> name = platform::Utf8ToCp437(systemName);
-    if (!name) Refuse(what + ": the file name " + Quoted(systemName) + " has a character that Velmar's file names cannot hold");
-    return *name;
-}
-
 CommandArgs ParseCommandArgs(const std::vector<std::string>& args, bool allowPng) {
     CommandArgs parsed;
     bool options = true;
@@ -181,13 +177,25 @@ CommandArgs ParseCommandArgs(const std::vector<std::string>& args, bool allowPng
             parsed.record = fileOf("--record");
         } else if (allowPng && is("--png")) {
             parsed.png = fileOf("--png");
+        } else if (is("--samples") || is("--seed") || is("--level")) {
+            const std::string option = a.substr(0, a.find('='));
+            if (a.size() == option.size() && (i + 1 >= args.size() || args[i + 1].empty()))
+                Refuse(option + " needs a number");
+            const std::string value = a.size() > option.size() ? a.substr(option.size() + 1) : args[++i];
+            (option == "--samples" ? parsed.samples : option == "--seed" ? parsed.seed : parsed.level) = value;
         } else {
-            std::string known = "--list, --json, --record FILE";
+            std::string known = "--list, --json, --record FILE, --samples N, --seed N, --level P";
             if (allowPng) known += ", --png FILE";
             Refuse("unknown option " + Quoted(a) + "; the options are " + known + ", --help and --");
         }
     }
     return parsed;
+}
+
+void WritePng(const std::string& fileName, const graphics::Raster& picture) {
+    std::string where;
+    if (const int err = platform::WriteNewFile(platform::SystemPath{fileName}, graphics::EncodePng(picture), &where); err != 0)
+        FileFailure(fileName, err);
 }
 
 bool SameName(std::string_view a, std::string_view b) { return Lower(a) == Lower(b); }

@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "graphics/raster.h"
+
 #include "core/real.h"
 
 namespace velmar::app::cli {
@@ -63,11 +65,6 @@ std::string Utf8(std::string_view cp437);
 // The text without the blanks and tabs around it.
 std::string Trimmed(std::string_view text);
 
-// A file name given as an argument (the system's UTF-8) as the CP437 name that Velmar's record
-// files take inside; refuses a name with a character that CP437 lacks. Only for code that reads
-// files by their CP437 names (the report); calc and damage hand names to the system as given.
-std::string Cp437FileName(const std::string& what, const std::string& systemName);
-
 // Refuses a value outside the field's range (min, max as the field is defined) and, for whole
 // fields, one with a fraction; what names the value and typed is the value as it was given.
 void CheckValue(const std::string& what, Real value, const std::string& typed, Real min, Real max, bool whole);
@@ -79,6 +76,7 @@ struct CommandArgs {
     bool help = false;
     std::optional<std::string> record;  // --record FILE
     std::optional<std::string> png;     // --png FILE
+    std::optional<std::string> samples, seed, level;  // --samples N, --seed N, --level P
     std::vector<std::string> words;
 };
 // allowPng says whether the command takes --png. "--" ends the options; "-" is a word.
@@ -97,6 +95,10 @@ namespace velmar::app::cli {
 // What a command gives: the text for standard output, and the one step that changes a file the
 // user keeps (a record's new block), taken only once everything else, the output included, has
 // been done without failing.
+// Writes the picture as a PNG file (replacing one of that name); a failure ends the command as
+// FileFailure says.
+void WritePng(const std::string& fileName, const graphics::Raster& picture);
+
 struct CommandOutput {
     std::string text;
     std::function<void()> lastStep;

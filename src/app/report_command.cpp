@@ -31,18 +31,18 @@ int RunReportCommand(const std::vector<std::string>& args, std::ostream& out) {
         }
     }
     if (words.size() != 1) cli::Refuse(kUsage);
-    const std::string& recordName = words.front();
-    const std::string record = cli::Cp437FileName("the record", recordName);
-    std::string pdf = output ? cli::Cp437FileName("-o", *output) : report::DefaultReportPath(record);
+    // Names from the command line go to the system as given.
+    const std::string& record = words.front();
+    std::string pdf = output ? *output : report::DefaultReportPath(record);
     // The record is evidence: the report never takes its place.
-    if (platform::SameFile(record, pdf)) {
+    if (platform::SameFile(platform::SystemPath{record}, platform::SystemPath{pdf})) {
         if (output) cli::Refuse("-o names the record itself; give the report another name");
         pdf += ".pdf";
     }
     std::string failure;
-    if (const int err = report::WriteReport(record, recordName, pdf, &failure); err != 0)
+    if (const int err = report::WriteReport({record, cli::Shown(record), pdf, cli::Shown(pdf)}, &failure); err != 0)
         throw cli::CommandError(kFileCannotBeUsed, failure);
-    out << "report written to " << cli::Utf8(pdf) << "\n";
+    out << "report written to " << cli::Shown(pdf) << "\n";
     return 0;
 }
 

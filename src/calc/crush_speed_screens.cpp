@@ -5,6 +5,7 @@
 #include <string>
 
 #include "calc/damage_speed_defs.h"
+#include "calc/registry.h"
 #include "ui/prompt.h"
 #include "ui/ui.h"
 
@@ -126,7 +127,7 @@ Real AverageCrush(const Values& values) {
     return sum / count;
 }
 
-Real AskAverageCrush(CalcContext& ctx) {
+Values AskCrushMeasurements(CalcContext& ctx) {
     ui::Ui& ui = ctx.ui;
     std::int16_t count = 0;  // shown as 2, the lowest count
     ui::ReadInteger(ui, 4, 3, 1, "Number of C Measurements: ", 1, count, 2, 6);
@@ -137,16 +138,24 @@ Real AskAverageCrush(CalcContext& ctx) {
         Real& depth = values[static_cast<std::size_t>(i + 1)];
         ui::ReadReal(ui, at.col, at.row, 6, "Enter C" + std::to_string(i + 1) + ": ", 1, depth, 0, 0);
     }
-    return AverageCrush(values);
+    return values;
 }
 
+Real AskAverageCrush(CalcContext& ctx) { return AverageCrush(AskCrushMeasurements(ctx)); }
+
 void RunCrushSpeedScreen(CalcContext& ctx, const ScreenDef& def) {
+    const RegisteredScreen* registered = FindScreen(ScreenName(def.title));
     bool repeat = true;
     while (repeat) {
         ShowWorkArea(ctx, " " + def.title + " ");
-        const Values values{AskAverageCrush(ctx)};
-        ShowAndRecord(ctx, def.title, def.formula1, def.formula2, def.substitution(values), def.compute(values),
-                      def.unit);
+        const Values measurements = AskCrushMeasurements(ctx);
+        const Values values{AverageCrush(measurements)};
+        {
+            // The study draws the measurements, not their average.
+            const StudyOffer offer(ctx, registered, measurements);
+            ShowAndRecord(ctx, def.title, def.formula1, def.formula2, def.substitution(values), def.compute(values),
+                          def.unit);
+        }
         AskAnother(ctx, repeat);
     }
 }

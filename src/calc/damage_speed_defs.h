@@ -27,7 +27,8 @@ const std::vector<FieldDef>& CrushMeasurementFields();
 Real AverageCrush(const Values& values);
 
 // Asks for the number of crush measurements (2 to 6) and the depths inside the work area, and
-// returns their average.
+// returns them as N, C1 .. C6 (the depths past N 0), or their average.
+Values AskCrushMeasurements(CalcContext& ctx);
 Real AskAverageCrush(CalcContext& ctx);
 
 // Runs a crush-speed screen until "Do Another?" is answered N.

@@ -11,6 +11,14 @@
 #include "ui/ui.h"
 
 namespace velmar::calc {
+StudyOffer::StudyOffer(CalcContext& ctx, const RegisteredScreen* screen, const Values& values) : ctx_(ctx) {
+    if (ctx_.studies && screen) ctx_.studies->offer(*screen, values);
+}
+
+StudyOffer::~StudyOffer() {
+    if (ctx_.studies) ctx_.studies->withdraw();
+}
+
 void ShowWorkArea(CalcContext& ctx, const std::string& title) {
     ui::ClearScreen(ctx.ui);
     ui::DrawBox(ctx.ui, 1, 1, 80, 11, ui::kWhite, ui::kBlack, 2);
@@ -145,9 +153,10 @@ void RunCalcScreenWith(CalcContext& ctx, const ScreenDef& def, const ResultStep&
     const RegisteredScreen* registered = ScreenOfDefinition(def);
     while (repeat) {
         RunInputPass(ctx, def, values);
-        if (ctx.studies && registered) ctx.studies->offer(*registered, values);
-        resultStep(ctx, values);
-        if (ctx.studies) ctx.studies->withdraw();
+        {
+            const StudyOffer offer(ctx, registered, values);
+            resultStep(ctx, values);
+        }
         AskAnother(ctx, repeat);
     }
     ui::Dispose_fields(ctx.ui);

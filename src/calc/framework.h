@@ -20,12 +20,25 @@ namespace velmar::calc {
 
 struct Outcome;
 class ResultStudies;
+struct RegisteredScreen;
 
 struct CalcContext {
     ui::Ui& ui;
     SessionLog& session;
     // F5 at a result window; none: F5 is a key like any other there.
     ResultStudies* studies = nullptr;
+};
+
+// While it lives, F5 at the result window studies this pass of the screen (none: no study).
+class StudyOffer {
+public:
+    StudyOffer(CalcContext& ctx, const RegisteredScreen* screen, const Values& values);
+    ~StudyOffer();
+    StudyOffer(const StudyOffer&) = delete;
+    StudyOffer& operator=(const StudyOffer&) = delete;
+
+private:
+    CalcContext& ctx_;
 };
 
 // Runs a plain screen until "Do Another?" is answered N.

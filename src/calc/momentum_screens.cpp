@@ -3,10 +3,13 @@
 #include <cmath>
 
 #include "calc/momentum_defs.h"
+#include "calc/registry.h"
+#include "calc/result_studies.h"
 #include "calc/screens.h"
 #include "ui/screen.h"
 #include "ui/cp437.h"
 #include "ui/form.h"
+#include "ui/keyboard.h"
 #include "ui/prompt.h"
 #include "ui/ui.h"
 
@@ -77,10 +80,44 @@ std::vector<ResultNumber> SpeedNumbers(const MomentumDef& def, const std::array<
     return numbers;
 }
 
+// The prompt's end keys with one more, for as long as it lives.
+class ExtraEndKey {
+public:
+    ExtraEndKey(ui::Ui& ui, std::uint8_t code) : ui_(ui), saved_(ui.prompt.EndKeys) { ui.prompt.EndKeys.push_back(code); }
+    ~ExtraEndKey() { ui_.prompt.EndKeys = saved_; }
+    ExtraEndKey(const ExtraEndKey&) = delete;
+    ExtraEndKey& operator=(const ExtraEndKey&) = delete;
+
+private:
+    ui::Ui& ui_;
+    std::vector<std::uint8_t> saved_;
+};
+
+// The speeds stand beside " Do Another? ", which has no result window to wait: F5 there studies
+// the pass, and the question is asked again when the study window closes.
+void AskAnotherOrStudy(CalcContext& ctx, const RegisteredScreen* screen, const Values& values, bool& repeat) {
+    ui::Ui& ui = ctx.ui;
+    const StudyOffer offer(ctx, screen, values);
+    if (!ctx.studies || !ctx.studies->offered()) return ui::ReadYesNo(ui, 21, 18, " Do Another? ", 0, repeat);
+    const ExtraEndKey f5(ui, ui::key::kF5);
+    for (;;) {
+        bool answer = repeat;
+        ui::ReadYesNo(ui, 21, 18, " Do Another? ", 0, answer);
+        if (!(ui.keys.ExtendedKey && ui.keys.LastCode == ui::key::kF5)) {
+            repeat = answer;
+            break;
+        }
+        ctx.studies->run(ctx);
+        // The calculation's block is written before the question.
+        ctx.studies->appendPending(ctx.session);
+    }
+}
+
 void RunMomentumScreen(CalcContext& ctx, const MomentumDef& def) {
     ui::Ui& ui = ctx.ui;
     ui::ClearScreen(ui);
     Values values(def.screen.fields.size(), 0.0);
+    const RegisteredScreen* registered = FindScreen(ScreenName(def.screen.title));
     bool repeat = true;
     while (repeat) {
         DrawLayout(ui, def.screen);
@@ -90,7 +127,7 @@ void RunMomentumScreen(CalcContext& ctx, const MomentumDef& def) {
         const std::array<std::string, 2> texts = SpeedTexts(def.compute(values));
         for (std::size_t i = 0; i < 2; ++i) WriteResult(ui, def.resultRows[i], texts[i]);
         if (ctx.session.active()) AppendBlocks(ctx.session, MomentumOutcome(def, values).record);
-        ui::ReadYesNo(ui, 21, 18, " Do Another? ", 0, repeat);
+        AskAnotherOrStudy(ctx, registered, values, repeat);
     }
     ui::Dispose_fields(ui);
 }

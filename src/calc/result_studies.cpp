@@ -3,8 +3,6 @@
 #include "calc/framework.h"
 #include "calc/screen_study.h"
 #include "core/number_text.h"
-#include "ui/popup.h"
-#include "ui/screen.h"
 #include "ui/study_window.h"
 
 namespace velmar::calc {
@@ -43,6 +41,8 @@ ui::StudyWindowSpec WindowOf(const RegisteredScreen& screen, const Values& value
 }  // namespace
 
 void ResultStudies::offer(const RegisteredScreen& screen, const Values& values) {
+    // A screen whose result is a table of its own (the scales) has no number to study.
+    if (screen.evaluate(values).numbers.empty()) return withdraw();
     screen_ = &screen;
     values_ = values;
 }
@@ -50,10 +50,6 @@ void ResultStudies::offer(const RegisteredScreen& screen, const Values& values) 
 void ResultStudies::run(CalcContext& ctx) {
     if (!screen_) return;
     const ui::StudyWindowSpec spec = WindowOf(*screen_, values_);
-    if (spec.resultNames.empty()) {
-        ui::MessagePopup(ctx.ui, 15, 10, ui::kWhite, ui::kBlue, 1, "This screen has no single number to study.");
-        return;
-    }
     std::optional<core::StudyBlock> block = ui::RunStudyWindow(ctx.ui, spec, typed_[screen_->name], ctx.session.active());
     if (block) pending_ = std::move(block);
 }

@@ -21,18 +21,31 @@ void AddLine(std::string& out, const std::string& key, const std::string& value)
     out += key + " = " + value + "\n";
 }
 
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
 }  // namespace
+
+std::string QuotedCaseText(const std::string& utf8Text) {
+    const bool quoted = !utf8Text.empty() &&
+                        (IsBlank(utf8Text.front()) || IsBlank(utf8Text.back()) || utf8Text.front() == '"');
+    return quoted ? '"' + utf8Text + '"' : utf8Text;
+}
+
+std::string UnquotedCaseText(const std::string& value) {
+    if (value.size() >= 2 && value.front() == '"' && value.back() == '"') return value.substr(1, value.size() - 2);
+    return value;
+}
 
 std::string CaseFileText(const DamageCase& theCase,
                          const std::array<std::optional<StiffnessCoefficients>, 2>& typedCoefficients) {
     std::string out;
-    AddLine(out, "case", platform::Cp437ToUtf8(theCase.CaseNumber));
+    AddLine(out, "case", QuotedCaseText(platform::Cp437ToUtf8(theCase.CaseNumber)));
     for (std::size_t i = 0; i < 2; ++i) {
         const CaseVehicle& v = theCase.Vehicle[i];
         const std::string lead = "vehicle" + std::to_string(i + 1) + ".";
         AddLine(out, lead + "size", std::to_string(v.SizeClass));
         AddLine(out, lead + "weight", std::to_string(v.Weight));
-        AddLine(out, lead + "cdc", platform::Cp437ToUtf8(v.Cdc));
+        AddLine(out, lead + "cdc", QuotedCaseText(platform::Cp437ToUtf8(v.Cdc)));
         AddLine(out, lead + "pdof", ExactNumber(v.Pdof));
         AddLine(out, lead + "stiffness", std::to_string(v.StiffnessClass));
         AddLine(out, lead + "crash-l", ExactNumber(v.CrushWidth));

@@ -5,21 +5,19 @@
 #include <cerrno>
 #include <ctime>
 
-#include "platform/cp437_unicode.h"
-
 namespace velmar::platform {
 
-int FileModified(const std::string& path, FileTime* time) {
+int FileModified(const SystemPath& path, FileTime* time) {
     struct stat info {};
-    if (::stat(Cp437ToUtf8(path).c_str(), &info) != 0) return errno;
+    if (::stat(path.name.c_str(), &info) != 0) return errno;
     time->seconds = info.st_mtim.tv_sec;
     time->nanoseconds = info.st_mtim.tv_nsec;
     return 0;
 }
 
-bool SameFile(const std::string& a, const std::string& b) {
+bool SameFile(const SystemPath& a, const SystemPath& b) {
     struct stat first {}, second {};
-    if (::stat(Cp437ToUtf8(a).c_str(), &first) != 0 || ::stat(Cp437ToUtf8(b).c_str(), &second) != 0) return false;
+    if (::stat(a.name.c_str(), &first) != 0 || ::stat(b.name.c_str(), &second) != 0) return false;
     return first.st_dev == second.st_dev && first.st_ino == second.st_ino;
 }
 

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/files.h"
+
 namespace velmar::platform {
 
 struct FileTime {
@@ -12,12 +14,11 @@ struct FileTime {
     friend auto operator<=>(const FileTime&, const FileTime&) = default;
 };
 
-// The modification time of the file (a CP437 path, as files.h takes it); 0 on success or the
-// operating system's error number.
-int FileModified(const std::string& path, FileTime* time);
+// The modification time of the file; 0 on success or the operating system's error number.
+int FileModified(const SystemPath& path, FileTime* time);
 
 // True when both paths name one file that exists (the same device and inode), links included.
-bool SameFile(const std::string& a, const std::string& b);
+bool SameFile(const SystemPath& a, const SystemPath& b);
 
 // The time as "2024-03-05 14:07:09 UTC".
 std::string UtcText(const FileTime& time);

@@ -142,7 +142,11 @@ int AppendToFile(const SystemPath& path, std::string_view bytes, std::string* wh
 }
 
 int ReplaceFile(const std::string& path, std::string_view bytes, std::string* where) {
-    const std::string target = Cp437ToUtf8(path);
+    return ReplaceFile(SystemPath{Cp437ToUtf8(path)}, bytes, where);
+}
+
+int ReplaceFile(const SystemPath& path, std::string_view bytes, std::string* where) {
+    const std::string& target = path.name;
     std::string temporary;
     errno = 0;
     const int fd = OpenTemporaryBeside(target, &temporary);

@@ -46,6 +46,7 @@ struct SystemPath {
 int WriteNewFile(const SystemPath& path, std::string_view bytes, std::string* where);
 int AppendToFile(const SystemPath& path, std::string_view bytes, std::string* where,
                  std::string_view headerWhenEmpty = {});
+int ReplaceFile(const SystemPath& path, std::string_view bytes, std::string* where);
 int ReadWholeFile(const SystemPath& path, std::string* bytes, std::string* where, std::size_t maxBytes);
 bool FileExists(const SystemPath& path);
 

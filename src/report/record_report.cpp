@@ -19,7 +19,16 @@ constexpr std::size_t kMaxPicture = 16 * 1024 * 1024;
 
 std::string Utf8(std::string_view cp437) { return platform::Cp437ToUtf8(cp437); }
 
-std::string Shown(const std::string& cp437Path) { return Utf8(cp437Path); }
+// A file beside the record: its name for the system and as the pages show it.
+struct BesideFile {
+    platform::SystemPath path;
+    std::string shown;
+};
+
+BesideFile BesideRecord(const std::string& recordPath, const RecordFacts& facts, int block, const char* extension) {
+    return {{platform::BesideRecordPath(recordPath, block, extension)},
+            platform::BesideRecordPath(facts.shownName, block, extension)};
+}
 
 std::string After(const std::string& line, std::size_t width) {
     return Utf8(line.size() > width ? std::string_view(line).substr(width) : std::string_view());
@@ -87,41 +96,41 @@ struct BesideBlock {
     std::string caseNote;  // why there are no inputs, when there are none
 };
 
-BesideBlock ReadCaseBeside(const std::string& casePath, platform::FileTime* caseTime) {
+BesideBlock ReadCaseBeside(const BesideFile& caseFile, platform::FileTime* caseTime) {
     BesideBlock found;
     std::string bytes, where;
-    const int err = platform::ReadWholeFile(casePath, &bytes, &where, kMaxCaseFile);
+    const int err = platform::ReadWholeFile(caseFile.path, &bytes, &where, kMaxCaseFile);
     if (err == ENOENT) {
-        found.caseNote = "No case file " + Shown(casePath) + " beside the record: the inputs of this block are not known.";
+        found.caseNote = "No case file " + caseFile.shown + " beside the record: the inputs of this block are not known.";
     } else if (err != 0) {
-        found.caseNote = "The case file " + Shown(casePath) + " cannot be read (" + std::strerror(err) + ").";
+        found.caseNote = "The case file " + caseFile.shown + " cannot be read (" + std::strerror(err) + ").";
     } else {
         found.caseValues = CaseValues(bytes);
-        platform::FileModified(casePath, caseTime);
+        platform::FileModified(caseFile.path, caseTime);
     }
     return found;
 }
 
-void AddPicture(Section& section, const std::string& pngPath, const std::optional<platform::FileTime>& caseTime) {
+void AddPicture(Section& section, const BesideFile& picture, const std::optional<platform::FileTime>& caseTime) {
     platform::FileTime pictureTime;
-    if (platform::FileModified(pngPath, &pictureTime) == ENOENT) {
-        section.pieces.push_back(Paragraph{"No picture " + Shown(pngPath) + " beside the record (ShowIt was not used for this block)."});
+    if (platform::FileModified(picture.path, &pictureTime) == ENOENT) {
+        section.pieces.push_back(Paragraph{"No picture " + picture.shown + " beside the record (ShowIt was not used for this block)."});
         return;
     }
     // The picture of a block is saved after its case file; one older than that is left over from an
     // earlier record of this name.
     if (caseTime && pictureTime < *caseTime) {
-        section.pieces.push_back(Paragraph{"The picture " + Shown(pngPath) +
+        section.pieces.push_back(Paragraph{"The picture " + picture.shown +
                                            " is older than this block's case file and is left out: it belongs to an "
                                            "earlier record of this name."});
         return;
     }
     std::string png, where;
-    if (const int err = platform::ReadWholeFile(pngPath, &png, &where, kMaxPicture); err != 0) {
-        section.pieces.push_back(Paragraph{"The picture " + Shown(pngPath) + " cannot be read (" + std::strerror(err) + ")."});
+    if (const int err = platform::ReadWholeFile(picture.path, &png, &where, kMaxPicture); err != 0) {
+        section.pieces.push_back(Paragraph{"The picture " + picture.shown + " cannot be read (" + std::strerror(err) + ")."});
         return;
     }
-    section.pieces.push_back(Picture{std::move(png), "The picture ShowIt saved for this block: " + Shown(pngPath)});
+    section.pieces.push_back(Picture{std::move(png), "The picture ShowIt saved for this block: " + picture.shown});
 }
 
 Section CalculationSection(const RecordBlock& block) {
@@ -153,12 +162,12 @@ Section DecelerationSection(const RecordBlock& block) {
     return section;
 }
 
-Section DamageSection(const std::string& recordPath, const RecordBlock& block, int number,
+Section DamageSection(const std::string& recordPath, const RecordFacts& facts, const RecordBlock& block, int number,
                       std::vector<std::string>& caseNumbers) {
     const std::vector<std::string>& l = block.lines;
-    const std::string casePath = platform::BesideRecordPath(recordPath, number, ".case");
+    const BesideFile caseFile = BesideRecord(recordPath, facts, number, ".case");
     platform::FileTime caseTime;
-    const BesideBlock beside = ReadCaseBeside(casePath, &caseTime);
+    const BesideBlock beside = ReadCaseBeside(caseFile, &caseTime);
     const std::string caseNumber = beside.caseValues ? ValueOf(*beside.caseValues, "case") : "";
     if (!caseNumber.empty()) caseNumbers.push_back(caseNumber);
 
@@ -181,7 +190,7 @@ Section DamageSection(const std::string& recordPath, const RecordBlock& block, i
 
     if (beside.caseValues) {
         const auto& values = *beside.caseValues;
-        section.pieces.push_back(Paragraph{"Inputs from " + Shown(casePath) + (caseNumber.empty() ? "" : ", case number " + caseNumber) + ":"});
+        section.pieces.push_back(Paragraph{"Inputs from " + caseFile.shown + (caseNumber.empty() ? "" : ", case number " + caseNumber) + ":"});
         Table inputs{{"Input", "Vehicle 1", "Vehicle 2"}, {}, {0.4, 0.3, 0.3}};
         for (const InputRow& row : kInputRows) {
             const std::string v1 = ValueOf(values, std::string("vehicle1.") + row.key);
@@ -198,7 +207,7 @@ Section DamageSection(const std::string& recordPath, const RecordBlock& block, i
     } else {
         section.pieces.push_back(Paragraph{beside.caseNote});
     }
-    AddPicture(section, platform::BesideRecordPath(recordPath, number, ".png"),
+    AddPicture(section, BesideRecord(recordPath, facts, number, ".png"),
                beside.caseValues ? std::optional(caseTime) : std::nullopt);
     section.pieces.push_back(Paragraph{LinesText(block)});
     return section;
@@ -278,7 +287,7 @@ Document RecordDocument(const std::string& recordPath, const RecordContents& rec
             case BlockKind::Calculation: blocks.push_back(CalculationSection(block)); break;
             case BlockKind::Deceleration: blocks.push_back(DecelerationSection(block)); break;
             case BlockKind::Damage:
-                blocks.push_back(DamageSection(recordPath, block, DamageBlockNumber(record, i), caseNumbers));
+                blocks.push_back(DamageSection(recordPath, facts, block, DamageBlockNumber(record, i), caseNumbers));
                 break;
             case BlockKind::Study: blocks.push_back(StudySection(block)); break;
         }

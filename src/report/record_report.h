@@ -11,13 +11,13 @@ namespace velmar::report {
 
 // What the report needs of the record's file beyond its lines.
 struct RecordFacts {
-    std::string shownName;  // the name as the user gave it, UTF-8
+    std::string shownName;  // the record's name as given, printable
     std::string modified;   // "2024-03-05 14:07:09 UTC"
     std::string sha256;
 };
 
-// Reads the files beside the record (recordPath: CP437, as platform/files takes it) and builds
-// the document. What cannot be read beside it is said in its section; nothing is left out silently.
+// Reads the files beside the record (recordPath: the system's name of it) and builds the
+// document; they are named on its pages as beside facts.shownName. What cannot be read beside it is said in its section; nothing is left out silently.
 Document RecordDocument(const std::string& recordPath, const RecordContents& record, const RecordFacts& facts);
 
 }  // namespace velmar::report

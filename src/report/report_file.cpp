@@ -3,7 +3,6 @@
 #include <cstring>
 
 #include "platform/beside_record.h"
-#include "platform/cp437_unicode.h"
 #include "platform/file_times.h"
 #include "platform/files.h"
 #include "report/pdf_pages.h"
@@ -17,8 +16,8 @@ namespace {
 // Far beyond any session: a record grows by a few hundred bytes a calculation.
 constexpr std::size_t kMaxRecord = 64 * 1024 * 1024;
 
-int Failed(int err, const std::string& what, const std::string& path, const std::string& where, std::string* failure) {
-    *failure = "the " + what + " '" + platform::Cp437ToUtf8(path) + "' cannot be " +
+int Failed(int err, const std::string& what, const std::string& shownPath, const std::string& where, std::string* failure) {
+    *failure = "the " + what + " '" + shownPath + "' cannot be " +
                (what == "report" ? "written" : "read") + ": " + std::strerror(err) + " (at " + where + ")";
     return err;
 }
@@ -27,19 +26,19 @@ int Failed(int err, const std::string& what, const std::string& path, const std:
 
 std::string DefaultReportPath(const std::string& recordPath) { return platform::PathWithoutExtension(recordPath) + ".pdf"; }
 
-int WriteReport(const std::string& recordPath, const std::string& shownName, const std::string& outputPath,
-                std::string* failure) {
+int WriteReport(const ReportPaths& paths, std::string* failure) {
+    const platform::SystemPath record{paths.record};
     std::string bytes, where;
-    if (const int err = platform::ReadWholeFile(recordPath, &bytes, &where, kMaxRecord); err != 0)
-        return Failed(err, "record", recordPath, where, failure);
+    if (const int err = platform::ReadWholeFile(record, &bytes, &where, kMaxRecord); err != 0)
+        return Failed(err, "record", paths.shownRecord, where, failure);
     platform::FileTime modified;
-    if (const int err = platform::FileModified(recordPath, &modified); err != 0)
-        return Failed(err, "record", recordPath, "stat", failure);
+    if (const int err = platform::FileModified(record, &modified); err != 0)
+        return Failed(err, "record", paths.shownRecord, "stat", failure);
 
-    const RecordFacts facts{shownName, platform::UtcText(modified), Sha256Hex(bytes)};
-    const std::string pdf = SetPdf(RecordDocument(recordPath, ReadRecord(bytes), facts));
-    if (const int err = platform::ReplaceFile(outputPath, pdf, &where); err != 0)
-        return Failed(err, "report", outputPath, where, failure);
+    const RecordFacts facts{paths.shownRecord, platform::UtcText(modified), Sha256Hex(bytes)};
+    const std::string pdf = SetPdf(RecordDocument(paths.record, ReadRecord(bytes), facts));
+    if (const int err = platform::ReplaceFile(platform::SystemPath{paths.output}, pdf, &where); err != 0)
+        return Failed(err, "report", paths.shownOutput, where, failure);
     return 0;
 }
 

@@ -8,10 +8,14 @@ namespace velmar::report {
 // The PDF's default name: the record's name with its extension, if any, replaced by ".pdf".
 std::string DefaultReportPath(const std::string& recordPath);
 
-// Reads the record (paths are CP437, as platform/files takes them; shownName is the record's
-// name as the user gave it) and writes the report whole to outputPath. 0, or the operating
-// system's error number with *failure saying which file and what failed.
-int WriteReport(const std::string& recordPath, const std::string& shownName, const std::string& outputPath,
-                std::string* failure);
+// The record and the report as the system names them, and as a page or a message may show them.
+struct ReportPaths {
+    std::string record, shownRecord;
+    std::string output, shownOutput;
+};
+
+// Reads the record and writes the report whole to the output path. 0, or the operating system's
+// error number with *failure saying which file and what failed.
+int WriteReport(const ReportPaths& paths, std::string* failure);
 
 }  // namespace velmar::report

@@ -49,10 +49,18 @@ void DrawBlock(const std::vector<StudyInput>& inputs, std::size_t resultCount, c
                const StudySettings& settings, long block, Use use) {
     std::mt19937_64 engine = BlockEngine(settings.seed, block);
     std::vector<Real> values(inputs.size()), results(resultCount);
+    // An exact input keeps its value; it still takes its engine output, so that the others' draws
+    // stay where they are.
+    std::vector<char> drawn(inputs.size());
+    for (std::size_t i = 0; i < inputs.size(); ++i) {
+        drawn[i] = inputs[i].uncertainty.uncertain();
+        if (!drawn[i]) values[i] = Draw(inputs[i].uncertainty, 0, inputs[i].whole);
+    }
     const long first = block * kBlockSamples, end = std::min(settings.samples, first + kBlockSamples);
     for (long sample = first; sample < end; ++sample) {
         for (std::size_t i = 0; i < inputs.size(); ++i) {
-            values[i] = Draw(inputs[i].uncertainty, engine(), inputs[i].whole);
+            const std::uint64_t bits = engine();
+            if (drawn[i]) values[i] = Draw(inputs[i].uncertainty, bits, inputs[i].whole);
         }
         std::fill(results.begin(), results.end(), std::nan(""));
         model(values, results);
@@ -163,14 +171,21 @@ std::vector<std::optional<Interval>> BoundsOverRanges(const std::vector<StudyInp
     for (std::size_t i = 0; i < inputs.size(); ++i)
         if (inputs[i].uncertainty.shape == Shape::kUniform) ranged.push_back(i);
     // Points per range: as many as keep the grid within kMaxGridPoints, three at least (both ends
-    // and the middle).
+    // and the middle). Where even three per range are too many, kMaxGridPoints points of that
+    // grid are taken, the two extreme corners first, the rest picked by a fixed sequence.
     long perRange = 1;
     if (!ranged.empty()) {
         const Real root = std::pow(static_cast<Real>(kMaxGridPoints), 1.0 / static_cast<Real>(ranged.size()));
         perRange = std::max(3L, static_cast<long>(std::floor(root + 1e-9)));
     }
     long points = 1;
-    for (std::size_t k = 0; k < ranged.size(); ++k) points *= perRange;
+    bool sampled = false;
+    for (std::size_t k = 0; k < ranged.size() && !sampled; ++k) {
+        points *= perRange;
+        if (points > kMaxGridPoints) sampled = true;
+    }
+    if (sampled) points = kMaxGridPoints;
+    std::mt19937_64 picks(0);
 
     std::vector<Real> values(inputs.size()), results(resultCount);
     for (std::size_t i = 0; i < inputs.size(); ++i) values[i] = inputs[i].uncertainty.central();
@@ -179,8 +194,9 @@ std::vector<std::optional<Interval>> BoundsOverRanges(const std::vector<StudyInp
         long rest = point;
         for (std::size_t index : ranged) {
             const Uncertainty& u = inputs[index].uncertainty;
-            const long step = rest % perRange;
+            long step = rest % perRange;
             rest /= perRange;
+            if (sampled) step = point < 2 ? point * (perRange - 1) : static_cast<long>(picks() % 3) * (perRange - 1) / 2;
             Real value = step == perRange - 1 ? u.high
                                               : u.low + (u.high - u.low) * static_cast<Real>(step) /
                                                             static_cast<Real>(perRange - 1);

@@ -71,7 +71,8 @@ Study RunStudy(const std::vector<StudyInput>& inputs, std::size_t resultCount, c
                const StudySettings& settings = {});
 
 // The lowest and highest value of each result over a grid of points spanning the inputs' ranges,
-// its corners included (about kMaxGridPoints points however many ranges); nothing for a result
+// its corners included (at most kMaxGridPoints points, a fixed choice of them where the ranges are
+// so many that three points each would be more); nothing for a result
 // without a value anywhere. Inputs that are not ranges keep their central value.
 constexpr long kMaxGridPoints = 50000;
 std::vector<std::optional<Interval>> BoundsOverRanges(const std::vector<StudyInput>& inputs, std::size_t resultCount,

@@ -43,7 +43,7 @@ std::vector<std::string> FigureLines(const Study& study, std::size_t result, con
             number(r.interval.high),
     };
     if (r.bounds)
-        lines.push_back("Bounds over the ranges: " + FixedText(r.bounds->low, decimals) + " to " + number(r.bounds->high));
+        lines.push_back("Over the ranges: " + FixedText(r.bounds->low, decimals) + " to " + number(r.bounds->high));
     lines.push_back("Without a value: " + std::to_string(r.withoutValue) + " of " + samples + " samples");
     std::string shares;
     for (const Share& s : r.sensitivity) shares += (shares.empty() ? "" : ", ") + s.symbol + " " + Percent(s.share);

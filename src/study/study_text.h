@@ -13,7 +13,7 @@ namespace velmar::study {
 std::string FixedText(Real value, int decimals);
 
 // "Mean: 50.41 MPH", "Standard deviation: 2.08 MPH", "Median: ...", "95 % interval: 46.36 to
-// 54.52 MPH", "Bounds over the ranges: ..." where they apply, "Without a value: 0 of 100000
+// 54.52 MPH", "Over the ranges: ..." where they apply, "Without a value: 0 of 100000
 // samples", "Sensitivity: F 74.6 %, D 25.4 %". Where no sample has a value, that alone.
 std::vector<std::string> FigureLines(const Study& study, std::size_t result, const std::string& unit, int decimals);
 

@@ -69,6 +69,27 @@ TEST_F(CaseBesideRecordTest, EachBlocksCaseFileGivesTheVeryBlockThroughTheComman
     EXPECT_EQ(names, (std::set<std::string>{"case.txt", "case-1.case", "case-2.case", "case-3.case"}));
 }
 
+// The form range-checks what is typed, so fields never reached keep their defaults (vehicle 2's
+// weight 1 lb, crush width 0 in); and a text keeps its blanks as typed: a leading blank in a CDC
+// moves its damage area.
+TEST_F(CaseBesideRecordTest, ACaseLeftAtItsDefaultsOrWithBlanksAroundItsTextsIsReproduced) {
+    std::vector<std::string> fields(kTwoVehicleFields.begin(), kTwoVehicleFields.begin() + 14);  // vehicle 1 only
+    fields[0] = "  A-17";
+    fields[3] = " 2FDEW2";  // damage area F, third as typed
+    ASSERT_TRUE(run("Enter \"Y\" \"case.txt\" Enter " + CaseKeys(fields) + "F10 Enter Enter"));
+
+    const std::vector<std::string> blocks = PrintedBlocks(Slurp("case.txt"));
+    ASSERT_EQ(blocks.size(), 1u);
+    std::ostringstream out, err;
+    EXPECT_EQ(app::RunCommandLine({"damage", "case-1.case"}, out, err), 0) << err.str();
+    EXPECT_EQ(out.str(), blocks[0]);
+    const std::string saved = Slurp("case-1.case");
+    EXPECT_NE(saved.find("case = \"  A-17\"\n"), std::string::npos) << saved;
+    EXPECT_NE(saved.find("vehicle1.cdc = \" 2FDEW2\"\n"), std::string::npos) << saved;
+    EXPECT_NE(saved.find("vehicle2.weight = 1\nvehicle2.cdc = \n"), std::string::npos) << saved;
+    EXPECT_NE(saved.find("vehicle2.crash-l = 0\n"), std::string::npos) << saved;
+}
+
 TEST_F(CaseBesideRecordTest, ACaseFileThatCannotBeWrittenStopsTheProgramAfterItsBlock) {
     fs::create_directory("case-1.case");  // in the way of the rename
     try {

@@ -176,7 +176,11 @@ TEST(CalcCommand, RangeGivesTheLowestAndHighestResultAndWhereTheyLie) {
         "  lowest:      48.57 MPH at F=0.65",
         "  highest:     52.18 MPH at F=0.75",
     };
-    EXPECT_EQ(LinesOf(run.out), expected);
+    // The study of the range follows.
+    const std::vector<std::string> lines = LinesOf(run.out);
+    ASSERT_GT(lines.size(), expected.size());
+    EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 6), expected);
+    EXPECT_EQ(lines[6].rfind("Study:", 0), 0u) << lines[6];
 }
 
 // With a fall downhill the speed is lowest inside the range of the distance (near D=20), not at
@@ -185,9 +189,9 @@ TEST(CalcCommand, RangeFindsAnExtremeInsideTheBox) {
     const CommandRun run = Calc({"free-fall", "D=11..40", "H=-5", "M=0.5"});
     EXPECT_EQ(run.code, 0);
     const std::vector<std::string> lines = LinesOf(run.out);
-    ASSERT_GE(lines.size(), 6u);
-    EXPECT_EQ(lines[lines.size() - 3], "Range:         24.51 MPH to 42.62 MPH");
-    const std::string& lowest = lines[lines.size() - 2];
+    const auto range = std::find(lines.begin(), lines.end(), "Range:         24.51 MPH to 42.62 MPH");
+    ASSERT_NE(range, lines.end()) << run.out;
+    const std::string& lowest = *(range + 1);
     ASSERT_EQ(lowest.rfind("  lowest:      24.51 MPH at D=", 0), 0u) << lowest;
     EXPECT_NEAR(std::stod(lowest.substr(lowest.find("D=") + 2)), 20, 0.05);
 }
@@ -309,7 +313,7 @@ std::vector<std::string> KeysOf(const nlohmann::ordered_json& object) {
 TEST(CalcCommand, JsonKeysInputsAndResultsBySymbolWithNumbersTextsAndUnits) {
     const nlohmann::ordered_json j = JsonOf(Calc({"speed-to-slide-to-stop", "D=120", "F=0.65..0.75", "--json"}));
     EXPECT_EQ(KeysOf(j), (std::vector<std::string>{"schema", "command", "name", "title", "inputs", "results", "formula",
-                                                    "substitution", "lines", "range"}));
+                                                    "substitution", "lines", "range", "study"}));
     EXPECT_EQ(j["schema"], 1);
     EXPECT_EQ(j["command"], "calc");
     EXPECT_EQ(j["name"], "speed-to-slide-to-stop");
@@ -458,7 +462,8 @@ TEST(CalcCommand, ConventionsOfTheCommandLine) {
     // Bytes that would act on a terminal are shown escaped in the one line of the message.
     const CommandRun raw = Calc({"speed-to-slide-to-stop", "F=\x1B]0;x\x07\x1B[2J\xC2\x9B\xFF\\"});
     EXPECT_EQ(raw.code, 2);
-    EXPECT_EQ(raw.err, "velmar: F: '\\x1B]0;x\\x07\\x1B[2J\\xC2\\x9B\\xFF\\\\' is not a number\n");
+    EXPECT_EQ(raw.err, "velmar: F: '\\x1B]0;x\\x07\\x1B[2J\\xC2\\x9B\\xFF\\\\' is not a number; give V, LOW..HIGH, V+-U or "
+                       "LOW..MODE..HIGH\n");
 }
 
 TEST(CalcCommand, SevenRangedInputsStayOnTheGridWithinTheLimit) {

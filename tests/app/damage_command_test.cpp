@@ -134,10 +134,14 @@ TEST_F(DamageCommand, AMalformedLineNamesItsNumberAndKey) {
         {"vehicle1.c1 = 99.99\nvehicle1.c2 = 100\n", "case.txt:2: vehicle1.c2: 100 is outside its range 0 to 99.99"},
         {kBarrierCase + "vehicle1.crash-l = 0.4\n", "case.txt:12: vehicle1.crash-l is given twice (first on line 4)"},
         {"vehicle1.crash-l = 0.4\n", "case.txt:1: vehicle1.crash-l: 0.4 is outside its range 0.5 to 299.99"},
+        // The form's default is taken alone, never as the end of a range.
+        {"vehicle1.weight = 1..1000\n", "case.txt:1: vehicle1.weight: 1 is outside its range 1000 to 6000"},
+        {"vehicle1.weight = 2\n", "case.txt:1: vehicle1.weight: 2 is outside its range 1000 to 6000"},
         {kBarrierCase + "vehicle1.size = 2.5\n", "vehicle1.size: 2.5 is not a whole number (1 to 11)"},
         {kBarrierCase + "vehicle1.size = 1..3\n", "vehicle1.size: a class takes one whole number, not a range"},
         {kBarrierCase + "vehicle1.g = 2001\n", "vehicle1.g: 2001 is outside its range 0 to 2000"},
         {"vehicle1.cdc = 12FDEW22\n", "case.txt:1: vehicle1.cdc: '12FDEW22' is longer than the 7 characters of its field"},
+        {"vehicle1.cdc = \" 12FDEW2\"\n", "vehicle1.cdc: '\" 12FDEW2\"' is longer than the 7 characters of its field"},
         {kBarrierCase + "case = 123456789012345678901\n", "longer than the 20 characters of its field"},
         // Without a weight or crush width the form's defaults would give figures without meaning.
         {"vehicle1.crash-l = 60\nvehicle2.stiffness = 11\n", "case.txt: vehicle1.weight is missing (1000 to 6000)"},
@@ -173,6 +177,12 @@ TEST_F(DamageCommand, FilesThatCannotBeReadOrWrittenEndWithStatusThree) {
         EXPECT_NE(r.err.find("velmar: " + png + ": "), std::string::npos) << r.err;
         EXPECT_FALSE(fs::exists(record));
     }
+    // Names from the command line reach the system as given, whatever CP437 holds.
+    const std::string euroCase = write("fall-\xE2\x82\xAC.txt", kBarrierCase);
+    const CaseRun euro = command({"damage", euroCase, "--png", path("bild\xE2\x82\xAC.png")});
+    EXPECT_EQ(euro.code, 0) << euro.err;
+    EXPECT_TRUE(fs::exists(path("bild\xE2\x82\xAC.png")));
+
     const CaseRun noRecord = run(kBarrierCase, {"--record", path("no/cases.txt")});
     EXPECT_EQ(noRecord.code, 3);
     EXPECT_EQ(noRecord.err, "velmar: " + path("no/cases.txt") + ": No such file or directory\n");

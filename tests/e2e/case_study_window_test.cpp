@@ -32,15 +32,18 @@ TEST(CaseStudyWindow, F5AtTheMenuStudiesTheComputedCase) {
     std::string keys;
     for (int i = 0; i < 7; ++i) keys += kDown;
     t.send(keys + "+-0.5" + kF10);
-    ASSERT_TRUE(t.waitUntil([&] { return ScreenHas(t, "V1 Total Delta V  (1 of 8"); }, 20000)) << t.screenDump();
+    ASSERT_TRUE(t.waitUntil([&] { return ScreenHas(t, "V1 Total Delta V  (1 of 8") && ScreenHas(t, "yellow: the 95 % interval"); },
+                            20000))
+        << t.screenDump();
     EXPECT_TRUE(ScreenHas(t, "Sensitivity: V1 C3 100.0 %")) << t.screenDump();
     for (int i = 0; i < 3; ++i) t.send(kPgDn);
-    ASSERT_TRUE(t.waitUntil([&] { return ScreenHas(t, "V1 Energy Absorbed  (4 of 8"); })) << t.screenDump();
-    EXPECT_TRUE(ScreenHas(t, "FT/LB")) << t.screenDump();
+    ASSERT_TRUE(t.waitUntil([&] { return ScreenHas(t, "V1 Energy Absorbed  (4 of 8") && ScreenHas(t, "FT/LB"); }))
+        << t.screenDump();
 
     t.send("\x1b");
-    ASSERT_TRUE(t.waitUntil([&] { return !ScreenHas(t, "Study:") && ScreenHas(t, "by valder"); })) << t.screenDump();
-    EXPECT_TRUE(ResultsShown(t)) << t.screenDump();
+    // The results and the menu come back as they were.
+    EXPECT_TRUE(t.waitUntil([&] { return !ScreenHas(t, "Study:") && ScreenHas(t, "by valder") && ResultsShown(t); }))
+        << t.screenDump();
 }
 
 }  // namespace

@@ -98,6 +98,14 @@ TEST(CommandLine, StandardOutputThatCannotBeWrittenIsAFileError) {
         EXPECT_STREQ(line, "velmar: standard output: No space left on device\n") << args;
     }
     std::remove(err.c_str());
+
+    // The record comes last: output that could not be written appends nothing.
+    const std::string record = testing::TempDir() + "velmar-e2e-full-record.txt";
+    std::remove(record.c_str());
+    const std::string command = std::string(VELMAR_BINARY) + " calc rear-impact --record " + record + " >/dev/full 2>/dev/null";
+    const int status = std::system(command.c_str());
+    EXPECT_EQ(WEXITSTATUS(status), 3);
+    EXPECT_EQ(std::fopen(record.c_str(), "r"), nullptr);
 }
 
 TEST(CommandLine, CalcAndDamageHelpExitZero) {

@@ -118,6 +118,7 @@ TEST_F(Readme, EveryExampleRunsAsPrinted) {
     // What the commands made: the damage example's record and picture, the converted record.
     EXPECT_TRUE(fs::exists("cases.txt"));
     EXPECT_TRUE(fs::exists("case.png"));
+    EXPECT_TRUE(fs::exists("cases.pdf"));
     std::ifstream converted("record-utf8.txt");
     std::stringstream text;
     text << converted.rdbuf();

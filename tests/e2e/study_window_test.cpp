@@ -30,7 +30,9 @@ void StudyDistanceAndFriction(PtyTerminal& t) {
     t.send(kF5);
     ASSERT_TRUE(t.waitUntil([&] { return ScreenHas(t, "Study: Speed to Slide to Stop"); })) << t.screenDump();
     t.send(std::string("+-5") + kDown + "0.70\xC2\xB1" "0.05" + kF10);
-    ASSERT_TRUE(t.waitUntil([&] { return ScreenHas(t, "Sensitivity: F 7"); }, 20000)) << t.screenDump();
+    // The figures and the histogram's last row (its axis) are on show.
+    ASSERT_TRUE(t.waitUntil([&] { return ScreenHas(t, "Sensitivity: F 7") && ScreenHas(t, "yellow: the 95 % interval"); }, 20000))
+        << t.screenDump();
 }
 
 TEST(StudyWindow, F5StudiesTheResultAndEscGoesBackToIt) {

@@ -126,9 +126,12 @@ void RunInput(const Input& input) {
     if (code == 0 && !message.empty()) Fail("a message after status 0: " + message, input.args);
     if (code != 0 && (std::count(message.begin(), message.end(), '\n') != 1 || message.rfind("velmar: ", 0) != 0))
         Fail("not one line \"velmar: ...\": " + message, input.args);
-    const bool json = std::find(input.args.begin(), input.args.end(), "--json") != input.args.end();
-    if (code == 0 && json && !nlohmann::json::accept(printed) &&
-        std::find(input.args.begin(), input.args.end(), "--help") == input.args.end())
+    const auto given = [&](const char* option) {
+        return std::find(input.args.begin(), input.args.end(), option) != input.args.end();
+    };
+    // The usage is text, whatever else is asked for.
+    const bool help = given("--help") || given("-h");
+    if (code == 0 && given("--json") && !help && !nlohmann::json::accept(printed))
         Fail("JSON that does not parse", input.args);
     CheckFiles(input, code);
 }

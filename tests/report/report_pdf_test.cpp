@@ -124,6 +124,30 @@ TEST_F(ReportTest, ACaseRecordWithItsInputsAndItsPictureOnThePage) {
     EXPECT_NE(text(at("out.pdf"), page).find("The picture ShowIt saved for this block"), std::string::npos);
 }
 
+// Names from the command line go to the system as given, "\xE2\x82\xAC" (the euro sign) too, which
+// no DOS code page holds; the report names its record as given and finds its companions by it.
+TEST_F(ReportTest, ARecordNamedOutsideTheDosCharactersIsReportedUnderItsOwnName) {
+    const std::string name = "bericht\xE2\x82\xAC.txt";
+    write(name, kHeader + damage::test_cases::kTwoVehicleBlock);
+    write("bericht\xE2\x82\xAC-1.case", damage::CaseFileText(damage::test_cases::TwoVehicleCase(), {}));
+    write("bericht\xE2\x82\xAC-1.png", graphics::EncodePng(damage::DrawCase(damage::test_cases::TwoVehicleCase())));
+
+    ASSERT_EQ(report({at(name).string()}), 0) << err.str();
+    const fs::path pdf = at("bericht\xE2\x82\xAC.pdf");
+    const std::string all = text(pdf);
+    EXPECT_NE(all.find("Velmar record " + at(name).string()), std::string::npos) << all;
+    EXPECT_NE(all.find("Case numbers A-17"), std::string::npos) << all;
+    EXPECT_NE(all.find("The picture ShowIt saved for this block"), std::string::npos) << all;
+    for (int p = 1; p <= pageCount(pdf); ++p) EXPECT_NE(text(pdf, p).find(at(name).string()), std::string::npos) << p;
+
+    ASSERT_EQ(report({at(name).string(), "-o", at("\xE2\x82\xAC.pdf").string()}), 0) << err.str();
+    EXPECT_EQ(Slurp(at("\xE2\x82\xAC.pdf")).substr(0, 5), "%PDF-");
+    // A name that is not UTF-8 at all is still a name the system takes; the report shows it escaped.
+    write("raw\xFF.txt", kHeader);
+    ASSERT_EQ(report({at("raw\xFF.txt").string()}), 0) << err.str();
+    EXPECT_NE(text(at("raw\xFF.pdf"), 1).find("raw\\xFF.txt"), std::string::npos);
+}
+
 TEST_F(ReportTest, WhatIsMissingOrLeftOverBesideARecordIsSaid) {
     write("cases.txt", kHeader + damage::test_cases::kTwoVehicleBlock + damage::test_cases::kTwoVehicleBlock);
     // Block 1: its picture is older than its case, left from an earlier record of this name.

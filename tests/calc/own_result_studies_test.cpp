@@ -1,0 +1,94 @@
+// F5 on the screens with a result layout of their own: the crush-speed screens study their
+// measurements at the result window, the momentum screens both speeds at " Do Another? ".
+#include <algorithm>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "calc/damage_speed_defs.h"
+#include "calc/result_studies.h"
+#include "calc/screens.h"
+#include "utility_rig.h"
+
+namespace velmar::test {
+namespace {
+
+struct StudyRig : CalcRig {
+    explicit StudyRig(const std::string& script) : CalcRig(script, true) { ctx.studies = &studies; }
+    calc::ResultStudies studies;
+};
+
+bool HasLine(const core::StudyBlock& block, const std::string& line) {
+    return std::find(block.lines.begin(), block.lines.end(), line) != block.lines.end();
+}
+
+const std::string kTwoDepths = R"(Enter "10" Enter "14" Enter )";
+// In the study window: C1 (the row under N) 10 +-1, F10, the record's question answered Y, Esc.
+const std::string kStudyOfFirstDepth = R"(F5 Down "+-1" F10 "y" Esc )";
+
+TEST(CrushSpeedStudy, EscGoesBackToTheResultWindowWhichWaitsAsBefore) {
+    StudyRig rig(kTwoDepths + kStudyOfFirstDepth);
+    EXPECT_THROW(calc::RunCrushSpeedScreen(rig.ctx, calc::FullSizeDef()), ScriptExhausted);
+    EXPECT_EQ(rig.shown(20, 18, 9), "16.36 MPH");
+    EXPECT_EQ(rig.shown(25, 21, 30), " Press any key to continue... ");
+    EXPECT_EQ(rig.shown(66, 21, 10), " F5 Study ");
+    EXPECT_EQ(rig.platform.shownRow(1).find("Study:"), std::string::npos);
+    // The study waits for the calculation's block, which "Do Another?" writes first.
+    EXPECT_TRUE(rig.log.studyBlocks.empty());
+}
+
+TEST(CrushSpeedStudy, StudiesTheMeasurementsNotTheirAverage) {
+    StudyRig rig(kTwoDepths + kStudyOfFirstDepth + "\"n\"");
+    calc::RunCrushSpeedScreen(rig.ctx, calc::FullSizeDef());
+    EXPECT_EQ(rig.log.order, (std::vector<char>{'c', 's'}));
+    ASSERT_EQ(rig.log.studyBlocks.size(), 1u);
+    const core::StudyBlock& block = rig.log.studyBlocks[0];
+    EXPECT_EQ(block.title, "Full Size");
+    EXPECT_TRUE(HasLine(block, "C1: 10\xF1" "1")) << block.lines[0];
+    // 1.28 x (C1 + C2) / 2: one inch of C1 is 0.64 MPH.
+    EXPECT_TRUE(HasLine(block, "Mean: 16.36 MPH"));
+    EXPECT_TRUE(HasLine(block, "Standard deviation: 0.64 MPH"));
+    EXPECT_TRUE(HasLine(block, "Sensitivity: C1 100.0 %"));
+}
+
+const std::string kRightAngleInputs = R"("30" Enter "3000" Enter "45" Enter "20" Enter "4000" Enter "30" F10 )";
+
+TEST(MomentumStudy, F5AtDoAnotherStudiesBothSpeedsAndAsksAgain) {
+    StudyRig rig(kRightAngleInputs + R"(F5 "+-2" F10 "y" Esc "n")");
+    calc::MomentumRightAngleScreen(rig.ctx);
+    // The speeds and the question stand as before the study.
+    EXPECT_EQ(rig.shown(34, 8, 9), "34.46 MPH");
+    EXPECT_EQ(rig.shown(34, 13, 9), "33.28 MPH");
+    EXPECT_EQ(rig.shown(21, 18, 13), " Do Another? ");
+    EXPECT_EQ(rig.platform.shownRow(1).find("Study:"), std::string::npos);
+
+    EXPECT_EQ(rig.log.order, (std::vector<char>{'c', 's'}));
+    ASSERT_EQ(rig.log.studyBlocks.size(), 1u);
+    const core::StudyBlock& block = rig.log.studyBlocks[0];
+    // s1 moves the 90 axis by sin 45 and the 0 axis by W1 / W2 x cos 45 for each MPH.
+    EXPECT_TRUE(HasLine(block, "Vehicle along 90\xF8 axis Standard deviation: 1.41 MPH"));
+    EXPECT_TRUE(HasLine(block, "Vehicle along 0\xF8 axis Standard deviation: 1.06 MPH"));
+}
+
+TEST(MomentumStudy, OtherKeysAnswerDoAnotherAsBefore) {
+    struct Case {
+        const char* answer;
+        bool another;
+    };
+    for (const Case c : {Case{"\"n\"", false}, Case{"Enter", true}, Case{"\"y\"", true}}) {
+        StudyRig rig(kRightAngleInputs + c.answer);
+        if (c.another) {
+            // A new pass: the form again, its last values kept.
+            EXPECT_THROW(calc::MomentumRightAngleScreen(rig.ctx), ScriptExhausted);
+            EXPECT_EQ(rig.shownAttr(34, 5), 0x1F) << c.answer;
+        } else {
+            calc::MomentumRightAngleScreen(rig.ctx);
+        }
+        EXPECT_EQ(rig.log.calcBlocks.size(), 1u) << c.answer;
+        EXPECT_TRUE(rig.log.studyBlocks.empty()) << c.answer;
+        EXPECT_EQ(rig.ui.prompt.EndKeys.size(), 2u) << "F5 stays an end key of the prompts";
+    }
+}
+
+}  // namespace
+}  // namespace velmar::test
