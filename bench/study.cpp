@@ -42,7 +42,7 @@ void BM_ScreenStudy(benchmark::State& state) {
     const velmar::calc::ScreenStudy study = velmar::calc::StudyOfScreen(screen, values, uncertainties);
     for (auto _ : state)
         benchmark::DoNotOptimize(velmar::study::RunStudy(study.inputs, study.results.size(), study.model, OneCore()));
-    // The scales have no number to study: their F5 says so.
+    // The scales have no number to study and offer no F5.
     state.SetLabel(study.results.empty() ? screen.name + " (no number)" : screen.name);
     state.SetItemsProcessed(state.iterations() * kSamples);
 }

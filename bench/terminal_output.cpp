@@ -7,6 +7,8 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <fstream>
 #include <functional>
 #include <optional>
@@ -66,19 +68,57 @@ bool VelmarAtMainMenu(PtyTerminal& t) {
 
 bool DialogShown(PtyTerminal& t) { return t.screenDump().find("QUIT") != std::string::npos; }
 
+// A program's first screen as it stands once its output has settled: the bytes it took and what
+// the terminal then shows. Both programs are timed to this complete screen, not to the first
+// text that marks it (velmar's title comes in the first part of its one write; dialog's last
+// item comes before its buttons and shadow), with the same check in both: the byte count, then
+// the screen once the count is reached.
+struct FirstScreen {
+    std::size_t bytes = 0;
+    std::string screen;
+};
+
+std::optional<FirstScreen> SettledFirstScreen(const std::string& program, const TerminalOptions& options,
+                                              const std::function<bool(PtyTerminal&)>& shown) {
+    PtyTerminal t(program, options);
+    if (!t.waitUntil([&] { return shown(t); })) return std::nullopt;
+    t.settle(300);
+    return FirstScreen{t.bytesReceived(), t.screenDump()};
+}
+
 void Startup(benchmark::State& state, const std::string& program, const TerminalOptions& options,
              const std::function<bool(PtyTerminal&)>& shown) {
+    const std::optional<FirstScreen> first = SettledFirstScreen(program, options, shown);
+    if (!first) {
+        state.SkipWithError("no first screen");
+        return;
+    }
+    // The mean of a run on a shared machine carries every time the scheduler looked away; the
+    // median and the fastest start say more about the program.
+    std::vector<double> wallMs;
+    double programCpuS = 0;
     for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
         std::optional<PtyTerminal> t(std::in_place, program, options);
-        if (!t->waitUntil([&] { return shown(*t); })) state.SkipWithError("no first screen");
+        if (!t->waitUntil([&] { return t->bytesReceived() >= first->bytes && t->screenDump() == first->screen; }))
+            state.SkipWithError("the first screen differs from the settled one");
+        wallMs.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
         state.PauseTiming();  // not the kill and wait of the end
+        programCpuS += CpuSeconds(t->pid());
         t.reset();
         state.ResumeTiming();
     }
+    std::sort(wallMs.begin(), wallMs.end());
+    if (!wallMs.empty()) {
+        state.counters["median_ms"] = wallMs[wallMs.size() / 2];
+        state.counters["fastest_ms"] = wallMs.front();
+    }
+    state.counters["program_cpu_ms"] = programCpuS * 1000 / static_cast<double>(std::max<std::size_t>(wallMs.size(), 1));
+    state.counters["first_screen_bytes"] = static_cast<double>(first->bytes);
 }
 
 void BM_StartupToFirstScreen(benchmark::State& state) {
-    Startup(state, VELMAR_BINARY, {}, [](PtyTerminal& t) { return t.text(29, 5, 22) == kTitle; });
+    Startup(state, VELMAR_BINARY, {}, VelmarAtMainMenu);
 }
 
 void BM_StartupDialogMenu(benchmark::State& state) {

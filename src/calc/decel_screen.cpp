@@ -1,5 +1,6 @@
 #include "calc/decel_screen.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "calc/guarded_math.h"
@@ -90,14 +91,29 @@ Braking ComputeBraking(const Values& values) {
 
 }  // namespace
 
-std::optional<std::vector<ResultNumber>> DecelerateNumbers(const Values& values) {
+namespace {
+
+// The four figures of the result window, where each can be written.
+std::optional<std::array<Real, 4>> WritableFigures(const Values& values) {
     const Braking b = ComputeBraking(values);
     if (!IsWritable(b.time) || !IsWritable(b.distance) || !IsWritable(b.totalTime) || !IsWritable(b.totalDistance))
         return std::nullopt;
-    return std::vector<ResultNumber>{{"Braking Time", b.time, "seconds"},
-                                     {"Distance To Stop", b.distance, "feet"},
-                                     {"Total Time", b.totalTime, "seconds"},
-                                     {"Total Distance", b.totalDistance, "feet"}};
+    return std::array<Real, 4>{*b.time, *b.distance, *b.totalTime, *b.totalDistance};
+}
+
+}  // namespace
+
+std::optional<std::vector<ResultNumber>> DecelerateNumbers(const Values& values) {
+    const std::optional<std::array<Real, 4>> f = WritableFigures(values);
+    if (!f) return std::nullopt;
+    return std::vector<ResultNumber>{{"Braking Time", (*f)[0], "seconds"},
+                                     {"Distance To Stop", (*f)[1], "feet"},
+                                     {"Total Time", (*f)[2], "seconds"},
+                                     {"Total Distance", (*f)[3], "feet"}};
+}
+
+void DecelerateValues(const Values& values, std::span<Real> out) {
+    if (const std::optional<std::array<Real, 4>> f = WritableFigures(values)) std::copy(f->begin(), f->end(), out.begin());
 }
 
 DecelerateTable ComputeDecelerateTable(const Values& values) {

@@ -1,5 +1,6 @@
 #include "calc/registry.h"
 
+#include <array>
 #include <cctype>
 #include <stdexcept>
 
@@ -32,6 +33,12 @@ std::optional<std::vector<ResultNumber>> PlainNumbers(const ScreenDef& def, cons
     return std::vector<ResultNumber>{{"Result", value, def.unit}};
 }
 
+// PlainNumbers' value alone.
+void PlainValue(const ScreenDef& def, const Values& values, std::span<Real> out) {
+    const std::optional<Real> value = def.compute(values);
+    if (IsWritable(value)) out[0] = *value;
+}
+
 // The numbers of a screen's outcome, for screens without a quicker way to them.
 std::optional<std::vector<ResultNumber>> NumbersOf(const Outcome& o) {
     if (!o.hasValue) return std::nullopt;
@@ -55,6 +62,7 @@ RegisteredScreen Plain(const ScreenDef& def, const std::string& name = "") {
     s.run = [&def](CalcContext& ctx) { RunCalcScreen(ctx, def); };
     s.evaluate = [&def](const Values& v) { return PlainOutcome(def, v); };
     s.numbers = [&def](const Values& v) { return PlainNumbers(def, v); };
+    s.numberValues = [&def](const Values& v, std::span<Real> out) { PlainValue(def, v, out); };
     return s;
 }
 
@@ -69,14 +77,27 @@ RegisteredScreen Own(const ScreenDef& def, void (*run)(CalcContext&), std::funct
     return s;
 }
 
+RegisteredScreen WithValues(RegisteredScreen s, decltype(RegisteredScreen::numberValues) numberValues) {
+    s.numberValues = std::move(numberValues);
+    return s;
+}
+
 RegisteredScreen Momentum(const MomentumDef& def, void (*run)(CalcContext&)) {
-    return Own(def.screen, run, [&def](const Values& v) { return MomentumOutcome(def, v); },
-               [&def](const Values& v) -> std::optional<std::vector<ResultNumber>> {
-                   std::vector<ResultNumber> numbers = MomentumNumbers(def, v);
-                   for (const ResultNumber& n : numbers)
-                       if (!n.value) return std::nullopt;
-                   return numbers;
-               });
+    RegisteredScreen s = Own(def.screen, run, [&def](const Values& v) { return MomentumOutcome(def, v); },
+                             [&def](const Values& v) -> std::optional<std::vector<ResultNumber>> {
+                                 std::vector<ResultNumber> numbers = MomentumNumbers(def, v);
+                                 for (const ResultNumber& n : numbers)
+                                     if (!n.value) return std::nullopt;
+                                 return numbers;
+                             });
+    // As numbers: both speeds or neither.
+    s.numberValues = [&def](const Values& v, std::span<Real> out) {
+        const std::array<Real, 2> speeds = def.compute(v);
+        if (!IsWritable(speeds[0]) || !IsWritable(speeds[1])) return;
+        out[0] = speeds[0];
+        out[1] = speeds[1];
+    };
+    return s;
 }
 
 RegisteredScreen Crush(const ScreenDef& def) {
@@ -85,6 +106,7 @@ RegisteredScreen Crush(const ScreenDef& def) {
     s.run = [&def](CalcContext& ctx) { RunCrushSpeedScreen(ctx, def); };
     s.evaluate = [&def](const Values& v) { return PlainOutcome(def, Values{AverageCrush(v)}); };
     s.numbers = [&def](const Values& v) { return PlainNumbers(def, Values{AverageCrush(v)}); };
+    s.numberValues = [&def](const Values& v, std::span<Real> out) { PlainValue(def, Values{AverageCrush(v)}, out); };
     return s;
 }
 
@@ -131,7 +153,8 @@ RegisteredScreen Register(ScreenId id) {
         case ScreenId::kDragFactorChart:
             return Table("Drag Factor Chart", "drag-factors", DragFactorChart, DragFactorLines());
         case ScreenId::kTimeDistanceToDecelerate:
-            return Own(DecelerateDef(), TimeDistanceToDecelerate, DecelerateOutcome, DecelerateNumbers);
+            return WithValues(Own(DecelerateDef(), TimeDistanceToDecelerate, DecelerateOutcome, DecelerateNumbers),
+                              DecelerateValues);
         case ScreenId::kTimeDistanceVelocity: return Plain(TimeDistanceVelocityDef());
         case ScreenId::kTimeToDecelerate: return Plain(TimeToDecelerateDef());
         case ScreenId::kTimeToAccelerate: return Plain(TimeToAccelerateDef());
@@ -164,7 +187,8 @@ RegisteredScreen Register(ScreenId id) {
         case ScreenId::kRearEngineForeign: return Crush(RearEngineForeignDef());
         case ScreenId::kRearImpact: return Crush(RearImpactDef());
         case ScreenId::kImpactWithPole: return Plain(ImpactWithPoleDef());
-        case ScreenId::kStiffness: return Own(StiffnessDef(), StiffnessScreen, StiffnessOutcome, StiffnessNumbers);
+        case ScreenId::kStiffness:
+            return WithValues(Own(StiffnessDef(), StiffnessScreen, StiffnessOutcome, StiffnessNumbers), StiffnessValues);
     }
     throw std::logic_error("no calculation screen for this symbol");
 }

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -90,6 +91,10 @@ struct RegisteredScreen {
     // The numbers of a pass alone, as evaluate gives them but without writing any text, for the
     // many passes of a range; nothing where the formula has no value.
     std::function<std::optional<std::vector<ResultNumber>>(const Values&)> numbers;
+    // The values of those numbers alone, for the many passes of a study: each goes to its place
+    // in out where it has one, and out is left as it is where the formula has none. Empty where
+    // the screen has no quicker way to them than numbers.
+    std::function<void(const Values&, std::span<Real> out)> numberValues;
     // The definition whose form's values are the inputs; none where the screen reads them otherwise.
     const ScreenDef* definition = nullptr;
 };

@@ -22,7 +22,9 @@ ScreenStudy StudyOfScreen(const RegisteredScreen& screen, const Values& values,
         // Only what is drawn is checked: the values given are the form's or the command's own.
         for (std::size_t i = 0; i < in.size(); ++i)
             if (in[i] != values[i] && !bounds[i].holds(in[i])) return;
-        const std::optional<std::vector<ResultNumber>> numbers = screen.numbers(Values(in.begin(), in.end()));
+        const Values drawn(in.begin(), in.end());
+        if (screen.numberValues) return screen.numberValues(drawn, out.first(count));
+        const std::optional<std::vector<ResultNumber>> numbers = screen.numbers(drawn);
         if (!numbers) return;
         for (std::size_t r = 0; r < count && r < numbers->size(); ++r)
             if (IsWritable((*numbers)[r].value)) out[r] = *(*numbers)[r].value;

@@ -3,6 +3,7 @@
 // values in one text, so the screen runs its own pass from the framework's pieces.
 
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,8 @@ std::optional<std::string> StiffnessResultText(const Values& values);
 
 // A, B and G as numbers, without writing texts; nothing when any of them has no value.
 std::optional<std::vector<ResultNumber>> StiffnessNumbers(const Values& values);
+// Their values alone, each at its place in out, out left as it is where they have none.
+void StiffnessValues(const Values& values, std::span<Real> out);
 
 // One pass: the result window with StiffnessResultText, its block, and A, B and G as numbers.
 Outcome StiffnessOutcome(const Values& values);

@@ -56,12 +56,29 @@ std::optional<std::string> StiffnessResultText(const Values& values) {
     return "a = " + *a + ", b = " + *b + ", g = " + *g;
 }
 
+namespace {
+
+// The coefficients, where each can be written.
+std::optional<StiffnessCoefficients> WritableCoefficients(const Values& values) {
+    const std::optional<StiffnessCoefficients> c = ComputeStiffness(values);
+    if (!c || !IsWritable(c->A) || !IsWritable(c->B) || !IsWritable(c->G)) return std::nullopt;
+    return c;
+}
+
+}  // namespace
+
 std::optional<std::vector<ResultNumber>> StiffnessNumbers(const Values& values) {
-    const std::optional<StiffnessCoefficients> coefficients = ComputeStiffness(values);
-    if (!coefficients) return std::nullopt;
-    const StiffnessCoefficients& c = *coefficients;
-    if (!IsWritable(c.A) || !IsWritable(c.B) || !IsWritable(c.G)) return std::nullopt;
-    return std::vector<ResultNumber>{{"a", c.A, ""}, {"b", c.B, ""}, {"g", c.G, ""}};
+    const std::optional<StiffnessCoefficients> c = WritableCoefficients(values);
+    if (!c) return std::nullopt;
+    return std::vector<ResultNumber>{{"a", c->A, ""}, {"b", c->B, ""}, {"g", c->G, ""}};
+}
+
+void StiffnessValues(const Values& values, std::span<Real> out) {
+    if (const std::optional<StiffnessCoefficients> c = WritableCoefficients(values)) {
+        out[0] = c->A;
+        out[1] = c->B;
+        out[2] = c->G;
+    }
 }
 
 Outcome StiffnessOutcome(const Values& values) {

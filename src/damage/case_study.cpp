@@ -67,23 +67,23 @@ CaseStudy StudyOfCase(const DamageCase& damageCase, const std::array<std::option
                       const std::vector<std::optional<study::Uncertainty>>& uncertainties) {
     CaseStudy s;
     std::vector<core::RealBounds> bounds;
+    std::vector<Real> given;
     for (std::size_t i = 0; i < kStudiedInputs; ++i) {
         const StudiedField& f = kStudiedFields[i % kStudiedFields.size()];
         const Real value = FieldValue(damageCase.Vehicle[i / kStudiedFields.size()], f.slot);
+        given.push_back(value);
         const std::optional<study::Uncertainty>& u = i < uncertainties.size() ? uncertainties[i] : std::nullopt;
         s.inputs.push_back({StudiedSymbol(i), u ? *u : study::Uncertainty::Exact(value), f.whole});
         const CaseFieldRule rule = FieldRule(f.slot);
         bounds.push_back(core::RealFieldBounds(rule.min, rule.max));
     }
-    s.model = [damageCase, typed, bounds](std::span<const Real> in, std::span<Real> out) {
+    s.model = [damageCase, typed, bounds, given](std::span<const Real> in, std::span<Real> out) {
         DamageCase drawn = damageCase;
         for (std::size_t i = 0; i < in.size(); ++i) {
             // Only what is drawn is checked: the case as typed was accepted by its form.
-            const StudiedField& f = kStudiedFields[i % kStudiedFields.size()];
-            CaseVehicle& vehicle = drawn.Vehicle[i / kStudiedFields.size()];
-            if (in[i] == FieldValue(vehicle, f.slot)) continue;
+            if (in[i] == given[i]) continue;
             if (!bounds[i].holds(in[i])) return;
-            SetFieldValue(vehicle, f.slot, in[i]);
+            SetFieldValue(drawn.Vehicle[i / kStudiedFields.size()], kStudiedFields[i % kStudiedFields.size()].slot, in[i]);
         }
         std::array<StiffnessCoefficients, 2> used{};
         for (std::size_t v = 0; v < 2; ++v) used[v] = typed[v] ? *typed[v] : TableCoefficients(drawn.Vehicle[v]);

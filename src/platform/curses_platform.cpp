@@ -1,13 +1,11 @@
 #include "platform/curses_platform.h"
 
-#include <langinfo.h>
 #include <poll.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
-#include <clocale>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -37,23 +35,16 @@ constexpr int kFewestRows = kScreenRows - 1;  // one row fewer is shown through 
 
 bool TooSmall() { return LINES < kFewestRows || COLS < kScreenCols; }
 
-// Curses reads the character encoding from LC_CTYPE only: the other categories stay "C" so that
-// numbers keep their decimal point. Where the environment's locale is not UTF-8 the terminal
-// side still uses UTF-8, so that the glyphs arrive whole.
-void SetUpLocale() {
-    std::setlocale(LC_CTYPE, "");
-    if (std::strcmp(nl_langinfo(CODESET), "UTF-8") != 0 && std::setlocale(LC_CTYPE, "C.UTF-8") == nullptr)
-        std::setlocale(LC_CTYPE, "en_US.UTF-8");
-}
-
 // One write for all the bytes (more only where the terminal takes them in parts). A terminal
 // that has gone is noticed by the next read.
 void WriteToTerminal(std::string_view bytes) { WriteAll(STDOUT_FILENO, bytes); }
 
 }  // namespace
 
+// No locale is set up: the writer sends the cells as UTF-8 itself and the key input decodes
+// UTF-8 itself, so curses (the terminal description, the key table, the modes) has no use for
+// the character encoding, and the "C" locale keeps numbers' decimal point.
 CursesPlatform::CursesPlatform() : screen_(std::make_unique<ScreenHandle>()) {
-    SetUpLocale();
     // Installed before curses starts, so that curses keeps its own handlers for these off.
     restore_ = std::make_unique<TerminalRestore>(STDIN_FILENO, STDOUT_FILENO);
     resize_ = std::make_unique<SignalPipe>(SIGWINCH);
@@ -89,10 +80,8 @@ CursesPlatform::CursesPlatform() : screen_(std::make_unique<ScreenHandle>()) {
             depth_ = ColourDepth::Sixteen;
         else if (COLORS >= 8 && COLOR_PAIRS >= ColourPairsNeeded(ColourDepth::Eight))
             depth_ = ColourDepth::Eight;
-        for (short pair = 1; pair < ColourPairsNeeded(depth_); ++pair) {
-            const PairColours c = ColoursOfPair(depth_, pair);
-            init_pair(pair, c.fg, c.bg);
-        }
+        // No pairs are set up in curses: the writer sends the colours of each pair itself, and
+        // what curses draws (the message of a terminal too small) is in the terminal's own.
     }
     colour_ = depth_ != ColourDepth::Mono;
 

@@ -29,6 +29,12 @@ constexpr int kEndingSignals[] = {
 };
 constexpr int kSignalSlots = 65;  // signal numbers below this (Linux has 64)
 
+template <typename Visit>
+void ForEachEndingSignal(Visit visit) {
+    for (int sig : kEndingSignals) visit(sig);
+    for (int sig = SIGRTMIN; sig <= SIGRTMAX && sig < kSignalSlots; ++sig) visit(sig);
+}
+
 // A signal handler can reach nothing but static storage, so this one record is the exception to
 // "no globals": it holds what the handler needs, written before the handlers are installed.
 struct HandlerState {
@@ -72,20 +78,29 @@ TerminalRestore::TerminalRestore(int inFd, int outFd) {
     g_state.resetLength = 0;
     g_state.armed = true;
     // A signal ignored from the start (SIGHUP under nohup, say) cannot end the program and
-    // stays ignored.
-    auto install = [](int sig) {
-        if (sig <= 0 || sig >= kSignalSlots) return;
+    // stays ignored. Each handler goes in by one call that also returns the action it replaced;
+    // one that replaced SIG_IGN is taken out again at once. The signals are held back meanwhile,
+    // so an ignored one sent in between is never taken as an ending: it is dropped as the
+    // ignoring comes back.
+    sigset_t ending;
+    sigemptyset(&ending);
+    ForEachEndingSignal([&](int sig) { sigaddset(&ending, sig); });
+    sigset_t before;
+    sigprocmask(SIG_BLOCK, &ending, &before);
+    struct sigaction action {};
+    action.sa_handler = OnEndingSignal;
+    sigemptyset(&action.sa_mask);
+    ForEachEndingSignal([&](int sig) {
         const auto slot = static_cast<std::size_t>(sig);
-        struct sigaction current {};
-        if (sigaction(sig, nullptr, &current) != 0 || ((current.sa_flags & SA_SIGINFO) == 0 && current.sa_handler == SIG_IGN))
+        struct sigaction& previous = g_state.previous[slot];
+        if (sigaction(sig, &action, &previous) != 0) return;
+        if ((previous.sa_flags & SA_SIGINFO) == 0 && previous.sa_handler == SIG_IGN) {
+            sigaction(sig, &previous, nullptr);
             return;
-        struct sigaction action {};
-        action.sa_handler = OnEndingSignal;
-        sigemptyset(&action.sa_mask);
-        g_state.installed[slot] = sigaction(sig, &action, &g_state.previous[slot]) == 0;
-    };
-    for (int sig : kEndingSignals) install(sig);
-    for (int sig = SIGRTMIN; sig <= SIGRTMAX; ++sig) install(sig);
+        }
+        g_state.installed[slot] = true;
+    });
+    sigprocmask(SIG_SETMASK, &before, nullptr);
 }
 
 TerminalRestore::~TerminalRestore() {

@@ -18,24 +18,49 @@ MeanSpread MeanAndSpread(std::span<const Real> values) {
     return figures;
 }
 
+namespace {
+
+// Puts the values at the positions below[first, last) (ascending) where a sort would, looking
+// only between values: the middle one first, then each half on its own side of it.
+void PlaceOrderStatistics(std::span<Real> values, const std::vector<std::size_t>& below, std::size_t first,
+                          std::size_t last, std::size_t from, std::size_t to) {
+    if (first >= last) return;
+    const std::size_t middle = first + (last - first) / 2, at = below[middle];
+    // A position before from is one already placed: an earlier pivot equal to it.
+    if (at >= from && at < to)
+        std::nth_element(values.begin() + static_cast<std::ptrdiff_t>(from), values.begin() + static_cast<std::ptrdiff_t>(at),
+                         values.begin() + static_cast<std::ptrdiff_t>(to));
+    PlaceOrderStatistics(values, below, first, middle, from, std::max(from, at));
+    PlaceOrderStatistics(values, below, middle + 1, last, std::max(from, at + 1), to);
+}
+
+}  // namespace
+
 std::vector<Real> PointsAt(std::span<Real> values, const std::vector<Real>& shares) {
-    std::vector<Real> points;
     const std::size_t last = values.size() - 1;
-    // Each nth_element leaves the values from the position on at or above it, so the next, higher
-    // share need only look at those.
-    std::size_t sortedFrom = 0;
+    std::vector<Real> positions;
+    std::vector<std::size_t> below;
     for (Real share : shares) {
-        const Real position = share * static_cast<Real>(last);
-        const std::size_t below = std::min(last, static_cast<std::size_t>(std::floor(position)));
-        std::nth_element(values.begin() + static_cast<std::ptrdiff_t>(sortedFrom),
-                         values.begin() + static_cast<std::ptrdiff_t>(below), values.end());
-        Real value = values[below];
-        if (below < last) {
-            const Real above = *std::min_element(values.begin() + static_cast<std::ptrdiff_t>(below) + 1, values.end());
-            value += (above - value) * (position - static_cast<Real>(below));
+        positions.push_back(share * static_cast<Real>(last));
+        below.push_back(std::min(last, static_cast<std::size_t>(std::floor(positions.back()))));
+    }
+    PlaceOrderStatistics(values, below, 0, below.size(), 0, values.size());
+    std::vector<Real> points;
+    for (std::size_t k = 0; k < below.size(); ++k) {
+        Real value = values[below[k]];
+        if (below[k] < last) {
+            // The next sorted value: the least after this one, up to the next placed one.
+            std::size_t upTo = values.size();
+            for (std::size_t j = k + 1; j < below.size(); ++j)
+                if (below[j] > below[k]) {
+                    upTo = below[j] + 1;
+                    break;
+                }
+            const Real above = *std::min_element(values.begin() + static_cast<std::ptrdiff_t>(below[k]) + 1,
+                                                 values.begin() + static_cast<std::ptrdiff_t>(upTo));
+            value += (above - value) * (positions[k] - static_cast<Real>(below[k]));
         }
         points.push_back(value);
-        sortedFrom = below;
     }
     return points;
 }

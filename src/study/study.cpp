@@ -49,10 +49,18 @@ void DrawBlock(const std::vector<StudyInput>& inputs, std::size_t resultCount, c
                const StudySettings& settings, long block, Use use) {
     std::mt19937_64 engine = BlockEngine(settings.seed, block);
     std::vector<Real> values(inputs.size()), results(resultCount);
+    // An exact input keeps its value; it still takes its engine output, so that the others' draws
+    // stay where they are.
+    std::vector<char> drawn(inputs.size());
+    for (std::size_t i = 0; i < inputs.size(); ++i) {
+        drawn[i] = inputs[i].uncertainty.uncertain();
+        if (!drawn[i]) values[i] = Draw(inputs[i].uncertainty, 0, inputs[i].whole);
+    }
     const long first = block * kBlockSamples, end = std::min(settings.samples, first + kBlockSamples);
     for (long sample = first; sample < end; ++sample) {
         for (std::size_t i = 0; i < inputs.size(); ++i) {
-            values[i] = Draw(inputs[i].uncertainty, engine(), inputs[i].whole);
+            const std::uint64_t bits = engine();
+            if (drawn[i]) values[i] = Draw(inputs[i].uncertainty, bits, inputs[i].whole);
         }
         std::fill(results.begin(), results.end(), std::nan(""));
         model(values, results);

@@ -49,8 +49,14 @@ TEST(SignalHandlers, TheTerminalRestoreCoversEveryEndingSignalAndGivesWayOnlyWhe
     const int devNull = open("/dev/null", O_RDWR | O_CLOEXEC);
     ASSERT_GE(devNull, 0);
     Install(SIGHUP, SIG_IGN);
+    sigset_t maskBefore, maskWhileInstalled;
+    sigprocmask(SIG_SETMASK, nullptr, &maskBefore);
     {
         TerminalRestore restore(devNull, devNull);
+        // The signals held back while the handlers went in are let through again.
+        sigprocmask(SIG_SETMASK, nullptr, &maskWhileInstalled);
+        for (int sig = 1; sig < NSIG; ++sig)
+            EXPECT_EQ(sigismember(&maskWhileInstalled, sig), sigismember(&maskBefore, sig)) << sig;
         for (int sig : {SIGTERM, SIGINT, SIGQUIT, SIGTRAP, SIGSYS, SIGXCPU, SIGXFSZ, SIGUSR2, SIGALRM, SIGRTMIN, SIGRTMAX})
             EXPECT_NE(HandlerOf(sig), SIG_DFL) << sigabbrev_np(sig);
         EXPECT_EQ(HandlerOf(SIGHUP), SIG_IGN);

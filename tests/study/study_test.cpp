@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <random>
 
 namespace velmar::study {
 namespace {
@@ -161,6 +163,24 @@ TEST(Statistics, PointsBetweenSortedValues) {
     EXPECT_EQ(PointsAt(values, {0, 0.5, 1}), (std::vector<Real>{1, 2.5, 4}));
     std::vector<Real> one = {7};
     EXPECT_EQ(PointsAt(one, {0.025, 0.975}), (std::vector<Real>{7, 7}));
+}
+
+TEST(Statistics, PointsAtManySharesAgreeWithASort) {
+    // Repeated values, shares that fall on the same or neighbouring positions, and the ends.
+    std::mt19937_64 engine(3);
+    std::vector<Real> values(1001);
+    for (Real& v : values) v = static_cast<Real>(engine() % 200);
+    std::vector<Real> sorted = values;
+    std::sort(sorted.begin(), sorted.end());
+    const std::vector<Real> shares = {0, 0.0005, 0.001, 0.025, 0.5, 0.5, 0.5004, 0.975, 0.9995, 1};
+    const std::vector<Real> points = PointsAt(values, shares);
+    ASSERT_EQ(points.size(), shares.size());
+    for (std::size_t k = 0; k < shares.size(); ++k) {
+        const Real position = shares[k] * 1000;
+        const auto at = static_cast<std::size_t>(std::floor(position));
+        const Real want = at == 1000 ? sorted[at] : sorted[at] + (sorted[at + 1] - sorted[at]) * (position - static_cast<Real>(at));
+        EXPECT_EQ(points[k], want) << shares[k];
+    }
 }
 
 TEST(Statistics, BarHeightsKeepEveryNonEmptyBinVisible) {
