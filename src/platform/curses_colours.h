@@ -10,7 +10,8 @@ namespace velmar::platform {
 
 enum class ColourDepth { Mono, Eight, Sixteen };
 
-// Colour pairs: 0 is curses' own light grey on black; the others are set up by InitColourPairs.
+// A colour pair numbers a foreground and background (ColoursOfPair); 0 is light grey on black.
+// The terminal writer sends a pair's colours itself: curses' own pairs are never set up.
 struct CellStyle {
     short pair = 0;
     bool bold = false;

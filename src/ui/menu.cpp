@@ -10,8 +10,6 @@
 namespace velmar::ui {
 namespace {
 
-const std::string kLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
-
 void DrawFrameAndTitles(Ui& ui, const MenuLayout& lay, bool inWindow) {
     const MenuDef& m = lay.menu;
     if (inWindow) {

@@ -25,9 +25,11 @@ TEST(CaseStudyWindow, F5AtTheMenuStudiesTheComputedCase) {
     ASSERT_NO_FATAL_FAILURE(EnterTwoVehicleCase(t));
     t.settle();
     t.send(kF5);
-    ASSERT_TRUE(t.waitUntil([&] { return ScreenHas(t, "Study: Dravik case A-17"); })) << t.screenDump();
-    EXPECT_TRUE(ScreenHas(t, "Vehicle 2")) << t.screenDump();
-    EXPECT_TRUE(ScreenHas(t, " F10 Study   Esc Back to the menu ")) << t.screenDump();
+    // The window may arrive in more than one read: wait for its title, its columns and its frame.
+    ASSERT_TRUE(t.waitUntil([&] {
+        return ScreenHas(t, "Study: Dravik case A-17") && ScreenHas(t, "Vehicle 2") &&
+               ScreenHas(t, " F10 Study   Esc Back to the menu ");
+    })) << t.screenDump();
     // Vehicle 1's C3 (the eighth row of its column): 14, give or take half an inch.
     std::string keys;
     for (int i = 0; i < 7; ++i) keys += kDown;
