@@ -31,8 +31,10 @@ if(NOT VELMAR_MAINTAINER)
     if(name AND email)
       set(maintainer "${name} <${email}>")
     else()
+      # A machine that knows nobody (a new one, without git) still makes a package that lintian
+      # takes; the reserved .invalid domain says plainly that the address reaches no one.
       message(WARNING "No maintainer for the package: set -DVELMAR_MAINTAINER=\"Name <address>\"")
-      set(maintainer "Velmar maintainers <velmar@localhost>")
+      set(maintainer "Velmar maintainers <maintainers@velmar.invalid>")
     endif()
   endif()
   set(VELMAR_MAINTAINER "${maintainer}" CACHE STRING "The Debian package's maintainer, as Name <address>")
