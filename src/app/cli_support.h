@@ -92,13 +92,13 @@ std::string Suggestion(std::string_view typed, const std::vector<std::string>& n
 
 namespace velmar::app::cli {
 
-// What a command gives: the text for standard output, and the one step that changes a file the
-// user keeps (a record's new block), taken only once everything else, the output included, has
-// been done without failing.
 // Writes the picture as a PNG file (replacing one of that name); a failure ends the command as
 // FileFailure says.
 void WritePng(const std::string& fileName, const graphics::Raster& picture);
 
+// What a command gives: the text for standard output, and the one step that changes a file the
+// user keeps (a record's new block), taken only once everything else, the output included, has
+// been done without failing.
 struct CommandOutput {
     std::string text;
     std::function<void()> lastStep;

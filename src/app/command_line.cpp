@@ -10,7 +10,6 @@
 #include "app/cli_damage.h"
 #include "app/cli_support.h"
 #include "app/report_command.h"
-#include "app/report_command.h"
 #include "platform/fatal.h"
 
 namespace velmar::app {

@@ -9,8 +9,6 @@
 namespace velmar::app {
 namespace {
 
-constexpr int kFileCannotBeUsed = 3;
-
 constexpr const char* kUsage = "report takes one record: velmar report RECORD [-o FILE]";
 
 }  // namespace
@@ -41,9 +39,9 @@ int RunReportCommand(const std::vector<std::string>& args, std::ostream& out) {
     }
     std::string failure;
     if (const int err = report::WriteReport({record, cli::Shown(record), pdf, cli::Shown(pdf)}, &failure); err != 0)
-        throw cli::CommandError(kFileCannotBeUsed, failure);
+        throw cli::CommandError(cli::kFileError, failure);
     out << "report written to " << cli::Shown(pdf) << "\n";
-    return 0;
+    return cli::kDone;
 }
 
 }  // namespace velmar::app
