@@ -2,6 +2,9 @@
 
 #include <dlfcn.h>
 
+#include <array>
+#include <cstddef>
+#include <mutex>
 #include <string>
 
 #include "platform/fatal.h"
@@ -10,26 +13,14 @@ namespace velmar::platform {
 namespace {
 
 // The names the libraries' packages install them under (libgd3, libchafa0, libglib2.0-0,
-// libcairo2, libpango-1.0-0, libpangocairo-1.0-0).
-const char* FileName(LateLibrary library) {
-    switch (library) {
-    case LateLibrary::Gd:
-        return "libgd.so.3";
-    case LateLibrary::Chafa:
-        return "libchafa.so.0";
-    case LateLibrary::Glib:
-        return "libglib-2.0.so.0";
-    case LateLibrary::Gobject:
-        return "libgobject-2.0.so.0";
-    case LateLibrary::Cairo:
-        return "libcairo.so.2";
-    case LateLibrary::Pango:
-        return "libpango-1.0.so.0";
-    case LateLibrary::PangoCairo:
-        break;
-    }
-    return "libpangocairo-1.0.so.0";
-}
+// libcairo2, libpango-1.0-0, libpangocairo-1.0-0), in the order of LateLibrary.
+constexpr std::array kFileNames{
+    "libgd.so.3",    "libchafa.so.0",     "libglib-2.0.so.0",       "libgobject-2.0.so.0",
+    "libcairo.so.2", "libpango-1.0.so.0", "libpangocairo-1.0.so.0",
+};
+static_assert(kFileNames.size() == static_cast<std::size_t>(LateLibrary::PangoCairo) + 1);
+
+const char* FileName(LateLibrary library) { return kFileNames[static_cast<std::size_t>(library)]; }
 
 constexpr int kCannotLoad = 1;
 
@@ -45,30 +36,12 @@ void* Open(LateLibrary library) {
 }
 
 // Each library is loaded once, on its first use, for the rest of the run.
-template <LateLibrary kLibrary>
-void* HandleOf() {
-    static void* const handle = Open(kLibrary);
-    return handle;
-}
-
 void* Handle(LateLibrary library) {
-    switch (library) {
-    case LateLibrary::Gd:
-        return HandleOf<LateLibrary::Gd>();
-    case LateLibrary::Chafa:
-        return HandleOf<LateLibrary::Chafa>();
-    case LateLibrary::Glib:
-        return HandleOf<LateLibrary::Glib>();
-    case LateLibrary::Gobject:
-        return HandleOf<LateLibrary::Gobject>();
-    case LateLibrary::Cairo:
-        return HandleOf<LateLibrary::Cairo>();
-    case LateLibrary::Pango:
-        return HandleOf<LateLibrary::Pango>();
-    case LateLibrary::PangoCairo:
-        break;
-    }
-    return HandleOf<LateLibrary::PangoCairo>();
+    static std::array<std::once_flag, kFileNames.size()> loaded;
+    static std::array<void*, kFileNames.size()> handles{};
+    const auto index = static_cast<std::size_t>(library);
+    std::call_once(loaded[index], [&] { handles[index] = Open(library); });
+    return handles[index];
 }
 
 }  // namespace
