@@ -23,7 +23,7 @@ int RunReportCommand(const std::vector<std::string>& args, std::ostream& out) {
             if (i + 1 >= args.size() || args[i + 1].empty()) cli::Refuse(a + " needs a file name");
             output = args[++i];
         } else if (a.size() > 1 && a[0] == '-') {
-            cli::Refuse("unknown option '" + a + "'; " + kUsage);
+            cli::Refuse("unknown option " + cli::Quoted(a) + "; " + kUsage);
         } else {
             words.push_back(a);
         }

@@ -3,11 +3,13 @@
 #include <array>
 #include <optional>
 
+#include "core/record_block.h"
+
 namespace velmar::report {
 namespace {
 
-const std::string kHeaderRule = std::string(49, '=') + " ";
-const std::string kBlockRule = std::string(48, '=') + " ";
+const std::string kHeaderRule = core::RecordRule(49);
+const std::string kBlockRule = core::RecordRule(48);
 
 // One line of a block: the whole line, or what it begins with.
 struct LineRule {
