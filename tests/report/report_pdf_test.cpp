@@ -200,6 +200,11 @@ TEST_F(ReportTest, WrongArgumentsAndFilesThatCannotBeUsed) {
     EXPECT_EQ(Slurp(at("r.txt")), kHeader);
     EXPECT_EQ(std::distance(fs::directory_iterator(folder_.path), fs::directory_iterator()), 1);
 
+    // An option that carries terminal controls reaches the message with them shown, not sent.
+    err.str("");
+    EXPECT_EQ(report({r, "-\x1B]0;x\x07"}), 2);
+    EXPECT_NE(err.str().find("'-\\x1B]0;x\\x07'"), std::string::npos) << err.str();
+
     // A record named like its report keeps its bytes; the report takes another name.
     write("r.pdf", kHeader);
     ASSERT_EQ(report({at("r.pdf").string()}), 0) << err.str();
