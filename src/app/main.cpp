@@ -7,13 +7,13 @@
 #include <cstdio>
 #include <cstring>
 #include <exception>
-#include <iostream>
 
 #include "app/app.h"
 #include "app/command_line.h"
-#include "platform/curses_platform.h"
+#include "platform/terminal_platform.h"
 #include "platform/fatal.h"
 #include "platform/standard_error.h"
+#include "platform/standard_streams.h"
 
 namespace {
 
@@ -49,7 +49,8 @@ int Usage(const char* arg) {
 
 int main(int argc, char** argv) {
     if (argc > 1 && velmar::app::IsCommandLineCommand(argv[1])) {
-        return velmar::app::RunCommandLine({argv + 1, argv + argc}, std::cin, std::cout, std::cerr);
+        velmar::platform::StandardStreams streams;
+        return velmar::app::RunCommandLine({argv + 1, argv + argc}, streams.in(), streams.out(), streams.err());
     }
     if (argc > 1) {
         if (argc == 2 && std::strcmp(argv[1], "--help") == 0) {
@@ -68,7 +69,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     try {
-        velmar::platform::CursesPlatform platform;
+        velmar::platform::TerminalPlatform platform;
         const int code = velmar::app::RunVelmar(platform);
         platform.finish();
         return code;

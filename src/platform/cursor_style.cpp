@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "platform/curses_include.h"
+#include "platform/terminfo_capability.h"
 
 namespace velmar::platform {
 namespace {
@@ -27,12 +27,6 @@ int LinuxCursorOf(CursorLook look) {
         case CursorLook::Hidden: break;
     }
     return 0;
-}
-
-// Ss with its parameter; empty when the format cannot be expanded.
-std::string Expand(const std::string& format, int parameter) {
-    const char* bytes = tiparm(format.c_str(), parameter);
-    return bytes == nullptr ? std::string() : std::string(bytes);
 }
 
 }  // namespace

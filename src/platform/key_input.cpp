@@ -1,8 +1,5 @@
 #include "platform/key_input.h"
 
-#include <utility>
-
-#include "platform/curses_include.h"
 #include "platform/key_codes.h"
 #include "platform/terminal_answers.h"
 
@@ -18,19 +15,9 @@ bool EndsASequence(unsigned char ch) { return ch < 32 || ch == 127; }
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-// A report's button byte (without the X10 offset) as curses' button state: presses of the left
-// and right buttons and the wheel; releases, motion and the middle button are nothing.
-unsigned long ButtonState(int cb) {
-    if (cb & 32) return 0;
-    const int button = cb & 3;
-    if (cb & 64) return button == 0 ? BUTTON4_PRESSED : button == 1 ? static_cast<unsigned long>(BUTTON5_PRESSED) : 0;
-    return button == 0 ? BUTTON1_PRESSED : button == 2 ? BUTTON3_PRESSED : 0;
-}
-
 }  // namespace
 
-KeyInput::KeyInput(const CursesKeys& keys, Matcher match, int mouseCode, bool sgrMouse)
-    : keys_(keys), match_(std::move(match)), mouseCode_(mouseCode), sgrMouse_(sgrMouse) {}
+KeyInput::KeyInput(const TerminalKeys& keys, bool sgrMouse) : keys_(keys), sgrMouse_(sgrMouse) {}
 
 void KeyInput::decode(bool final, const Sink& sink) {
     std::size_t at = 0;
@@ -43,7 +30,7 @@ void KeyInput::decode(bool final, const Sink& sink) {
 }
 
 // A terminal's reply (a control string) is dropped whole. Otherwise the longest run of bytes
-// that a binding may still match is tried a byte at a time, as curses does it: the first binding
+// that a binding may still match is tried a byte at a time: the first binding
 // reached is the key.
 std::size_t KeyInput::step(std::string_view s, bool final, const Sink& sink) const {
     switch (const StringShape reply = MatchControlString(s); reply.match) {
@@ -56,15 +43,17 @@ std::size_t KeyInput::step(std::string_view s, bool final, const Sink& sink) con
         case StringMatch::No: break;
     }
     for (std::size_t length = 1; length <= s.size() && length <= kLongestSequence; ++length) {
-        if (s[length - 1] == '\0') break;
-        const int code = match_(s.substr(0, length));
-        if (code == 0) break;
-        if (code > 0) {
-            if (code == mouseCode_) {
-                const auto report = mouseReport(s.substr(length), final, sink);
-                return report ? length + *report : 0;
+        const KeyLookup found = keys_.find(s.substr(0, length));
+        if (found.match == SequenceMatch::None) break;
+        if (found.match == SequenceMatch::Whole) {
+            switch (found.binding.kind) {
+                case KeyBinding::Kind::MouseReport: {
+                    const auto report = mouseReport(s.substr(length), final, sink);
+                    return report ? length + *report : 0;
+                }
+                case KeyBinding::Kind::Key: sink(found.binding.key); break;
+                case KeyBinding::Kind::NoPcCode: break;
             }
-            if (const auto key = keys_.decode(true, static_cast<std::uint32_t>(code))) sink(*key);
             return length;
         }
         if (length == s.size() && !final) return 0;  // may go on
@@ -95,7 +84,7 @@ std::size_t KeyInput::afterLoneEsc(std::string_view s, bool final, const Sink& s
     }
     if (s.size() < 3 && !final) return 0;
     if (s.size() < 3 || EndsASequence(static_cast<unsigned char>(s[2]))) {
-        if (const auto alt = CursesKeys::alt(next)) sink(*alt);
+        if (const auto alt = TerminalKeys::alt(next)) sink(*alt);
         return 2;
     }
     const bool csi = next == '[';
@@ -117,7 +106,7 @@ std::size_t KeyInput::afterLoneEsc(std::string_view s, bool final, const Sink& s
 // once); nothing where more are needed first, and with final what there is of it.
 std::optional<std::size_t> KeyInput::mouseReport(std::string_view s, bool final, const Sink& sink) const {
     auto press = [&](int cb) {
-        if (const auto key = CursesKeys::decodeMouse(ButtonState(cb))) sink(*key);
+        if (const auto key = TerminalKeys::mouse(cb)) sink(*key);
     };
     if (!sgrMouse_) {
         if (s.size() < 3) return final ? std::optional(s.size()) : std::nullopt;
@@ -162,7 +151,7 @@ std::size_t KeyInput::character(std::string_view s, bool final, bool alt, const 
         cp = (cp << 6) | (next & 0x3Fu);
     }
     if (cp < kLeast[more] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return static_cast<std::size_t>(more) + 1;
-    const auto key = alt ? CursesKeys::alt(cp) : keys_.decode(false, cp);
+    const auto key = alt ? TerminalKeys::alt(cp) : TerminalKeys::typed(cp);
     if (key) sink(*key);
     return static_cast<std::size_t>(more) + 1;
 }

@@ -1,9 +1,9 @@
 #pragma once
 // The terminal's bytes as keys: read in bulk into a buffer of our own and decoded from it, so that
 // a burst of keys costs a few reads rather than a read and a poll for every byte. Sequences are
-// matched against curses' key table (terminfo's keys and the ones bound on top of it); what no
-// sequence matches follows the Esc rules below, and mouse reports are read where curses' mouse
-// key begins them.
+// matched against the terminal's key table (terminfo's keys and the ones bound on top of it);
+// what no sequence matches follows the Esc rules below, and mouse reports are read where the
+// table's mouse sequence begins them.
 
 #include <cstdint>
 #include <functional>
@@ -11,20 +11,18 @@
 #include <string>
 #include <string_view>
 
-#include "platform/curses_keys.h"
+#include "platform/terminal_keys.h"
 #include "platform/platform.h"
 
 namespace velmar::platform {
 
 class KeyInput {
 public:
-    // The curses key code bound to these bytes; -1 when they begin a longer binding; 0 for none.
-    using Matcher = std::function<int(std::string_view bytes)>;
     using Sink = std::function<void(const Key&)>;
 
-    // mouseCode: curses' code for a mouse report's start; sgrMouse: reports in xterm's SGR form
-    // ("ESC [ < b ; x ; y M"), else the X10 form (three bytes after the start).
-    KeyInput(const CursesKeys& keys, Matcher match, int mouseCode, bool sgrMouse);
+    // sgrMouse: mouse reports in xterm's SGR form ("ESC [ < b ; x ; y M"), else the X10 form
+    // (three bytes after the start).
+    KeyInput(const TerminalKeys& keys, bool sgrMouse);
 
     // Bytes as they arrive from the terminal.
     void add(std::string_view bytes) { held_.append(bytes); }
@@ -43,9 +41,7 @@ private:
     std::optional<std::size_t> mouseReport(std::string_view s, bool final, const Sink& sink) const;
     std::size_t character(std::string_view s, bool final, bool alt, const Sink& sink) const;
 
-    const CursesKeys& keys_;
-    Matcher match_;
-    int mouseCode_;
+    const TerminalKeys& keys_;
     bool sgrMouse_;
     std::string held_;
 };

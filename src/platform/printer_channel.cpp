@@ -18,7 +18,7 @@
 #include <initializer_list>
 #include <utility>
 
-#include "platform/curses_platform.h"
+#include "platform/terminal_platform.h"
 
 extern char** environ;
 
@@ -248,7 +248,7 @@ std::optional<std::string> SendPrintJob(std::string_view job, const std::optiona
     return AppendToDestination(job, *setting, stallMs);
 }
 
-std::optional<std::string> CursesPlatform::printJob(std::string_view job) {
+std::optional<std::string> TerminalPlatform::printJob(std::string_view job) {
     return SendPrintJob(job, environment("VELMAR_PRINTER"));
 }
 

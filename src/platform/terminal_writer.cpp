@@ -4,25 +4,12 @@
 #include <utility>
 
 #include "platform/cp437_unicode.h"
-#include "platform/curses_include.h"
+#include "platform/terminfo_capability.h"
 
 namespace velmar::platform {
 namespace {
 
 constexpr int kLongestGapRewritten = 8;  // a longer gap of unchanged cells is always jumped over
-
-// A parameterised capability, or "" when the terminal lacks it.
-std::string Param(const std::string& cap, int a) {
-    if (cap.empty()) return {};
-    const char* s = tiparm(cap.c_str(), a);
-    return s != nullptr ? std::string(s) : std::string();
-}
-
-std::string Param(const std::string& cap, int a, int b) {
-    if (cap.empty()) return {};
-    const char* s = tiparm(cap.c_str(), a, b);
-    return s != nullptr ? std::string(s) : std::string();
-}
 
 // "ESC [ digits and semicolons m": the parameters between "ESC [" and "m", else nothing.
 bool SgrParameters(const std::string& seq, std::string& params) {
@@ -81,8 +68,8 @@ TerminalWriter::TerminalWriter(TerminalCaps caps, ColourDepth depth, int cols, i
     const std::string& setaf = caps_.get(TerminfoCap::kSetaf);
     const std::string& setab = caps_.get(TerminfoCap::kSetab);
     std::string params;
-    ansiColours_ = SgrParameters(Param(setaf, 1), params) && SgrParameters(Param(setaf, 9), params) &&
-                   SgrParameters(Param(setab, 1), params);
+    ansiColours_ = SgrParameters(Expand(setaf, 1), params) && SgrParameters(Expand(setaf, 9), params) &&
+                   SgrParameters(Expand(setab, 1), params);
     for (int code = 0; code < 256; ++code) {
         pens_[static_cast<std::size_t>(code)] = PenFor(static_cast<std::uint8_t>(code), depth_);
         glyphs_[static_cast<std::size_t>(code)] = Utf8(Cp437ToUnicode(static_cast<std::uint8_t>(code)));
@@ -90,10 +77,10 @@ TerminalWriter::TerminalWriter(TerminalCaps caps, ColourDepth depth, int cols, i
     for (int c = 0; c < 16; ++c) {
         // The older capabilities number colours in PC order, red and blue swapped.
         setFg_[static_cast<std::size_t>(c)] =
-            !setaf.empty() ? Param(setaf, c) : Param(caps_.get(TerminfoCap::kSetf), TerminalColour(c & 7) + (c & 8));
+            !setaf.empty() ? Expand(setaf, c) : Expand(caps_.get(TerminfoCap::kSetf), TerminalColour(c & 7) + (c & 8));
         if (c < 8)
             setBg_[static_cast<std::size_t>(c)] =
-                !setab.empty() ? Param(setab, c) : Param(caps_.get(TerminfoCap::kSetb), TerminalColour(c));
+                !setab.empty() ? Expand(setab, c) : Expand(caps_.get(TerminfoCap::kSetb), TerminalColour(c));
     }
     for (int fg = 0; fg < 16; ++fg)
         for (int bg = 0; bg < 8; ++bg) {
@@ -150,10 +137,10 @@ void TerminalWriter::setPen(std::string& out, const Pen& to) {
 }
 
 std::string TerminalWriter::moveTo(int col, int row) const {
-    std::string best = Param(caps_.get(TerminfoCap::kCup), row, col);
+    std::string best = Expand(caps_.get(TerminfoCap::kCup), row, col);
     if (row == row_ && col_ >= 0) {
-        best = Shorter(best, Param(caps_.get(TerminfoCap::kHpa), col));
-        if (col > col_) best = Shorter(best, Param(caps_.get(TerminfoCap::kCuf), col - col_));
+        best = Shorter(best, Expand(caps_.get(TerminfoCap::kHpa), col));
+        if (col > col_) best = Shorter(best, Expand(caps_.get(TerminfoCap::kCuf), col - col_));
     }
     return best;
 }
@@ -260,7 +247,7 @@ int TerminalWriter::eraseBlanks(std::string& out, const Cell* rowCells, int col,
     int end = col;
     while (end + 1 <= lastChanged && blank(rowCells[end + 1]) && rowCells[end + 1].attr == start.attr) ++end;
     const int count = end - col + 1;
-    const std::string erase = Param(caps_.get(TerminfoCap::kEch), count);
+    const std::string erase = Expand(caps_.get(TerminfoCap::kEch), count);
     const std::size_t jump = end == lastChanged ? 0 : moveTo(end + 1, row).size();
     if (erase.empty() || erase.size() + jump >= static_cast<std::size_t>(count)) return col;
     out += erase;

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/curses_colours.h"
+#include "platform/terminal_colours.h"
 #include "platform/platform.h"
 #include "platform/terminfo_capability.h"
 

@@ -1,8 +1,12 @@
 #include "platform/terminfo_capability.h"
 
+#include <cstdlib>
 #include <cstring>
 
-#include "platform/curses_include.h"
+#include "platform/fatal.h"
+
+// Last: its capability macros (lines, columns, bell, ...) would clash with ordinary names above.
+#include <term.h>
 
 namespace velmar::platform {
 namespace {
@@ -41,8 +45,20 @@ static_assert(EveryCapNamedInOrder());
 
 }  // namespace
 
+TerminfoDescription::TerminfoDescription(int fd) {
+    int status = 0;
+    if (setupterm(nullptr, fd, &status) != 0 || status != 1) {  // 0: OK
+        const char* term = std::getenv("TERM");
+        throw FatalExit(1, std::string("velmar: cannot use the terminal type \"") + (term ? term : "") + "\"");
+    }
+}
+
+TerminfoDescription::~TerminfoDescription() {
+    if (cur_term != nullptr) del_curterm(cur_term);
+}
+
 std::string Capability(const char* name) {
-    const char* value = tigetstr(const_cast<char*>(name));
+    const char* value = tigetstr(name);
     if (value == nullptr || value == reinterpret_cast<const char*>(-1)) return {};
     std::string out;
     for (const char* p = value; *p != '\0'; ++p) {
@@ -58,11 +74,28 @@ std::string Capability(const char* name) {
     return out;
 }
 
+int CapabilityNumber(const char* name) {
+    const int value = tigetnum(name);
+    return value >= 0 ? value : -1;
+}
+
+std::string Expand(const std::string& cap, int a) {
+    if (cap.empty()) return {};
+    const char* s = tiparm(cap.c_str(), a);
+    return s != nullptr ? std::string(s) : std::string();
+}
+
+std::string Expand(const std::string& cap, int a, int b) {
+    if (cap.empty()) return {};
+    const char* s = tiparm(cap.c_str(), a, b);
+    return s != nullptr ? std::string(s) : std::string();
+}
+
 TerminalCaps ReadTerminalCaps() {
     TerminalCaps caps;
     for (const CapName& entry : kCapNames) {
         if (entry.flag)
-            caps.setFlag(entry.cap, tigetflag(const_cast<char*>(entry.name)) > 0);
+            caps.setFlag(entry.cap, tigetflag(entry.name) > 0);
         else
             caps.set(entry.cap, Capability(entry.name));
     }

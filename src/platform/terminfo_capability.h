@@ -1,6 +1,6 @@
 #pragma once
-// The terminal's capabilities from terminfo: the ones Velmar uses are read once, for the curses
-// screen that is current, into one table indexed by name, and asked with get() or has().
+// The terminal's description from terminfo (ncurses' terminfo library): loaded once for the run,
+// the capabilities Velmar uses read into one table indexed by name and asked with get() or has().
 
 #include <array>
 #include <cstddef>
@@ -41,10 +41,29 @@ private:
     std::array<std::string, kTerminfoCapCount> values_;
 };
 
-// Every capability of the table, from the terminal curses is set up for.
+// The description of TERM for the terminal on fd, loaded while this lives; the functions below
+// read it. Throws FatalExit naming TERM where terminfo has no description of it.
+class TerminfoDescription {
+public:
+    explicit TerminfoDescription(int fd);
+    ~TerminfoDescription();
+    TerminfoDescription(const TerminfoDescription&) = delete;
+    TerminfoDescription& operator=(const TerminfoDescription&) = delete;
+};
+
+// Every capability of the table, from the description loaded.
 TerminalCaps ReadTerminalCaps();
 
 // One terminfo string by its name, for names that the table does not hold (the keys' own).
 std::string Capability(const char* name);
+
+// A number, -1 where the terminal has none. "lines" and "cols" hold the size the terminal had
+// when its description was loaded (LINES and COLUMNS in the environment override it).
+int CapabilityNumber(const char* name);
+
+// A parameterised capability with its parameters filled in, "" where cap is empty or cannot be
+// expanded.
+std::string Expand(const std::string& cap, int a);
+std::string Expand(const std::string& cap, int a, int b);
 
 }  // namespace velmar::platform

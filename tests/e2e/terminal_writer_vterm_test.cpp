@@ -9,7 +9,7 @@
 #include <string>
 
 #include "platform/cp437_unicode.h"
-#include "platform/curses_colours.h"
+#include "platform/terminal_colours.h"
 #include "platform/terminal_writer.h"
 #include "support/xterm_caps.h"
 

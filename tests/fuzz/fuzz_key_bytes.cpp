@@ -12,13 +12,12 @@
 #include <string>
 #include <string_view>
 
-#include "platform/curses_include.h"
 #include "platform/key_codes.h"
 #include "platform/key_input.h"
 
 namespace {
 
-using velmar::platform::CursesKeys;
+using velmar::platform::TerminalKeys;
 using velmar::platform::Key;
 using velmar::platform::KeyInput;
 
@@ -28,25 +27,24 @@ void Require(bool ok, const char* what) {
     std::abort();
 }
 
-// An xterm-like key table in curses' manner: a code for a whole binding, -1 for the start of one.
-KeyInput::Matcher TableMatcher() {
-    static const std::map<std::string, int, std::less<>> kTable = {
-        {"\x1b[A", KEY_UP},     {"\x1b[B", KEY_DOWN},    {"\x1b[C", KEY_RIGHT},  {"\x1b[D", KEY_LEFT},
-        {"\x1bOP", KEY_F(1)},   {"\x1bOQ", KEY_F(2)},    {"\x1b[15~", KEY_F(5)}, {"\x1b[23~", KEY_F(11)},
-        {"\x1b[1;5A", KEY_F(40)}, {"\x1b" "d", CursesKeys::boundCode(velmar::platform::key::kAltD)},
-        {"\x1bP", CursesKeys::boundCode(CursesKeys::alt('p')->code)},   {"\x1b[<", KEY_MOUSE},
+// An xterm-like key table: some of terminfo's keys, and the mouse's start in the form given.
+TerminalKeys Keys(bool sgrMouse) {
+    const std::map<std::string, std::string, std::less<>> description = {
+        {"kcuu1", "\x1b[A"}, {"kcud1", "\x1b[B"}, {"kcuf1", "\x1b[C"}, {"kcub1", "\x1b[D"},
+        {"kf1", "\x1bOP"},   {"kf2", "\x1bOQ"},   {"kf5", "\x1b[15~"}, {"kf11", "\x1b[23~"},
+        {"kUP5", "\x1b[1;5A"}, {"kmous", sgrMouse ? "\x1b[<" : "\x1b[M"},
     };
-    return [](std::string_view bytes) {
-        if (const auto it = kTable.find(bytes); it != kTable.end()) return it->second;
-        const auto next = kTable.lower_bound(bytes);
-        return next != kTable.end() && next->first.starts_with(bytes) ? -1 : 0;
-    };
+    return TerminalKeys([&](const char* name) {
+        const auto it = description.find(name);
+        return it != description.end() ? it->second : std::string();
+    });
 }
 
 // The keys of the bytes, read in pieces of the given lengths (the rest in one piece).
 std::string Decode(std::string_view bytes, std::string_view cuts, bool sgrMouse) {
-    static const CursesKeys keys;
-    KeyInput input(keys, TableMatcher(), KEY_MOUSE, sgrMouse);
+    static const TerminalKeys sgrKeys = Keys(true);
+    static const TerminalKeys x10Keys = Keys(false);
+    KeyInput input(sgrMouse ? sgrKeys : x10Keys, sgrMouse);
     std::string got;
     const auto sink = [&](const Key& key) { got += std::to_string(key.code) + (key.extended ? "x " : " "); };
     std::size_t at = 0;

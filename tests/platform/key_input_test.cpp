@@ -6,24 +6,21 @@
 #include <random>
 #include <vector>
 
-#include "platform/curses_include.h"
 #include "platform/key_codes.h"
 
 namespace velmar::platform {
 namespace {
 
-// A small key table in curses' manner: a code for a whole binding, -1 for the start of one.
-KeyInput::Matcher TableMatcher() {
-    static const std::map<std::string, int, std::less<>> kTable = {
-        {"\x1b[A", KEY_UP}, {"\x1b[B", KEY_DOWN}, {"\x1bOP", KEY_F(1)}, {"\x1b[23~", KEY_F(11)},
-        {"\x1b" "d", CursesKeys::boundCode(key::kAltD)}, {"\x1bP", CursesKeys::boundCode(CursesKeys::alt('p')->code)},
-        {"\x1b[<", KEY_MOUSE}, {"\x1b[M", KEY_MOUSE},
+// A small key table: a few of terminfo's keys, and the mouse's start in the form given.
+TerminalKeys Keys(bool sgrMouse) {
+    const std::map<std::string, std::string> description = {
+        {"kcuu1", "\x1b[A"}, {"kcud1", "\x1b[B"}, {"kf1", "\x1bOP"}, {"kf11", "\x1b[23~"},
+        {"kmous", sgrMouse ? "\x1b[<" : "\x1b[M"},
     };
-    return [](std::string_view bytes) {
-        if (const auto it = kTable.find(bytes); it != kTable.end()) return it->second;
-        const auto next = kTable.lower_bound(bytes);
-        return next != kTable.end() && next->first.starts_with(bytes) ? -1 : 0;
-    };
+    return TerminalKeys([&](const char* name) {
+        const auto it = description.find(name);
+        return it != description.end() ? it->second : std::string();
+    });
 }
 
 struct Case {
@@ -35,9 +32,9 @@ struct Case {
 
 template <std::size_t N>
 void ExpectKeys(const Case (&cases)[N], bool sgrMouse) {
-    const CursesKeys keys;
+    const TerminalKeys keys = Keys(sgrMouse);
     for (const Case& c : cases) {
-        KeyInput input(keys, TableMatcher(), KEY_MOUSE, sgrMouse);
+        KeyInput input(keys, sgrMouse);
         std::string got;
         const auto sink = [&](const Key& key) { got += std::to_string(key.code) + (key.extended ? "x " : " "); };
         for (const std::string& chunk : c.chunks) {
@@ -107,7 +104,8 @@ TEST(KeyInput, RepliesOfTheTerminalAreDroppedWholeAndTheKeysAroundThemStay) {
         {{"\x1b]"}, true, "", false},
         // rxvt's Shift forms end at "$" and never take the key after them.
         {{"\x1b[5$q"}, false, "113 ", false},
-        {{"\x1b[23$"}, false, "", false},
+        {{"\x1b[27$"}, false, "", false},
+        {{"\x1b[23$"}, false, "141x ", false},  // rxvt's Shift-F11, a key of the table
     };
     ExpectKeys(cases, true);
 }
@@ -136,9 +134,9 @@ TEST(KeyInput, RepliesSplicedAnywhereBetweenKeysAndCutIntoAnyReadsLeaveTheKeysAs
         "\x1bP1$r0;1m\x1b\\",
         "\x1bP!|00000000\x1b\\",
     };
-    const CursesKeys keys;
+    const TerminalKeys keys = Keys(true);
     auto decode = [&](const std::string& bytes, std::mt19937& random) {
-        KeyInput input(keys, TableMatcher(), KEY_MOUSE, true);
+        KeyInput input(keys, true);
         std::string got;
         const auto sink = [&](const Key& key) { got += std::to_string(key.code) + (key.extended ? "x " : " "); };
         for (std::size_t at = 0; at < bytes.size();) {

@@ -1,4 +1,4 @@
-// A small program that drives the curses platform directly, for the end-to-end tests of the
+// A small program that drives the terminal platform directly, for the end-to-end tests of the
 // terminal layer: it shows known cells and reports the keys it receives on its screen.
 //
 //   platform_probe cells [start end]  every CP437 code on rows 1-4 (64 a row) in light grey on
@@ -21,7 +21,7 @@
 #include <cstring>
 #include <string>
 
-#include "platform/curses_platform.h"
+#include "platform/terminal_platform.h"
 #include "platform/fatal.h"
 
 using velmar::platform::Cell;
@@ -45,7 +45,7 @@ struct Screen {
     CursorShape shape;
 };
 
-int ShowKeys(velmar::platform::CursesPlatform& platform, Screen& screen) {
+int ShowKeys(velmar::platform::TerminalPlatform& platform, Screen& screen) {
     std::string line = "keys: ";
     for (;;) {
         screen.write(1, 1, line);
@@ -89,7 +89,7 @@ velmar::graphics::Raster TestPicture() {
 int main(int argc, char** argv) {
     const std::string mode = argc > 1 ? argv[1] : "keys";
     try {
-        velmar::platform::CursesPlatform platform;
+        velmar::platform::TerminalPlatform platform;
         Screen screen;
         if (mode == "cells") {
             for (int code = 0; code < 256; ++code)

@@ -1,8 +1,10 @@
 #pragma once
-// The real terminal: the 80x25 cells at the top left of the terminal through ncursesw (on a
-// terminal of 24 rows, through a view that follows the cursor or what changed), keys
-// and mouse decoded into PC key codes, the monotonic clock, the bell, the environment and the
-// command interpreter.
+// The real terminal: the 80x25 cells at the top left of the terminal, described by terminfo (on a
+// terminal of 24 rows, through a view that follows the cursor or what changed), keys and mouse
+// decoded into PC key codes, the monotonic clock, the bell, the environment and the command
+// interpreter.
+
+#include <termios.h>
 
 #include <array>
 #include <cstdint>
@@ -10,27 +12,27 @@
 #include <memory>
 
 #include "platform/cursor_style.h"
-#include "platform/curses_colours.h"
-#include "platform/curses_keys.h"
 #include "platform/key_input.h"
 #include "platform/platform.h"
 #include "platform/screen_view.h"
 #include "platform/signal_pipe.h"
+#include "platform/terminal_colours.h"
+#include "platform/terminal_keys.h"
 #include "platform/terminal_restore.h"
 #include "platform/terminal_writer.h"
 #include "platform/terminfo_capability.h"
 
 namespace velmar::platform {
 
-class CursesPlatform final : public Platform {
+class TerminalPlatform final : public Platform {
 public:
-    // Takes the terminal on standard input and output over. Throws FatalExit when curses cannot
-    // use it (an unknown TERM, for instance).
-    CursesPlatform();
+    // Takes the terminal on standard input and output over. Throws FatalExit when it cannot be
+    // used (an unknown TERM, or one that cannot place the cursor).
+    TerminalPlatform();
     // Gives the terminal back as it was found (on every path, FatalExit unwinding included).
-    ~CursesPlatform() override;
-    CursesPlatform(const CursesPlatform&) = delete;
-    CursesPlatform& operator=(const CursesPlatform&) = delete;
+    ~TerminalPlatform() override;
+    TerminalPlatform(const TerminalPlatform&) = delete;
+    TerminalPlatform& operator=(const TerminalPlatform&) = delete;
 
     // The normal end: gives the terminal back and leaves the last presented screen on it (its
     // text, without colours, and the cursor where the program put it), so that the shell's
@@ -59,8 +61,10 @@ private:
     void onResize();
     void paint();  // sends what changed since the last paint, in one write
     void paintTooSmall();
-    void handBack();  // normal attributes and cursor before curses gives the terminal up
-    void leaveCurses(bool ended);  // ended: endwin() has been called already
+    void enterScreen();  // the program's mode, the alternate screen, the keypad and the mouse
+    void exitScreen();   // and back to the terminal's normal screen and mode
+    void handBack();  // normal attributes and cursor before the screen is left
+    void giveTerminalBack();  // on every way out, once
     // For the command interpreter and a stop: the terminal in its normal mode, and back.
     void leaveScreen();
     void showCursor(std::string& out);  // appends the cursor's visibility, place and style
@@ -72,13 +76,19 @@ private:
     void waitForEnter();
 
     std::unique_ptr<TerminalRestore> restore_;
+    std::unique_ptr<TerminfoDescription> terminfo_;
     std::unique_ptr<SignalPipe> resize_;
     std::unique_ptr<SignalPipe> suspend_;  // none where the keyboard's stop was ignored at start
     std::unique_ptr<SignalPipe> continued_;  // a stop from outside (kill -STOP, a debugger) has ended
-    struct ScreenHandle;
-    std::unique_ptr<ScreenHandle> screen_;
-    CursesKeys keys_;
+    std::unique_ptr<TerminalKeys> keys_;
     std::unique_ptr<KeyInput> input_;
+    termios programMode_{};
+    bool haveProgramMode_ = false;
+    bool onScreen_ = false;  // the alternate screen, the keypad and the mouse are ours
+    int escDelayMs_ = 25;
+    int rows_ = 0;
+    int cols_ = 0;
+    int colours_ = 0;  // the terminal's colours, 0 where they are not used
     std::int64_t heldSince_ = 0;  // when the bytes the key input holds arrived
     ColourDepth depth_ = ColourDepth::Mono;
     bool colour_ = false;
@@ -86,7 +96,9 @@ private:
     bool tooSmall_ = false;
     bool quitAsked_ = false;  // q while the terminal was too small
 
-    TerminalCaps caps_;  // read once, when curses has the terminal
+    TerminalCaps caps_;  // read once, when the terminal's description is loaded
+    std::string enterSequence_;  // after the program's mode is set
+    std::string exitSequence_;   // before the terminal's own mode is set back
     std::unique_ptr<TerminalWriter> writer_;
     std::array<Cell, kScreenCols * kScreenRows> wanted_{};
     std::array<Cell, kScreenCols * kScreenRows> shown_{};
@@ -97,7 +109,7 @@ private:
     int cursorCol_ = 1;
     int cursorRow_ = 1;
     CursorLook cursorLook_ = CursorLook::Underline;
-    int shownVisibility_ = -1;   // curs_set: 0 hidden, 1 visible; -1 not known
+    int shownVisibility_ = -1;   // 0 hidden, 1 visible; -1 not known
     std::optional<CursorLook> shownLook_;  // the style last set, where the terminal has styles
     CursorStyle cursorStyle_;
     bool styleSet_ = false;      // a style was set, so the terminal's own must be given back

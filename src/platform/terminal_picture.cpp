@@ -1,14 +1,13 @@
-// The damage picture in the terminal: curses steps aside while the picture is up, and the keys
+// The damage picture in the terminal: the text screen steps aside while the picture is up, and the keys
 // typed meanwhile are handed back to the key input in order, for the menu to read.
 #include <unistd.h>
 
-#include "platform/curses_include.h"
-#include "platform/curses_platform.h"
+#include "platform/terminal_platform.h"
 #include "platform/picture_display.h"
 
 namespace velmar::platform {
 
-void CursesPlatform::showPicture(const graphics::Raster& picture) {
+void TerminalPlatform::showPicture(const graphics::Raster& picture) {
     PictureTerminal terminal;
     terminal.inFd = STDIN_FILENO;
     terminal.outFd = STDOUT_FILENO;
@@ -23,7 +22,7 @@ void CursesPlatform::showPicture(const graphics::Raster& picture) {
     terminal.nowMs = [this] { return nowMs(); };
     terminal.facts = FactsFromEnvironment([this](const std::string& name) { return environment(name); });
     const std::string colourTerm = environment("COLORTERM").value_or("");
-    terminal.colours.colours = colour_ ? COLORS : 0;
+    terminal.colours.colours = colours_;
     terminal.colours.trueColour = colour_ && (colourTerm == "truecolor" || colourTerm == "24bit");
     // The keypad sends what it sends on the text screen, so that the keys decode alike.
     terminal.enterScreen = caps_.get(TerminfoCap::kSmcup) + caps_.get(TerminfoCap::kSmkx);

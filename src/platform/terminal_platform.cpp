@@ -1,4 +1,4 @@
-#include "platform/curses_platform.h"
+#include "platform/terminal_platform.h"
 
 #include <poll.h>
 #include <sys/ioctl.h>
@@ -14,7 +14,6 @@
 #include <string_view>
 
 #include "platform/cp437_unicode.h"
-#include "platform/curses_include.h"
 #include "platform/fatal.h"
 #include "platform/files.h"
 #include "platform/process.h"
@@ -23,17 +22,41 @@
 
 namespace velmar::platform {
 
-struct CursesPlatform::ScreenHandle {
-    SCREEN* screen = nullptr;
-};
-
 namespace {
 
 constexpr int kEscDelayMs = 25;      // a lone Esc takes effect this quickly unless ESCDELAY says otherwise
+constexpr int kBadEscDelayMs = 1000;  // what an ESCDELAY that is no number of milliseconds gives
 constexpr int kBellGapMs = 200;      // tones closer together than this ring the bell once
 constexpr int kFewestRows = kScreenRows - 1;  // one row fewer is shown through a view that follows the work
 
-bool TooSmall() { return LINES < kFewestRows || COLS < kScreenCols; }
+// ESCDELAY in milliseconds, as curses programs read it.
+int EscDelayMs(const char* setting) {
+    if (setting == nullptr) return kEscDelayMs;
+    char* end = nullptr;
+    const long ms = std::strtol(setting, &end, 10);
+    if (end == setting || *end != '\0' || ms < 0 || ms > 60000) return kBadEscDelayMs;
+    return static_cast<int>(ms);
+}
+
+// The mode the program reads keys in: each key at once (the interrupt and stop keys still signal),
+// nothing echoed, Return as typed, and no flush of typed keys when an interrupt comes; line feeds
+// are sent as they are.
+termios ProgramMode(termios mode) {
+    mode.c_lflag &= static_cast<tcflag_t>(~(ICANON | ECHO));
+    mode.c_lflag |= NOFLSH;
+    mode.c_iflag &= static_cast<tcflag_t>(~ICRNL);
+    mode.c_oflag &= static_cast<tcflag_t>(~ONLCR);
+    mode.c_cc[VMIN] = 1;
+    mode.c_cc[VTIME] = 0;
+    return mode;
+}
+
+// xterm's mouse reports on or off: the terminal's own XM where it has one, else the normal
+// tracking (with the SGR form where kmous says the reports come in it).
+std::string MouseSwitch(const std::string& xm, bool sgr, bool on) {
+    if (!xm.empty()) return Expand(xm, on ? 1 : 0);
+    return std::string(sgr ? "\033[?1006;1000" : "\033[?1000") + (on ? "h" : "l");
+}
 
 // One write for all the bytes (more only where the terminal takes them in parts). A terminal
 // that has gone is noticed by the next read.
@@ -42,10 +65,8 @@ void WriteToTerminal(std::string_view bytes) { WriteAll(STDOUT_FILENO, bytes); }
 }  // namespace
 
 // No locale is set up: the writer sends the cells as UTF-8 itself and the key input decodes
-// UTF-8 itself, so curses (the terminal description, the key table, the modes) has no use for
-// the character encoding, and the "C" locale keeps numbers' decimal point.
-CursesPlatform::CursesPlatform() : screen_(std::make_unique<ScreenHandle>()) {
-    // Installed before curses starts, so that curses keeps its own handlers for these off.
+// UTF-8 itself, and the "C" locale keeps numbers' decimal point.
+TerminalPlatform::TerminalPlatform() {
     restore_ = std::make_unique<TerminalRestore>(STDIN_FILENO, STDOUT_FILENO);
     resize_ = std::make_unique<SignalPipe>(SIGWINCH);
     // The keyboard's stop is answered between keys, with the terminal given back first; where it
@@ -54,76 +75,88 @@ CursesPlatform::CursesPlatform() : screen_(std::make_unique<ScreenHandle>()) {
     if (sigaction(SIGTSTP, nullptr, &stop) == 0 && stop.sa_handler == SIG_DFL)
         suspend_ = std::make_unique<SignalPipe>(SIGTSTP);
     continued_ = std::make_unique<SignalPipe>(SIGCONT);
-    screen_->screen = newterm(nullptr, stdout, stdin);
-    if (screen_->screen == nullptr) {
-        const char* term = std::getenv("TERM");
-        throw FatalExit(1, std::string("velmar: cannot use the terminal type \"") + (term ? term : "") + "\"");
-    }
-    set_term(screen_->screen);
+    terminfo_ = std::make_unique<TerminfoDescription>(STDOUT_FILENO);
     caps_ = ReadTerminalCaps();
     if (!caps_.has(TerminfoCap::kCup)) {
-        leaveCurses(false);
         const char* term = std::getenv("TERM");
         throw FatalExit(1, std::string("velmar: the terminal type \"") + (term ? term : "") +
                                "\" cannot place the cursor; set TERM to the terminal's type");
     }
-    cbreak();
-    noecho();
-    nonl();
-    intrflush(stdscr, FALSE);
-    keypad(stdscr, TRUE);
-    if (std::getenv("ESCDELAY") == nullptr) set_escdelay(kEscDelayMs);
+    rows_ = std::max(CapabilityNumber("lines"), 1);
+    cols_ = std::max(CapabilityNumber("cols"), 1);
+    escDelayMs_ = EscDelayMs(std::getenv("ESCDELAY"));
 
+    // Colours where the terminal sets them; the writer sends each pair's colours itself.
     const char* noColour = std::getenv("NO_COLOR");
-    if ((noColour == nullptr || *noColour == '\0') && has_colors() && start_color() == OK) {
-        if (COLORS >= 16 && COLOR_PAIRS > ColourPairsNeeded(ColourDepth::Sixteen))
+    const int colours = CapabilityNumber("colors");
+    const int pairs = CapabilityNumber("pairs");
+    const bool setsColours = (caps_.has(TerminfoCap::kSetaf) && caps_.has(TerminfoCap::kSetab)) ||
+                             (caps_.has(TerminfoCap::kSetf) && caps_.has(TerminfoCap::kSetb));
+    if ((noColour == nullptr || *noColour == '\0') && setsColours && colours >= 0 && pairs >= 0) {
+        if (colours >= 16 && pairs > ColourPairsNeeded(ColourDepth::Sixteen))
             depth_ = ColourDepth::Sixteen;
-        else if (COLORS >= 8 && COLOR_PAIRS >= ColourPairsNeeded(ColourDepth::Eight))
+        else if (colours >= 8 && pairs >= ColourPairsNeeded(ColourDepth::Eight))
             depth_ = ColourDepth::Eight;
-        // No pairs are set up in curses: the writer sends the colours of each pair itself, and
-        // what curses draws (the message of a terminal too small) is in the terminal's own.
     }
     colour_ = depth_ != ColourDepth::Mono;
+    colours_ = colour_ ? colours : 0;
 
-    mouseinterval(0);  // report presses at once instead of waiting to see a click
-    mmask_t buttons = BUTTON1_PRESSED | BUTTON1_CLICKED | BUTTON3_PRESSED | BUTTON3_CLICKED | BUTTON4_PRESSED;
-#ifdef BUTTON5_PRESSED
-    buttons |= BUTTON5_PRESSED;
-#endif
-    mouse_ = mousemask(buttons, nullptr) != 0 && has_mouse();
-    keys_.bind();
-    // Bytes with a NUL in them match nothing; curses would read the NUL as the string's end.
+    // Mouse reports where the terminal names its mouse sequence.
     const std::string& mouseStart = caps_.get(TerminfoCap::kKmous);
-    input_ = std::make_unique<KeyInput>(
-        keys_,
-        [](std::string_view bytes) {
-            if (bytes.find('\0') != std::string_view::npos) return 0;
-            return key_defined(std::string(bytes).c_str());
-        },
-        KEY_MOUSE, !mouseStart.empty() && mouseStart.back() == '<');
+    const bool sgrMouse = !mouseStart.empty() && mouseStart.back() == '<';
+    mouse_ = !mouseStart.empty();
+    keys_ = std::make_unique<TerminalKeys>([](const char* name) { return Capability(name); });
+    input_ = std::make_unique<KeyInput>(*keys_, sgrMouse);
 
     const char* term = std::getenv("TERM");
     cursorStyle_ = CursorStyle(caps_.get(TerminfoCap::kSs), caps_.get(TerminfoCap::kSe),
                                term != nullptr && std::string_view(term).starts_with("linux"));
 
-    if (mouse_ && caps_.has(TerminfoCap::kKmous)) resetSequence_ += "\033[?1000l\033[?1002l\033[?1006l";
+    // Entering: the line-drawing set enabled, the alternate screen, a scrolling region of the
+    // whole screen, normal attributes, no insert mode, wrapping at the margin, the keypad's
+    // application mode, the terminal's own colours and the mouse. Leaving undoes it, with the
+    // cursor on the last line.
+    const std::string xm = Capability("XM");
+    const std::string op = Capability("op");
+    enterSequence_ = Capability("rmir") + Capability("smam") + caps_.get(TerminfoCap::kSmkx) + op;
+    if (mouse_) enterSequence_ += MouseSwitch(xm, sgrMouse, true);
+    if (mouse_) exitSequence_ = MouseSwitch(xm, sgrMouse, false);
+    exitSequence_ += op;
+
+    if (mouse_) resetSequence_ += "\033[?1000l\033[?1002l\033[?1006l";
     resetSequence_ += caps_.get(TerminfoCap::kSgr0) + caps_.get(TerminfoCap::kCnorm) + caps_.get(TerminfoCap::kRmkx) +
                       caps_.get(TerminfoCap::kRmcup);
     restore_->setResetSequence(resetSequence_);
 
-    // The cells reach the terminal through the writer; curses' own window stays untouched so
-    // that reading a key never makes curses draw.
-    writer_ = std::make_unique<TerminalWriter>(caps_, depth_, COLS, LINES);
-    wnoutrefresh(stdscr);
+    termios shellMode{};
+    haveProgramMode_ = tcgetattr(STDIN_FILENO, &shellMode) == 0;
+    if (haveProgramMode_) programMode_ = ProgramMode(shellMode);
+    writer_ = std::make_unique<TerminalWriter>(caps_, depth_, cols_, rows_);
+    enterScreen();
 
     wanted_.fill(Cell{});
-    tooSmall_ = TooSmall();
+    tooSmall_ = rows_ < kFewestRows || cols_ < kScreenCols;
     if (tooSmall_) paintTooSmall();
 }
 
-CursesPlatform::~CursesPlatform() { leaveCurses(false); }
+void TerminalPlatform::enterScreen() {
+    if (haveProgramMode_) tcsetattr(STDIN_FILENO, TCSADRAIN, &programMode_);
+    WriteToTerminal(Capability("enacs") + caps_.get(TerminfoCap::kSmcup) + Expand(Capability("csr"), 0, rows_ - 1) +
+                    caps_.get(TerminfoCap::kSgr0) + enterSequence_);
+    onScreen_ = true;
+}
 
-void CursesPlatform::handBack() {
+void TerminalPlatform::exitScreen() {
+    if (!onScreen_) return;
+    WriteToTerminal(exitSequence_ + Expand(caps_.get(TerminfoCap::kCup), rows_ - 1, 0) + caps_.get(TerminfoCap::kRmcup) +
+                    caps_.get(TerminfoCap::kRmkx));
+    restore_->restoreMode();
+    onScreen_ = false;
+}
+
+TerminalPlatform::~TerminalPlatform() { giveTerminalBack(); }
+
+void TerminalPlatform::handBack() {
     std::string out;
     writer_->release(out);
     WriteToTerminal(out);
@@ -131,21 +164,17 @@ void CursesPlatform::handBack() {
 }
 
 // Something else wrote to the terminal: what it shows, its pen and its cursor are not known.
-void CursesPlatform::forgetTerminal() {
+void TerminalPlatform::forgetTerminal() {
     writer_->forget();
     shownVisibility_ = -1;
     shownLook_.reset();
 }
 
-void CursesPlatform::leaveCurses(bool ended) {
-    if (screen_ && screen_->screen != nullptr) {
-        if (!ended) {
-            if (writer_) handBack();
-            giveCursorStyleBack();
-            endwin();
-        }
-        delscreen(screen_->screen);
-        screen_->screen = nullptr;
+void TerminalPlatform::giveTerminalBack() {
+    if (onScreen_) {
+        handBack();
+        giveCursorStyleBack();
+        exitScreen();
     }
     resize_.reset();
     suspend_.reset();
@@ -156,15 +185,15 @@ void CursesPlatform::leaveCurses(bool ended) {
     }
 }
 
-void CursesPlatform::finish() {
-    if (!screen_ || screen_->screen == nullptr) return;
+void TerminalPlatform::finish() {
+    if (!onScreen_) return;
     const bool showLast = shownValid_ && !tooSmall_;
     handBack();
     giveCursorStyleBack();
-    endwin();
+    exitScreen();
     if (showLast) {
-        // The alternate screen is gone with endwin; the normal screen shows what the program left,
-        // from the row that lets the last text and the cursor fit on a terminal with fewer rows.
+        // The alternate screen is gone; the normal screen shows what the program left, from the
+        // row that lets the last text and the cursor fit on a terminal with fewer rows.
         std::string out = caps_.get(TerminfoCap::kClear);
         int lastRow = 0;
         for (int row = 1; row <= kScreenRows; ++row)
@@ -172,21 +201,20 @@ void CursesPlatform::finish() {
                 const std::uint8_t ch = wanted_[(row - 1) * kScreenCols + col - 1].ch;
                 if (ch != ' ' && ch != 0 && ch != 255) lastRow = row;
             }
-        const int firstRow = std::max(1, std::max(lastRow, cursorRow_) - LINES + 1);
+        const int firstRow = std::max(1, std::max(lastRow, cursorRow_) - rows_ + 1);
         for (int row = firstRow; row <= lastRow; ++row) {
             std::string text;
             for (int col = 1; col <= kScreenCols; ++col) text += static_cast<char>(wanted_[(row - 1) * kScreenCols + col - 1].ch);
             text.erase(text.find_last_not_of(std::string(" \0\xFF", 3)) + 1);
             out += Cp437ToUtf8(text) + (row < lastRow ? "\r\n" : "");
         }
-        const std::string& cup = caps_.get(TerminfoCap::kCup);
-        if (!cup.empty()) out += tiparm(cup.c_str(), cursorRow_ - firstRow, cursorCol_ - 1);
+        out += Expand(caps_.get(TerminfoCap::kCup), cursorRow_ - firstRow, cursorCol_ - 1);
         WriteToTerminal(out);
     }
-    leaveCurses(true);
+    giveTerminalBack();
 }
 
-void CursesPlatform::present(const ScreenImage& image) {
+void TerminalPlatform::present(const ScreenImage& image) {
     const int rows = std::min(image.rows, kScreenRows);
     const int cols = std::min(image.cols, kScreenCols);
     if (image.cells != nullptr)
@@ -199,13 +227,13 @@ void CursesPlatform::present(const ScreenImage& image) {
     painted_ = false;
 }
 
-void CursesPlatform::invalidate() {
+void TerminalPlatform::invalidate() {
     shownValid_ = false;
     painted_ = false;
     forgetTerminal();
 }
 
-void CursesPlatform::paint() {
+void TerminalPlatform::paint() {
     if (tooSmall_ || painted_) return;
     std::optional<int> cursorRow;
     if (cursorLook_ != CursorLook::Hidden) cursorRow = cursorRow_ - 1;
@@ -213,7 +241,7 @@ void CursesPlatform::paint() {
     // say what the user works on.
     const ScreenRowSet changed = ChangedRows(wanted_.data(), presented_.data());
     if (changed.any()) lastChanged_ = changed;
-    const int top = ViewTop(writer_->viewTop(), std::min(LINES, kScreenRows), cursorRow, lastChanged_);
+    const int top = ViewTop(writer_->viewTop(), std::min(rows_, kScreenRows), cursorRow, lastChanged_);
     // The view's move and the cells go out in the one write below.
     std::string out;
     if (shownValid_) {
@@ -232,7 +260,7 @@ void CursesPlatform::paint() {
 
 // After the cells: visibility first, since showing the cursor may set the terminal's normal style
 // again (the Linux console's cnorm does), then the place and the style.
-void CursesPlatform::showCursor(std::string& out) {
+void TerminalPlatform::showCursor(std::string& out) {
     const int visibility = cursorLook_ == CursorLook::Hidden ? 0 : 1;
     if (visibility != shownVisibility_) {
         shownVisibility_ = visibility;
@@ -251,57 +279,54 @@ void CursesPlatform::showCursor(std::string& out) {
     shownLook_ = cursorLook_;
 }
 
-// Before every endwin(): the terminal's own cursor style, when one of ours was set.
-void CursesPlatform::giveCursorStyleBack() {
+// Before the screen is left: the terminal's own cursor style, when one of ours was set.
+void TerminalPlatform::giveCursorStyleBack() {
     if (!styleSet_) return;
     WriteToTerminal(cursorStyle_.reset());
     shownLook_.reset();
 }
 
-void CursesPlatform::paintTooSmall() {
-    werase(stdscr);
-    curs_set(0);
+// The message on a cleared screen, the cursor hidden; the writer then knows nothing of what the
+// terminal shows.
+void TerminalPlatform::paintTooSmall() {
     shownVisibility_ = 0;
     shownValid_ = false;
     const std::string lines[] = {
         "Velmar needs a terminal of at least " + std::to_string(kScreenCols) + " columns and " +
             std::to_string(kFewestRows) + " lines.",
-        "This one has " + std::to_string(COLS) + " columns and " + std::to_string(LINES) + " lines.",
+        "This one has " + std::to_string(cols_) + " columns and " + std::to_string(rows_) + " lines.",
         "Make it larger, or press q or Ctrl-C to quit.",
     };
+    std::string out = caps_.get(TerminfoCap::kSgr0) + caps_.get(TerminfoCap::kCivis) + caps_.get(TerminfoCap::kClear);
     // Each line word-wrapped to the terminal's width.
-    const std::size_t width = static_cast<std::size_t>(std::max(COLS, 1));
+    const std::size_t width = static_cast<std::size_t>(std::max(cols_, 1));
     int row = 0;
     for (const std::string& message : lines) {
         std::size_t pos = 0;
-        for (; row < LINES && pos < message.size(); ++row) {
+        for (; row < rows_ && pos < message.size(); ++row) {
             std::size_t len = std::min(width, message.size() - pos);
             if (pos + len < message.size()) {
                 const std::size_t space = message.rfind(' ', pos + len);
                 if (space != std::string::npos && space > pos) len = space - pos;
             }
-            mvwaddnstr(stdscr, row, 0, message.c_str() + pos, static_cast<int>(len));
+            out += Expand(caps_.get(TerminfoCap::kCup), row, 0) + message.substr(pos, len);
             pos += len;
             while (pos < message.size() && message[pos] == ' ') ++pos;
         }
     }
-    // curses does not know what the writer left on the terminal: it draws the message whole.
-    clearok(curscr, TRUE);
-    wnoutrefresh(stdscr);
-    doupdate();
+    WriteToTerminal(out);
     forgetTerminal();
 }
 
-void CursesPlatform::onResize() {
-    const bool small = TooSmall();
-    tooSmall_ = small;
-    writer_->resize(COLS, LINES);
-    if (small) {
+void TerminalPlatform::onResize() {
+    tooSmall_ = rows_ < kFewestRows || cols_ < kScreenCols;
+    writer_->resize(cols_, rows_);
+    // The scrolling region the view moves in is the whole screen again.
+    WriteToTerminal(Expand(Capability("csr"), 0, rows_ - 1));
+    if (tooSmall_) {
         paintTooSmall();
         return;
     }
-    werase(stdscr);
-    wnoutrefresh(stdscr);  // leaves curses' window untouched, as above
     invalidate();
     paint();
 }
@@ -309,11 +334,11 @@ void CursesPlatform::onResize() {
 // Everything the terminal has sent is read at once into the key input and decoded there. Bytes
 // that may still go on (a sequence cut short, a lone Esc) are waited for until the Esc delay
 // after the last of them has passed; then they are taken as they are.
-void CursesPlatform::readInput(int timeoutMs) {
+void TerminalPlatform::readInput(int timeoutMs) {
     const std::int64_t now = nowMs();
     bool escDelayWait = false;
     if (input_->holding()) {
-        const int left = static_cast<int>(std::max<std::int64_t>(0, heldSince_ + get_escdelay() - now));
+        const int left = static_cast<int>(std::max<std::int64_t>(0, heldSince_ + escDelayMs_ - now));
         if (timeoutMs < 0 || left <= timeoutMs) {
             timeoutMs = left;
             escDelayWait = true;
@@ -353,33 +378,30 @@ void CursesPlatform::readInput(int timeoutMs) {
     }
 }
 
-void CursesPlatform::decodeInput(bool final) {
+void TerminalPlatform::decodeInput(bool final) {
     input_->decode(final, [this](const Key& key) { pushKey(key); });
     // Quitting from the message of a terminal too small: the terminal is given back on the way.
     if (quitAsked_) throw FatalExit(0, "");
 }
 
-// curses queues KEY_RESIZE when the size has changed; taking it from curses' queue costs no read
-// of the terminal, as nothing else is ever left there.
-void CursesPlatform::followTerminalSize() {
+void TerminalPlatform::followTerminalSize() {
     winsize size{};
     if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) != 0 || size.ws_row == 0 || size.ws_col == 0) return;
-    if (!is_term_resized(size.ws_row, size.ws_col)) return;
-    resizeterm(size.ws_row, size.ws_col);
-    wtimeout(stdscr, 0);
-    wgetch(stdscr);  // only the one KEY_RESIZE: a second call would read the terminal
+    if (size.ws_row == rows_ && size.ws_col == cols_) return;
+    rows_ = size.ws_row;
+    cols_ = size.ws_col;
     onResize();
 }
 
 // While the terminal is too small only q counts, and it quits.
-void CursesPlatform::pushKey(const Key& key) {
+void TerminalPlatform::pushKey(const Key& key) {
     if (!tooSmall_) keysWaiting_.push_back(key);
     else if (!key.extended && (key.code == 'q' || key.code == 'Q')) quitAsked_ = true;
 }
 
 // A key that is waiting already is taken without presenting the screen: under a burst of keys
 // (a held key, a paste, a slow link catching up) only the screen after the burst is sent.
-bool CursesPlatform::waitForKey(int timeoutMs) {
+bool TerminalPlatform::waitForKey(int timeoutMs) {
     if (!keysWaiting_.empty()) return true;
     readInput(0);
     if (!keysWaiting_.empty()) return true;
@@ -393,7 +415,7 @@ bool CursesPlatform::waitForKey(int timeoutMs) {
     }
 }
 
-std::optional<Key> CursesPlatform::takeKey() {
+std::optional<Key> TerminalPlatform::takeKey() {
     if (keysWaiting_.empty()) readInput(0);
     if (keysWaiting_.empty()) return std::nullopt;
     const Key key = keysWaiting_.front();
@@ -401,13 +423,13 @@ std::optional<Key> CursesPlatform::takeKey() {
     return key;
 }
 
-std::int64_t CursesPlatform::nowMs() {
+std::int64_t TerminalPlatform::nowMs() {
     timespec ts{};
     clock_gettime(CLOCK_MONOTONIC, &ts);
     return static_cast<std::int64_t>(ts.tv_sec) * 1000 + ts.tv_nsec / 1000000;
 }
 
-void CursesPlatform::sleep(int ms) {
+void TerminalPlatform::sleep(int ms) {
     paint();  // a pause shows what was drawn before it
     if (ms <= 0) return;
     timespec left{ms / 1000, static_cast<long>(ms % 1000) * 1000000L};
@@ -415,36 +437,32 @@ void CursesPlatform::sleep(int ms) {
     }
 }
 
-void CursesPlatform::tone(int /*hz*/, int /*ms*/) {
+void TerminalPlatform::tone(int /*hz*/, int /*ms*/) {
     const std::int64_t now = nowMs();
-    if (now - lastToneAt_ >= kBellGapMs) beep();
+    if (now - lastToneAt_ >= kBellGapMs) {
+        const std::string bell = Capability("bel");
+        WriteToTerminal(!bell.empty() ? bell : Capability("flash"));
+    }
     lastToneAt_ = now;
 }
 
-std::optional<std::string> CursesPlatform::environment(const std::string& name) {
+std::optional<std::string> TerminalPlatform::environment(const std::string& name) {
     const char* value = std::getenv(name.c_str());
     if (value == nullptr) return std::nullopt;
     return std::string(value);
 }
 
-void CursesPlatform::leaveScreen() {
+void TerminalPlatform::leaveScreen() {
     handBack();
     giveCursorStyleBack();
-    def_prog_mode();
-    endwin();
+    exitScreen();
 }
 
-// Curses takes the terminal over again as it was and shows the screen again; a size changed
+// The terminal is taken over again as it was and the screen shown again; a size changed
 // meanwhile is then handled as any resize.
-void CursesPlatform::resumeScreen() {
+void TerminalPlatform::resumeScreen() {
     continued_->take();  // a continue meanwhile is answered by this
-    reset_prog_mode();
-    // curses takes the terminal over again (alternate screen, keypad mode), then the writer
-    // paints it all.
-    werase(stdscr);
-    clearok(curscr, TRUE);
-    wnoutrefresh(stdscr);
-    doupdate();
+    enterScreen();
     invalidate();
     if (tooSmall_)
         paintTooSmall();
@@ -454,22 +472,20 @@ void CursesPlatform::resumeScreen() {
 }
 
 // A stop from outside gave the terminal back to nobody: the shell (or whoever held it meanwhile)
-// may have set its own modes and written over the screen. Curses leaves the terminal, keeping the
-// modes it works in, and takes it over again as after the keyboard's stop.
-void CursesPlatform::takeOverAgain() {
-    handBack();
-    giveCursorStyleBack();
-    endwin();
+// may have set its own modes and written over the screen. The screen is left, the terminal's own
+// mode set back, and taken over again as after the keyboard's stop.
+void TerminalPlatform::takeOverAgain() {
+    leaveScreen();
     resumeScreen();
 }
 
-void CursesPlatform::suspend() {
+void TerminalPlatform::suspend() {
     leaveScreen();
     StopAsTheKeyboardAsks();
     resumeScreen();
 }
 
-void CursesPlatform::runCommandInterpreter(const std::string& banner, const std::string& program) {
+void TerminalPlatform::runCommandInterpreter(const std::string& banner, const std::string& program) {
     leaveScreen();
     // The banner starts at the top left of a cleared screen, where the interpreter then writes.
     WriteToTerminal(caps_.get(TerminfoCap::kClear) + Cp437ToUtf8(banner) + "\n");
@@ -481,7 +497,7 @@ void CursesPlatform::runCommandInterpreter(const std::string& banner, const std:
 // The line after the interpreter is read with echo, as typed, whatever mode the program left the
 // terminal in. A stop meanwhile stops Velmar as it is, on the normal screen; after it the wait
 // goes on in the same mode.
-void CursesPlatform::waitForEnter() {
+void TerminalPlatform::waitForEnter() {
     restore_->restoreMode();
     for (;;) {
         pollfd fds[3] = {{STDIN_FILENO, POLLIN, 0}, {suspend_ ? suspend_->fd() : -1, POLLIN, 0}, {continued_->fd(), POLLIN, 0}};

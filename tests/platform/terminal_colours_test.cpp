@@ -1,4 +1,4 @@
-#include "platform/curses_colours.h"
+#include "platform/terminal_colours.h"
 
 #include <gtest/gtest.h>
 

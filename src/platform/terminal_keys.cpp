@@ -1,20 +1,18 @@
-#include "platform/curses_keys.h"
+#include "platform/terminal_keys.h"
 
+#include <algorithm>
 #include <cctype>
 #include <string>
 #include <string_view>
 
 #include "platform/cp437_unicode.h"
-#include "platform/curses_include.h"
 #include "platform/key_codes.h"
-#include "platform/terminfo_capability.h"
 
 namespace velmar::platform {
 namespace {
 
-constexpr int kBoundBase = 0x4000;  // well above KEY_MAX and terminfo's extended key codes
-constexpr int kTypedBase = kBoundBase + 256;  // bound sequences that stand for a typed character
-constexpr std::uint32_t kDelete = 127;        // what most terminals send for Backspace
+constexpr std::uint32_t kDelete = 127;  // what most terminals send for Backspace
+constexpr int kFunctionKeyNames = 64;   // kf0 to kf63
 
 struct Sequence {
     const char* bytes;
@@ -128,111 +126,119 @@ std::uint8_t AltTopRowCode(std::size_t index) {
     return static_cast<std::uint8_t>(scan < key::kExtendedBase ? key::kExtendedBase + scan : scan + 6);
 }
 
-void BindIfFree(const std::string& bytes, int code) {
-    if (key_defined(bytes.c_str()) == 0) define_key(bytes.c_str(), code);
+
+// terminfo's keys that have a PC code. A key named in terminfo with none (Shift-Del, Help, the
+// keypad's centre, ...) still holds its sequence, so that its bytes are dropped whole.
+constexpr std::pair<const char*, Key> kNamedKeys[] = {
+    {"kcuu1", {key::kUp, true}},      {"kcud1", {key::kDown, true}},  {"kcub1", {key::kLeft, true}},
+    {"kcuf1", {key::kRight, true}},   {"khome", {key::kHome, true}},  {"ka1", {key::kHome, true}},
+    {"kend", {key::kEnd, true}},      {"kc1", {key::kEnd, true}},     {"kpp", {key::kPgUp, true}},
+    {"ka3", {key::kPgUp, true}},      {"knp", {key::kPgDn, true}},    {"kc3", {key::kPgDn, true}},
+    {"kich1", {key::kIns, true}},     {"kdch1", {key::kDel, true}},   {"kcbt", {key::kShiftTab, true}},
+    {"kent", {key::kEnter, false}},   {"kbs", {key::kBackspace, false}},
+    // Extended names (xterm's): Ctrl with the arrows, Home, End, PgUp and PgDn.
+    {"kLFT5", {key::kCtrlLeft, true}}, {"kRIT5", {key::kCtrlRight, true}}, {"kHOM5", {key::kCtrlHome, true}},
+    {"kEND5", {key::kCtrlEnd, true}},  {"kPRV5", {key::kCtrlPgUp, true}},  {"kNXT5", {key::kCtrlPgDn, true}},
+};
+
+// terminfo's other key names: the standard ones, then the extended ones that xterm-like
+// descriptions carry (each editing key with the modifiers 2-7, and the keypad's).
+constexpr const char* kKeysWithoutPcCode[] = {
+    "kbeg", "kcan", "ktbc", "kclr", "kclo", "kcmd", "kcpy", "kcrt", "kctab", "kdl1", "krmir", "kel",
+    "ked", "kext", "kfnd", "khlp", "kil1", "kll", "kmrk", "kmsg", "kmov", "knxt", "kopn", "kopt",
+    "kprv", "kprt", "krdo", "kref", "krfr", "krpl", "krst", "kres", "ksav", "kBEG", "kCAN", "kCMD",
+    "kCPY", "kCRT", "kDC", "kDL", "kslt", "kEND", "kEOL", "kEXT", "kind", "kFND", "kHLP", "kHOM",
+    "kIC", "kLFT", "kMSG", "kMOV", "kNXT", "kOPT", "kPRV", "kPRT", "kri", "kRDO", "kRPL", "kRIT",
+    "kRES", "kSAV", "kSPD", "khts", "kUND", "kspd", "kund", "kb2", "kf0",
+    "kDN", "kUP", "ka2", "kb1", "kb3", "kc2", "kxIN", "kxOUT",
+};
+constexpr const char* kModifiedKeyStems[] = {"kDC", "kDN", "kEND", "kHOM", "kIC", "kLFT", "kNXT", "kPRV", "kRIT", "kUP"};
+constexpr const char* kKeypadNames[] = {"kp5", "kpADD", "kpCMA", "kpDIV", "kpDOT", "kpMUL", "kpSUB", "kpZRO"};
+
+std::optional<char> KeypadCharacter(const std::string& bytes) {
+    for (const Sequence& seq : kKeypad)
+        if (bytes == seq.bytes) return static_cast<char>(seq.code);
+    return std::nullopt;
 }
+
+KeyBinding PcKey(Key key) { return {KeyBinding::Kind::Key, key}; }
+constexpr KeyBinding kNoPcCode{};
 
 }  // namespace
 
-int CursesKeys::boundCode(std::uint8_t pcCode) { return kBoundBase + pcCode; }
-
-CursesKeys::CursesKeys() {
-    for (int n = 1; n < kFunctionKeys; ++n) functionKeys_[static_cast<std::size_t>(n)] = FunctionKeyByNumber(n);
-}
-
-void CursesKeys::bind() {
-    // A function key that terminfo names means what its bytes mean where we know them (the Linux
-    // console's kf13 is Shift-F3, xterm's is Shift-F1), else what xterm's numbering says.
+TerminalKeys::TerminalKeys(const CapabilityReader& capability) {
     const auto modifiedFunctionKeys = ModifiedFunctionKeys();
-    for (int n = 1; n < kFunctionKeys; ++n) {
-        const std::string s = Capability(("kf" + std::to_string(n)).c_str());
-        const std::uint8_t known = !s.empty() ? CodeOfSequence(s, modifiedFunctionKeys) : 0;
-        functionKeys_[static_cast<std::size_t>(n)] = known != 0 ? known : FunctionKeyByNumber(n);
-    }
-    named_.clear();
-    constexpr std::pair<const char*, std::uint8_t> kNamed[] = {
-        {"kLFT5", key::kCtrlLeft}, {"kRIT5", key::kCtrlRight}, {"kHOM5", key::kCtrlHome},
-        {"kEND5", key::kCtrlEnd},  {"kPRV5", key::kCtrlPgUp},  {"kNXT5", key::kCtrlPgDn},
-    };
-    for (const auto& [capName, pcCode] : kNamed) {
-        const std::string s = Capability(capName);
+    // terminfo's keys first. A function key means what its bytes mean where we know them (the
+    // Linux console's kf13 is Shift-F3, xterm's is Shift-F1), else what xterm's numbering says.
+    for (const auto& [name, key] : kNamedKeys) bind(capability(name), PcKey(key));
+    for (int n = 1; n < kFunctionKeyNames; ++n) {
+        const std::string s = capability(("kf" + std::to_string(n)).c_str());
         if (s.empty()) continue;
-        const int code = key_defined(s.c_str());
-        if (code > 0)
-            named_.emplace_back(code, pcCode);
-        else if (code == 0)
-            define_key(s.c_str(), boundCode(pcCode));
+        const std::uint8_t known = CodeOfSequence(s, modifiedFunctionKeys);
+        const std::uint8_t code = known != 0 ? known : FunctionKeyByNumber(n);
+        bind(s, code != 0 ? PcKey(Key{code, true}) : kNoPcCode);
     }
-    for (const Sequence& seq : kSequences) BindIfFree(seq.bytes, boundCode(seq.code));
-    for (const auto& [seq, code] : modifiedFunctionKeys) BindIfFree(seq, boundCode(code));
-    typed_.clear();
-    for (const Sequence& seq : kKeypad) {
-        const int code = key_defined(seq.bytes);
-        if (code == 0)
-            define_key(seq.bytes, kTypedBase + seq.code);
-        else if (code > KEY_MAX)  // terminfo's extended keypad names (xterm's kp5, kpADD, ...)
-            typed_.emplace_back(code, seq.code);
+    bind(capability("kmous"), KeyBinding{KeyBinding::Kind::MouseReport, {}});
+    // The keypad's own names stand for the characters on its keys where the bytes are those.
+    for (const char* name : kKeypadNames) {
+        const std::string s = capability(name);
+        const auto ch = KeypadCharacter(s);
+        bind(s, ch ? PcKey(Key{static_cast<std::uint8_t>(*ch), false}) : kNoPcCode);
     }
+    for (const char* name : kKeysWithoutPcCode) bind(capability(name), kNoPcCode);
+    for (const char* stem : kModifiedKeyStems)
+        for (char modifier = '3'; modifier <= '7'; ++modifier) bind(capability((std::string(stem) + modifier).c_str()), kNoPcCode);
+
+    // Then the sequences that terminals send beyond what TERM may describe.
+    for (const Sequence& seq : kSequences) bind(seq.bytes, PcKey(Key{seq.code, true}));
+    for (const auto& [seq, code] : modifiedFunctionKeys) bind(seq, PcKey(Key{code, true}));
+    for (const Sequence& seq : kKeypad) bind(seq.bytes, PcKey(Key{seq.code, false}));
     for (char letter = 'a'; letter <= 'z'; ++letter) {
-        const int code = boundCode(AltLetterCode(letter));
-        BindIfFree(std::string("\033") + letter, code);
-        BindIfFree(std::string("\033") + static_cast<char>(std::toupper(letter)), code);
+        const KeyBinding altLetter = PcKey(Key{AltLetterCode(letter), true});
+        bind(std::string("\033") + letter, altLetter);
+        bind(std::string("\033") + static_cast<char>(std::toupper(letter)), altLetter);
     }
-    for (std::size_t i = 0; i < kTopRow.size(); ++i) BindIfFree(std::string("\033") + kTopRow[i], boundCode(AltTopRowCode(i)));
+    for (std::size_t i = 0; i < kTopRow.size(); ++i) bind(std::string("\033") + kTopRow[i], PcKey(Key{AltTopRowCode(i), true}));
     // rxvt sends Alt with a function key as Esc before the key's own sequence, where xterm has a
     // sequence of its own for it: Alt-F1 to Alt-F12 are then what xterm's are. Only for rxvt's
     // forms (F1 "ESC [ 11 ~"), so that under xterm Esc typed just before F1 stays Esc and F1.
-    if (Capability("kf1") == "\033[11~") {
+    if (capability("kf1") == "\033[11~") {
         for (int n = 1; n <= 12; ++n) {
-            const std::string s = Capability(("kf" + std::to_string(n)).c_str());
-            if (!s.empty()) BindIfFree("\033" + s, boundCode(key::kAltFunctionKeys[n - 1]));
+            const std::string s = capability(("kf" + std::to_string(n)).c_str());
+            if (!s.empty()) bind("\033" + s, PcKey(Key{key::kAltFunctionKeys[n - 1], true}));
         }
     }
 }
 
-std::optional<Key> CursesKeys::decode(bool isKeyCode, std::uint32_t value) const {
-    if (!isKeyCode) {
-        switch (value) {
-            case '\r': case '\n': return Key{key::kEnter, false};
-            case kDelete: case key::kBackspace: return Key{key::kBackspace, false};
-            case 0: return std::nullopt;
-            default: break;
-        }
-        if (value < key::kSpace) return Key{static_cast<std::uint8_t>(value), false};
-        if (const auto code = UnicodeToCp437(static_cast<char32_t>(value))) return Key{*code, false};
-        return std::nullopt;
-    }
-    const int k = static_cast<int>(value);
-    if (k >= KEY_F(1) && k < KEY_F(kFunctionKeys)) {
-        const std::uint8_t code = functionKeys_[static_cast<std::size_t>(k - KEY_F(0))];
-        if (code == 0) return std::nullopt;
-        return Key{code, true};
-    }
-    if (k >= kBoundBase && k < kBoundBase + 256) return Key{static_cast<std::uint8_t>(k - kBoundBase), true};
-    if (k >= kTypedBase && k < kTypedBase + 256) return Key{static_cast<std::uint8_t>(k - kTypedBase), false};
-    for (const auto& [code, pcCode] : named_)
-        if (code == k) return Key{pcCode, true};
-    for (const auto& [code, ch] : typed_)
-        if (code == k) return Key{ch, false};
-    switch (k) {
-        case KEY_ENTER: return Key{key::kEnter, false};
-        case KEY_BACKSPACE: return Key{key::kBackspace, false};
-        case KEY_UP: return Key{key::kUp, true};
-        case KEY_DOWN: return Key{key::kDown, true};
-        case KEY_LEFT: return Key{key::kLeft, true};
-        case KEY_RIGHT: return Key{key::kRight, true};
-        case KEY_HOME: case KEY_A1: return Key{key::kHome, true};
-        case KEY_END: case KEY_C1: return Key{key::kEnd, true};
-        case KEY_PPAGE: case KEY_A3: return Key{key::kPgUp, true};
-        case KEY_NPAGE: case KEY_C3: return Key{key::kPgDn, true};
-        case KEY_IC: return Key{key::kIns, true};
-        case KEY_DC: return Key{key::kDel, true};
-        case KEY_BTAB: return Key{key::kShiftTab, true};
-        default: return std::nullopt;
-    }
+void TerminalKeys::bind(const std::string& bytes, KeyBinding binding) {
+    if (bytes.empty() || find(bytes).match != SequenceMatch::None) return;
+    const auto at = std::lower_bound(table_.begin(), table_.end(), bytes,
+                                     [](const auto& entry, const std::string& b) { return entry.first < b; });
+    table_.emplace(at, bytes, binding);
 }
 
-std::optional<Key> CursesKeys::alt(std::uint32_t ch) {
+KeyLookup TerminalKeys::find(std::string_view bytes) const {
+    const auto at = std::lower_bound(table_.begin(), table_.end(), bytes,
+                                     [](const auto& entry, std::string_view b) { return std::string_view(entry.first) < b; });
+    if (at == table_.end()) return {};
+    if (at->first == bytes) return {SequenceMatch::Whole, at->second};
+    if (std::string_view(at->first).starts_with(bytes)) return {SequenceMatch::Prefix, {}};
+    return {};
+}
+
+std::optional<Key> TerminalKeys::typed(std::uint32_t ch) {
+    switch (ch) {
+        case '\r': case '\n': return Key{key::kEnter, false};
+        case kDelete: case key::kBackspace: return Key{key::kBackspace, false};
+        case 0: return std::nullopt;
+        default: break;
+    }
+    if (ch < key::kSpace) return Key{static_cast<std::uint8_t>(ch), false};
+    if (const auto code = UnicodeToCp437(static_cast<char32_t>(ch))) return Key{*code, false};
+    return std::nullopt;
+}
+
+std::optional<Key> TerminalKeys::alt(std::uint32_t ch) {
     if (ch < 128 && std::isalpha(static_cast<int>(ch)))
         return Key{AltLetterCode(static_cast<char>(std::tolower(static_cast<int>(ch)))), true};
     if (const std::size_t at = kTopRow.find(static_cast<char>(ch)); ch < 128 && at != std::string_view::npos)
@@ -240,16 +246,17 @@ std::optional<Key> CursesKeys::alt(std::uint32_t ch) {
     return std::nullopt;
 }
 
-std::optional<Key> CursesKeys::decodeMouse(unsigned long buttonState) {
-    const auto state = static_cast<mmask_t>(buttonState);
-    // A press and its release read together arrive as one click.
-    if (state & (BUTTON1_PRESSED | BUTTON1_CLICKED)) return Key{key::kMouseLeftButton, true};
-    if (state & (BUTTON3_PRESSED | BUTTON3_CLICKED)) return Key{key::kMouseRightButton, true};
-    if (state & BUTTON4_PRESSED) return Key{key::kMouseUp, true};
-#ifdef BUTTON5_PRESSED
-    if (state & BUTTON5_PRESSED) return Key{key::kMouseDown, true};
-#endif
-    return std::nullopt;
+std::optional<Key> TerminalKeys::mouse(int buttonByte) {
+    if (buttonByte & 32) return std::nullopt;  // motion
+    const int button = buttonByte & 3;
+    if (buttonByte & 64) {
+        if (button == 0) return Key{key::kMouseUp, true};
+        if (button == 1) return Key{key::kMouseDown, true};
+        return std::nullopt;
+    }
+    if (button == 0) return Key{key::kMouseLeftButton, true};
+    if (button == 2) return Key{key::kMouseRightButton, true};
+    return std::nullopt;  // the middle button, or a release (button 3)
 }
 
 }  // namespace velmar::platform
