@@ -89,17 +89,27 @@ std::uint8_t FunctionKeyByNumber(int n) {
     return kModifierOfGroup[group] < 0 ? 0 : kFunctionKeyCodes[kModifierOfGroup[group]][f];
 }
 
-// The PC code that a known sequence stands for; 0 when the sequence is none of ours. The
-// modified function keys are built once by the caller: building them for each of the terminal's
-// sixty-odd function keys was a third of the start-up's own time.
-std::uint8_t CodeOfSequence(const std::string& bytes,
-                            const std::vector<std::pair<std::string, std::uint8_t>>& modifiedFunctionKeys) {
-    for (const Sequence& seq : kSequences)
-        if (bytes == seq.bytes) return seq.code;
-    for (const auto& [seq, code] : modifiedFunctionKeys)
-        if (bytes == seq) return code;
-    return 0;
-}
+// The sequences we know the PC code of, sorted, for the terminal's function keys to be looked up
+// in: the modified function keys are built once, and the search is binary, since xterm's
+// description names sixty-three function keys.
+class KnownSequences {
+public:
+    explicit KnownSequences(const std::vector<std::pair<std::string, std::uint8_t>>& modifiedFunctionKeys) {
+        for (const Sequence& seq : kSequences) known_.emplace_back(seq.bytes, seq.code);
+        for (const auto& [seq, code] : modifiedFunctionKeys) known_.emplace_back(seq, code);
+        std::stable_sort(known_.begin(), known_.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    }
+
+    // The PC code; 0 when the sequence is none of ours.
+    std::uint8_t codeOf(std::string_view bytes) const {
+        const auto at = std::lower_bound(known_.begin(), known_.end(), bytes,
+                                         [](const auto& entry, std::string_view b) { return entry.first < b; });
+        return at != known_.end() && at->first == bytes ? at->second : 0;
+    }
+
+private:
+    std::vector<std::pair<std::string_view, std::uint8_t>> known_;
+};
 
 // The numeric keypad in application mode (tmux and screen do not name these): the characters
 // its keys are labelled with, and Enter.
@@ -168,14 +178,15 @@ constexpr KeyBinding kNoPcCode{};
 
 TerminalKeys::TerminalKeys(const CapabilityReader& capability) {
     const auto modifiedFunctionKeys = ModifiedFunctionKeys();
+    const KnownSequences known(modifiedFunctionKeys);
     // terminfo's keys first. A function key means what its bytes mean where we know them (the
     // Linux console's kf13 is Shift-F3, xterm's is Shift-F1), else what xterm's numbering says.
     for (const auto& [name, key] : kNamedKeys) bind(capability(name), PcKey(key));
     for (int n = 1; n < kFunctionKeyNames; ++n) {
         const std::string s = capability(("kf" + std::to_string(n)).c_str());
         if (s.empty()) continue;
-        const std::uint8_t known = CodeOfSequence(s, modifiedFunctionKeys);
-        const std::uint8_t code = known != 0 ? known : FunctionKeyByNumber(n);
+        const std::uint8_t byBytes = known.codeOf(s);
+        const std::uint8_t code = byBytes != 0 ? byBytes : FunctionKeyByNumber(n);
         bind(s, code != 0 ? PcKey(Key{code, true}) : kNoPcCode);
     }
     bind(capability("kmous"), KeyBinding{KeyBinding::Kind::MouseReport, {}});
@@ -208,13 +219,29 @@ TerminalKeys::TerminalKeys(const CapabilityReader& capability) {
             if (!s.empty()) bind("\033" + s, PcKey(Key{key::kAltFunctionKeys[n - 1], true}));
         }
     }
+    keepFreeSequences();
 }
 
 void TerminalKeys::bind(const std::string& bytes, KeyBinding binding) {
-    if (bytes.empty() || find(bytes).match != SequenceMatch::None) return;
-    const auto at = std::lower_bound(table_.begin(), table_.end(), bytes,
-                                     [](const auto& entry, const std::string& b) { return entry.first < b; });
-    table_.emplace(at, bytes, binding);
+    if (!bytes.empty()) table_.push_back({bytes, binding});
+}
+
+// The sequences in the order they were bound, kept where they are free: a sequence goes where an
+// earlier one is the same or begins with it. Sorted, the sequences that begin with one follow it.
+void TerminalKeys::keepFreeSequences() {
+    std::vector<std::uint32_t> order(table_.size());
+    for (std::uint32_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::stable_sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) { return table_[a].first < table_[b].first; });
+    std::vector<std::pair<std::string, KeyBinding>> kept;
+    kept.reserve(table_.size());
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        const std::string& bytes = table_[order[i]].first;
+        bool taken = i > 0 && table_[order[i - 1]].first == bytes;
+        for (std::size_t j = i + 1; !taken && j < order.size() && table_[order[j]].first.starts_with(bytes); ++j)
+            taken = order[j] < order[i];
+        if (!taken) kept.push_back(table_[order[i]]);
+    }
+    table_ = std::move(kept);
 }
 
 KeyLookup TerminalKeys::find(std::string_view bytes) const {

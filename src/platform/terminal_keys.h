@@ -59,9 +59,10 @@ public:
     static std::optional<Key> mouse(int buttonByte);
 
 private:
-    // Only where the bytes are free: neither bound already nor the start of a longer sequence.
-    // terminfo's keys come first, and so keep their meaning.
+    // A sequence holds only where its bytes are free: neither bound before nor the start of a
+    // longer sequence bound before. terminfo's keys come first, and so keep their meaning.
     void bind(const std::string& bytes, KeyBinding binding);
+    void keepFreeSequences();  // once all are bound
 
     std::vector<std::pair<std::string, KeyBinding>> table_;  // sorted by bytes
 };

@@ -39,7 +39,7 @@ void TerminalPlatform::showPicture(const graphics::Raster& picture) {
     resumeScreen();
     // The keys go to the key input after what it held from before the picture.
     if (!typed.empty()) {
-        input_->add(typed);
+        keyInput().add(typed);
         heldSince_ = nowMs();
         decodeInput(false);
     }

@@ -58,9 +58,6 @@ std::string MouseSwitch(const std::string& xm, bool sgr, bool on) {
     return std::string(sgr ? "\033[?1006;1000" : "\033[?1000") + (on ? "h" : "l");
 }
 
-// One write for all the bytes (more only where the terminal takes them in parts). A terminal
-// that has gone is noticed by the next read.
-void WriteToTerminal(std::string_view bytes) { WriteAll(STDOUT_FILENO, bytes); }
 
 }  // namespace
 
@@ -105,8 +102,7 @@ TerminalPlatform::TerminalPlatform() {
     const std::string& mouseStart = caps_.get(TerminfoCap::kKmous);
     const bool sgrMouse = !mouseStart.empty() && mouseStart.back() == '<';
     mouse_ = !mouseStart.empty();
-    keys_ = std::make_unique<TerminalKeys>([](const char* name) { return Capability(name); });
-    input_ = std::make_unique<KeyInput>(*keys_, sgrMouse);
+    sgrMouse_ = sgrMouse;
 
     const char* term = std::getenv("TERM");
     cursorStyle_ = CursorStyle(caps_.get(TerminfoCap::kSs), caps_.get(TerminfoCap::kSe),
@@ -139,16 +135,17 @@ TerminalPlatform::TerminalPlatform() {
     if (tooSmall_) paintTooSmall();
 }
 
+// The bytes go out with the screen's first paint, in the same write.
 void TerminalPlatform::enterScreen() {
     if (haveProgramMode_) tcsetattr(STDIN_FILENO, TCSADRAIN, &programMode_);
-    WriteToTerminal(Capability("enacs") + caps_.get(TerminfoCap::kSmcup) + Expand(Capability("csr"), 0, rows_ - 1) +
-                    caps_.get(TerminfoCap::kSgr0) + enterSequence_);
+    held_ += Capability("enacs") + caps_.get(TerminfoCap::kSmcup) + Expand(Capability("csr"), 0, rows_ - 1) +
+             caps_.get(TerminfoCap::kSgr0) + enterSequence_;
     onScreen_ = true;
 }
 
 void TerminalPlatform::exitScreen() {
     if (!onScreen_) return;
-    WriteToTerminal(exitSequence_ + Expand(caps_.get(TerminfoCap::kCup), rows_ - 1, 0) + caps_.get(TerminfoCap::kRmcup) +
+    send(exitSequence_ + Expand(caps_.get(TerminfoCap::kCup), rows_ - 1, 0) + caps_.get(TerminfoCap::kRmcup) +
                     caps_.get(TerminfoCap::kRmkx));
     restore_->restoreMode();
     onScreen_ = false;
@@ -156,10 +153,31 @@ void TerminalPlatform::exitScreen() {
 
 TerminalPlatform::~TerminalPlatform() { giveTerminalBack(); }
 
+// One write for all the bytes, those held first (more only where the terminal takes them in
+// parts). A terminal that has gone is noticed by the next read.
+void TerminalPlatform::send(std::string_view bytes) {
+    if (!held_.empty()) {
+        held_.append(bytes);
+        WriteAll(STDOUT_FILENO, held_);
+        held_.clear();
+        return;
+    }
+    WriteAll(STDOUT_FILENO, bytes);
+}
+
+// The key table is built when the first key comes, not before the first screen.
+KeyInput& TerminalPlatform::keyInput() {
+    if (!input_) {
+        keys_ = std::make_unique<TerminalKeys>([](const char* name) { return Capability(name); });
+        input_ = std::make_unique<KeyInput>(*keys_, sgrMouse_);
+    }
+    return *input_;
+}
+
 void TerminalPlatform::handBack() {
     std::string out;
     writer_->release(out);
-    WriteToTerminal(out);
+    send(out);
     forgetTerminal();
 }
 
@@ -209,7 +227,7 @@ void TerminalPlatform::finish() {
             out += Cp437ToUtf8(text) + (row < lastRow ? "\r\n" : "");
         }
         out += Expand(caps_.get(TerminfoCap::kCup), cursorRow_ - firstRow, cursorCol_ - 1);
-        WriteToTerminal(out);
+        send(out);
     }
     giveTerminalBack();
 }
@@ -254,7 +272,7 @@ void TerminalPlatform::paint() {
     presented_ = wanted_;
     shownValid_ = true;
     showCursor(out);
-    WriteToTerminal(out);
+    send(out);
     painted_ = true;
 }
 
@@ -282,7 +300,7 @@ void TerminalPlatform::showCursor(std::string& out) {
 // Before the screen is left: the terminal's own cursor style, when one of ours was set.
 void TerminalPlatform::giveCursorStyleBack() {
     if (!styleSet_) return;
-    WriteToTerminal(cursorStyle_.reset());
+    send(cursorStyle_.reset());
     shownLook_.reset();
 }
 
@@ -314,7 +332,7 @@ void TerminalPlatform::paintTooSmall() {
             while (pos < message.size() && message[pos] == ' ') ++pos;
         }
     }
-    WriteToTerminal(out);
+    send(out);
     forgetTerminal();
 }
 
@@ -322,7 +340,7 @@ void TerminalPlatform::onResize() {
     tooSmall_ = rows_ < kFewestRows || cols_ < kScreenCols;
     writer_->resize(cols_, rows_);
     // The scrolling region the view moves in is the whole screen again.
-    WriteToTerminal(Expand(Capability("csr"), 0, rows_ - 1));
+    send(Expand(Capability("csr"), 0, rows_ - 1));
     if (tooSmall_) {
         paintTooSmall();
         return;
@@ -337,7 +355,7 @@ void TerminalPlatform::onResize() {
 void TerminalPlatform::readInput(int timeoutMs) {
     const std::int64_t now = nowMs();
     bool escDelayWait = false;
-    if (input_->holding()) {
+    if (input_ && input_->holding()) {
         const int left = static_cast<int>(std::max<std::int64_t>(0, heldSince_ + escDelayMs_ - now));
         if (timeoutMs < 0 || left <= timeoutMs) {
             timeoutMs = left;
@@ -369,7 +387,7 @@ void TerminalPlatform::readInput(int timeoutMs) {
         char buffer[4096];
         const ssize_t n = ::read(STDIN_FILENO, buffer, sizeof buffer);
         if (n > 0) {
-            input_->add(std::string_view(buffer, static_cast<std::size_t>(n)));
+            keyInput().add(std::string_view(buffer, static_cast<std::size_t>(n)));
             heldSince_ = nowMs();
             decodeInput(false);
         } else if (n == 0 || (errno != EINTR && errno != EAGAIN)) {
@@ -379,7 +397,7 @@ void TerminalPlatform::readInput(int timeoutMs) {
 }
 
 void TerminalPlatform::decodeInput(bool final) {
-    input_->decode(final, [this](const Key& key) { pushKey(key); });
+    keyInput().decode(final, [this](const Key& key) { pushKey(key); });
     // Quitting from the message of a terminal too small: the terminal is given back on the way.
     if (quitAsked_) throw FatalExit(0, "");
 }
@@ -441,7 +459,7 @@ void TerminalPlatform::tone(int /*hz*/, int /*ms*/) {
     const std::int64_t now = nowMs();
     if (now - lastToneAt_ >= kBellGapMs) {
         const std::string bell = Capability("bel");
-        WriteToTerminal(!bell.empty() ? bell : Capability("flash"));
+        send(!bell.empty() ? bell : Capability("flash"));
     }
     lastToneAt_ = now;
 }
@@ -488,7 +506,7 @@ void TerminalPlatform::suspend() {
 void TerminalPlatform::runCommandInterpreter(const std::string& banner, const std::string& program) {
     leaveScreen();
     // The banner starts at the top left of a cleared screen, where the interpreter then writes.
-    WriteToTerminal(caps_.get(TerminfoCap::kClear) + Cp437ToUtf8(banner) + "\n");
+    send(caps_.get(TerminfoCap::kClear) + Cp437ToUtf8(banner) + "\n");
     RunProgramAndWait(program);
     waitForEnter();
     resumeScreen();

@@ -54,6 +54,8 @@ public:
     std::optional<std::string> printJob(std::string_view job) override;
 
 private:
+    void send(std::string_view bytes);
+    KeyInput& keyInput();
     void readInput(int timeoutMs);
     void decodeInput(bool final);
     void followTerminalSize();  // after a resize signal or a return to the screen
@@ -85,6 +87,8 @@ private:
     termios programMode_{};
     bool haveProgramMode_ = false;
     bool onScreen_ = false;  // the alternate screen, the keypad and the mouse are ours
+    bool sgrMouse_ = false;
+    std::string held_;  // bytes that go out before the next ones sent (entering the screen)
     int escDelayMs_ = 25;
     int rows_ = 0;
     int cols_ = 0;

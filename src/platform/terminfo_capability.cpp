@@ -2,6 +2,9 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <optional>
+#include <string_view>
+#include <utility>
 
 #include "platform/fatal.h"
 
@@ -79,14 +82,46 @@ int CapabilityNumber(const char* name) {
     return value >= 0 ? value : -1;
 }
 
+namespace {
+
+// The ANSI forms that most descriptions give the cursor's moves and erasing: "ESC [", the
+// parameters in decimal (each one more with %i), ";" between them, and a final character.
+struct PlainForm {
+    std::string_view format;
+    int parameters;
+    bool increment;
+};
+
+constexpr PlainForm kPlainForms[] = {
+    {"\033[%i%p1%d;%p2%dH", 2, true}, {"\033[%i%p1%dG", 1, true}, {"\033[%p1%dC", 1, false},
+    {"\033[%p1%dX", 1, false},        {"\033[%p1%dG", 1, false},
+};
+
+// The bytes terminfo's interpreter makes of a plain form, without it (a screen moves the cursor
+// a hundred times); nothing where cap is no plain form with that many parameters.
+std::optional<std::string> ExpandPlain(const std::string& cap, int count, int a, int b) {
+    for (const PlainForm& form : kPlainForms) {
+        if (form.parameters != count || cap != form.format) continue;
+        const int step = form.increment ? 1 : 0;
+        std::string out = "\033[" + std::to_string(a + step);
+        if (count == 2) out += ";" + std::to_string(b + step);
+        return out + cap.back();
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
 std::string Expand(const std::string& cap, int a) {
     if (cap.empty()) return {};
+    if (auto plain = ExpandPlain(cap, 1, a, 0)) return std::move(*plain);
     const char* s = tiparm(cap.c_str(), a);
     return s != nullptr ? std::string(s) : std::string();
 }
 
 std::string Expand(const std::string& cap, int a, int b) {
     if (cap.empty()) return {};
+    if (auto plain = ExpandPlain(cap, 2, a, b)) return std::move(*plain);
     const char* s = tiparm(cap.c_str(), a, b);
     return s != nullptr ? std::string(s) : std::string();
 }
