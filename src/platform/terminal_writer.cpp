@@ -10,6 +10,7 @@ namespace velmar::platform {
 namespace {
 
 constexpr int kLongestGapRewritten = 8;  // a longer gap of unchanged cells is always jumped over
+constexpr std::size_t kRepaintBytes = 8192;  // room for a whole screen, so that the bytes are not moved as they grow
 
 // "ESC [ digits and semicolons m": the parameters between "ESC [" and "m", else nothing.
 bool SgrParameters(const std::string& seq, std::string& params) {
@@ -70,9 +71,12 @@ TerminalWriter::TerminalWriter(TerminalCaps caps, ColourDepth depth, int cols, i
     std::string params;
     ansiColours_ = SgrParameters(Expand(setaf, 1), params) && SgrParameters(Expand(setaf, 9), params) &&
                    SgrParameters(Expand(setab, 1), params);
+    canErase_ = bce_ && caps_.has(TerminfoCap::kEch);
     for (int code = 0; code < 256; ++code) {
+        const char32_t unicode = Cp437ToUnicode(static_cast<std::uint8_t>(code));
         pens_[static_cast<std::size_t>(code)] = PenFor(static_cast<std::uint8_t>(code), depth_);
-        glyphs_[static_cast<std::size_t>(code)] = Utf8(Cp437ToUnicode(static_cast<std::uint8_t>(code)));
+        glyphs_[static_cast<std::size_t>(code)] = Utf8(unicode);
+        blank_[static_cast<std::size_t>(code)] = unicode == U' ';
     }
     for (int c = 0; c < 16; ++c) {
         // The older capabilities number colours in PC order, red and blue swapped.
@@ -82,14 +86,17 @@ TerminalWriter::TerminalWriter(TerminalCaps caps, ColourDepth depth, int cols, i
             setBg_[static_cast<std::size_t>(c)] =
                 !setab.empty() ? Expand(setab, c) : Expand(caps_.get(TerminfoCap::kSetb), TerminalColour(c));
     }
-    for (int fg = 0; fg < 16; ++fg)
-        for (int bg = 0; bg < 8; ++bg) {
-            const std::string& f = setFg_[static_cast<std::size_t>(fg)];
-            const std::string& b = setBg_[static_cast<std::size_t>(bg)];
-            std::string a, c;
-            setBoth_[static_cast<std::size_t>(fg * 8 + bg)] =
-                ansiColours_ && SgrParameters(f, a) && SgrParameters(b, c) ? "\033[" + a + ";" + c + "m" : f + b;
-        }
+    // Both colours in one sequence where both are CSI ... m.
+    std::array<std::string, 16> fgParams;
+    std::array<std::string, 8> bgParams;
+    std::array<bool, 16> fgJoins{};
+    std::array<bool, 8> bgJoins{};
+    for (std::size_t c = 0; c < 16; ++c) fgJoins[c] = ansiColours_ && SgrParameters(setFg_[c], fgParams[c]);
+    for (std::size_t c = 0; c < 8; ++c) bgJoins[c] = ansiColours_ && SgrParameters(setBg_[c], bgParams[c]);
+    for (std::size_t fg = 0; fg < 16; ++fg)
+        for (std::size_t bg = 0; bg < 8; ++bg)
+            setBoth_[fg * 8 + bg] = fgJoins[fg] && bgJoins[bg] ? "\033[" + fgParams[fg] + ";" + bgParams[bg] + "m"
+                                                               : setFg_[fg] + setBg_[bg];
 }
 
 void TerminalWriter::resize(int cols, int rows) {
@@ -103,8 +110,6 @@ void TerminalWriter::forget() {
     col_ = row_ = -1;
     visibility_ = -1;
 }
-
-bool TerminalWriter::blank(const Cell& cell) const { return Cp437ToUnicode(cell.ch) == U' '; }
 
 std::string TerminalWriter::colourChange(const Pen& to, bool afterReset) const {
     if (depth_ == ColourDepth::Mono || to.fg < 0 || to.bg < 0 || to.fg > 15 || to.bg > 7) return {};
@@ -131,6 +136,7 @@ std::string TerminalWriter::penChange(const Pen& to) const {
 }
 
 void TerminalWriter::setPen(std::string& out, const Pen& to) {
+    if (penKnown_ && pen_ == to) return;
     out += penChange(to);
     pen_ = to;
     penKnown_ = true;
@@ -243,9 +249,9 @@ void TerminalWriter::reach(std::string& out, const Cell* rowCells, int col, int 
 int TerminalWriter::eraseBlanks(std::string& out, const Cell* rowCells, int col, int row, int lastChanged) {
     const Cell& start = rowCells[col];
     const Pen& pen = pens_[start.attr];
-    if (!blank(start) || !bce_ || !caps_.has(TerminfoCap::kEch) || pen.reverse || pen.underline) return col;
+    if (!canErase_ || !blank_[start.ch] || pen.reverse || pen.underline) return col;
     int end = col;
-    while (end + 1 <= lastChanged && blank(rowCells[end + 1]) && rowCells[end + 1].attr == start.attr) ++end;
+    while (end + 1 <= lastChanged && blank_[rowCells[end + 1].ch] && rowCells[end + 1].attr == start.attr) ++end;
     const int count = end - col + 1;
     const std::string erase = Expand(caps_.get(TerminfoCap::kEch), count);
     const std::size_t jump = end == lastChanged ? 0 : moveTo(end + 1, row).size();
@@ -255,6 +261,7 @@ int TerminalWriter::eraseBlanks(std::string& out, const Cell* rowCells, int col,
 }
 
 void TerminalWriter::repaint(std::string& out, const Cell* wanted, Cell* shown) {
+    out.reserve(out.size() + kRepaintBytes);
     out += caps_.get(TerminfoCap::kSgr0) + caps_.get(TerminfoCap::kClear);
     pen_ = Pen{};
     penKnown_ = true;

@@ -91,7 +91,6 @@ private:
     // A run of blanks from (col, row) erased in the current pen, where that is shorter; the
     // column after the last cell erased, or col when nothing was.
     int eraseBlanks(std::string& out, const Cell* rowCells, int col, int row, int lastChanged);
-    bool blank(const Cell& cell) const;
     void setPen(std::string& out, const Pen& to);
 
     TerminalCaps caps_;
@@ -104,6 +103,8 @@ private:
     // Worked out once: the pen of every attribute and the sequences of every colour.
     std::array<Pen, 256> pens_{};
     std::array<std::string, 256> glyphs_;  // UTF-8
+    std::array<bool, 256> blank_{};         // the glyph is a space
+    bool canErase_ = false;                 // erasing fills with the pen's background
     std::array<std::string, 16> setFg_;
     std::array<std::string, 8> setBg_;
     std::array<std::string, 16 * 8> setBoth_;
