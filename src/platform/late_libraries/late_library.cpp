@@ -13,12 +13,12 @@ namespace velmar::platform {
 namespace {
 
 // The names the libraries' packages install them under (libgd3, libchafa0, libglib2.0-0,
-// libcairo2, libpango-1.0-0, libpangocairo-1.0-0), in the order of LateLibrary.
+// libcairo2, libpango-1.0-0, libpangocairo-1.0-0, libc6), in the order of LateLibrary.
 constexpr std::array kFileNames{
     "libgd.so.3",    "libchafa.so.0",     "libglib-2.0.so.0",       "libgobject-2.0.so.0",
-    "libcairo.so.2", "libpango-1.0.so.0", "libpangocairo-1.0.so.0",
+    "libcairo.so.2", "libpango-1.0.so.0", "libpangocairo-1.0.so.0", "libm.so.6",
 };
-static_assert(kFileNames.size() == static_cast<std::size_t>(LateLibrary::PangoCairo) + 1);
+static_assert(kFileNames.size() == static_cast<std::size_t>(LateLibrary::Math) + 1);
 
 const char* FileName(LateLibrary library) { return kFileNames[static_cast<std::size_t>(library)]; }
 

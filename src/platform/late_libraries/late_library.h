@@ -1,13 +1,13 @@
 #pragma once
 // The libraries of the picture (libgd for drawing and PNG, libchafa and its GLib for the
-// terminal's picture) and of a record's report (cairo, pango) are loaded when they are first
-// needed, not at start: they bring some ninety libraries between them, whose loading would come
-// before every first screen. The program calls them as usual; the entry points here find each
-// function in its library on its first call.
+// terminal's picture), of a record's report (cairo, pango) and of the calculations (libm) are
+// loaded when they are first needed, not at start: they bring some ninety libraries between them,
+// whose loading would come before every first screen. The program calls them as usual; the entry
+// points here find each function in its library on its first call.
 
 namespace velmar::platform {
 
-enum class LateLibrary { Gd, Chafa, Glib, Gobject, Cairo, Pango, PangoCairo };
+enum class LateLibrary { Gd, Chafa, Glib, Gobject, Cairo, Pango, PangoCairo, Math };
 
 // The function of that name in the library, which is loaded on the first call. A library that
 // cannot be loaded, or lacks the function, stops the program with a message naming it.
