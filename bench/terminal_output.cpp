@@ -86,6 +86,24 @@ std::optional<FirstScreen> SettledFirstScreen(const std::string& program, const 
     return FirstScreen{t.bytesReceived(), t.screenDump()};
 }
 
+// One start, from the fork to the settled first screen; the program's CPU up to it is added to
+// cpuS. Nothing where the screen differs from the settled one.
+std::optional<double> TimedStart(const std::string& program, const TerminalOptions& options, const FirstScreen& first,
+                                 double& cpuS) {
+    const auto start = std::chrono::steady_clock::now();
+    std::optional<PtyTerminal> t(std::in_place, program, options);
+    const bool shown = t->waitUntil([&] { return t->bytesReceived() >= first.bytes && t->screenDump() == first.screen; });
+    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    cpuS += CpuSeconds(t->pid());
+    if (!shown) return std::nullopt;
+    return ms;
+}
+
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0 : values[values.size() / 2];
+}
+
 void Startup(benchmark::State& state, const std::string& program, const TerminalOptions& options,
              const std::function<bool(PtyTerminal&)>& shown) {
     const std::optional<FirstScreen> first = SettledFirstScreen(program, options, shown);
@@ -98,20 +116,14 @@ void Startup(benchmark::State& state, const std::string& program, const Terminal
     std::vector<double> wallMs;
     double programCpuS = 0;
     for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        std::optional<PtyTerminal> t(std::in_place, program, options);
-        if (!t->waitUntil([&] { return t->bytesReceived() >= first->bytes && t->screenDump() == first->screen; }))
-            state.SkipWithError("the first screen differs from the settled one");
-        wallMs.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-        state.PauseTiming();  // not the kill and wait of the end
-        programCpuS += CpuSeconds(t->pid());
-        t.reset();
-        state.ResumeTiming();
+        const auto ms = TimedStart(program, options, *first, programCpuS);  // without the kill and wait of the end
+        if (!ms) state.SkipWithError("the first screen differs from the settled one");
+        wallMs.push_back(ms.value_or(0));
+        state.SetIterationTime(ms.value_or(0) / 1000);
     }
-    std::sort(wallMs.begin(), wallMs.end());
     if (!wallMs.empty()) {
-        state.counters["median_ms"] = wallMs[wallMs.size() / 2];
-        state.counters["fastest_ms"] = wallMs.front();
+        state.counters["median_ms"] = Median(wallMs);
+        state.counters["fastest_ms"] = *std::min_element(wallMs.begin(), wallMs.end());
     }
     state.counters["program_cpu_ms"] = programCpuS * 1000 / static_cast<double>(std::max<std::size_t>(wallMs.size(), 1));
     state.counters["first_screen_bytes"] = static_cast<double>(first->bytes);
@@ -124,6 +136,37 @@ void BM_StartupToFirstScreen(benchmark::State& state) {
 void BM_StartupDialogMenu(benchmark::State& state) {
     if (!HaveDialog(state)) return;
     Startup(state, kDialog, DialogMenu(), DialogShown);
+}
+
+// velmar and dialog started in turn, each iteration both (which goes first alternates), so that
+// both meet the same load on a shared machine: the medians, and velmar's as a share of dialog's.
+void BM_StartupBesideDialog(benchmark::State& state) {
+    if (!HaveDialog(state)) return;
+    const auto velmarFirst = SettledFirstScreen(VELMAR_BINARY, {}, VelmarAtMainMenu);
+    const auto dialogFirst = SettledFirstScreen(kDialog, DialogMenu(), DialogShown);
+    if (!velmarFirst || !dialogFirst) {
+        state.SkipWithError("no first screen");
+        return;
+    }
+    std::vector<double> velmarMs, dialogMs;
+    double velmarCpuS = 0, dialogCpuS = 0;
+    bool velmarNext = true;
+    for (auto _ : state) {
+        for (int turn = 0; turn < 2; ++turn, velmarNext = !velmarNext) {
+            const auto ms = velmarNext ? TimedStart(VELMAR_BINARY, {}, *velmarFirst, velmarCpuS)
+                                       : TimedStart(kDialog, DialogMenu(), *dialogFirst, dialogCpuS);
+            if (!ms) state.SkipWithError("the first screen differs from the settled one");
+            (velmarNext ? velmarMs : dialogMs).push_back(ms.value_or(0));
+        }
+        velmarNext = !velmarNext;
+    }
+    const double velmar = Median(velmarMs), dialog = Median(dialogMs);
+    const auto starts = static_cast<double>(std::max<std::size_t>(velmarMs.size(), 1));
+    state.counters["velmar_median_ms"] = velmar;
+    state.counters["dialog_median_ms"] = dialog;
+    state.counters["velmar_per_dialog"] = dialog > 0 ? velmar / dialog : 0;
+    state.counters["velmar_cpu_ms"] = velmarCpuS * 1000 / starts;
+    state.counters["dialog_cpu_ms"] = dialogCpuS * 1000 / starts;
 }
 
 // The cost of starting any process in the pseudo-terminal: one that prints a word and ends.
@@ -277,9 +320,10 @@ void BM_FullRepaint(benchmark::State& state) {
     state.counters["bytes_per_repaint"] = static_cast<double>(bytes) / static_cast<double>(state.iterations());
 }
 
-BENCHMARK(BM_StartupToFirstScreen)->Unit(benchmark::kMillisecond)->Iterations(60);
-BENCHMARK(BM_StartupDialogMenu)->Unit(benchmark::kMillisecond)->Iterations(60);
-BENCHMARK(BM_StartupBareProcess)->Unit(benchmark::kMillisecond)->Iterations(60);
+BENCHMARK(BM_StartupToFirstScreen)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(60);
+BENCHMARK(BM_StartupDialogMenu)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(60);
+BENCHMARK(BM_StartupBareProcess)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(60);
+BENCHMARK(BM_StartupBesideDialog)->Unit(benchmark::kMillisecond)->Iterations(200);
 BENCHMARK(BM_HighlightMove)->Unit(benchmark::kMillisecond)->Iterations(40);
 BENCHMARK(BM_HighlightMoveDialogMenu)->Unit(benchmark::kMillisecond)->Iterations(40);
 BENCHMARK(BM_TypedCharacterInAFormField)->Unit(benchmark::kMillisecond)->Iterations(20);

@@ -78,25 +78,6 @@ TerminalWriter::TerminalWriter(TerminalCaps caps, ColourDepth depth, int cols, i
         glyphs_[static_cast<std::size_t>(code)] = Utf8(unicode);
         blank_[static_cast<std::size_t>(code)] = unicode == U' ';
     }
-    for (int c = 0; c < 16; ++c) {
-        // The older capabilities number colours in PC order, red and blue swapped.
-        setFg_[static_cast<std::size_t>(c)] =
-            !setaf.empty() ? Expand(setaf, c) : Expand(caps_.get(TerminfoCap::kSetf), TerminalColour(c & 7) + (c & 8));
-        if (c < 8)
-            setBg_[static_cast<std::size_t>(c)] =
-                !setab.empty() ? Expand(setab, c) : Expand(caps_.get(TerminfoCap::kSetb), TerminalColour(c));
-    }
-    // Both colours in one sequence where both are CSI ... m.
-    std::array<std::string, 16> fgParams;
-    std::array<std::string, 8> bgParams;
-    std::array<bool, 16> fgJoins{};
-    std::array<bool, 8> bgJoins{};
-    for (std::size_t c = 0; c < 16; ++c) fgJoins[c] = ansiColours_ && SgrParameters(setFg_[c], fgParams[c]);
-    for (std::size_t c = 0; c < 8; ++c) bgJoins[c] = ansiColours_ && SgrParameters(setBg_[c], bgParams[c]);
-    for (std::size_t fg = 0; fg < 16; ++fg)
-        for (std::size_t bg = 0; bg < 8; ++bg)
-            setBoth_[fg * 8 + bg] = fgJoins[fg] && bgJoins[bg] ? "\033[" + fgParams[fg] + ";" + bgParams[bg] + "m"
-                                                               : setFg_[fg] + setBg_[bg];
 }
 
 void TerminalWriter::resize(int cols, int rows) {
@@ -115,10 +96,48 @@ std::string TerminalWriter::colourChange(const Pen& to, bool afterReset) const {
     if (depth_ == ColourDepth::Mono || to.fg < 0 || to.bg < 0 || to.fg > 15 || to.bg > 7) return {};
     const bool fg = afterReset || pen_.fg != to.fg;
     const bool bg = afterReset || pen_.bg != to.bg;
-    if (fg && bg) return setBoth_[static_cast<std::size_t>(to.fg * 8 + to.bg)];
-    if (fg) return setFg_[static_cast<std::size_t>(to.fg)];
-    if (bg) return setBg_[static_cast<std::size_t>(to.bg)];
+    if (fg && bg) return bothColours(to.fg, to.bg);
+    if (fg) return foreground(to.fg);
+    if (bg) return background(to.bg);
     return {};
+}
+
+// Each colour's sequence is worked out when first sent: a screen uses a few of them. The older
+// capabilities number colours in PC order, red and blue swapped.
+const std::string& TerminalWriter::foreground(int colour) const {
+    const auto c = static_cast<std::size_t>(colour);
+    if (!fgKnown_[c]) {
+        const std::string& setaf = caps_.get(TerminfoCap::kSetaf);
+        setFg_[c] = !setaf.empty() ? Expand(setaf, colour)
+                                   : Expand(caps_.get(TerminfoCap::kSetf), TerminalColour(colour & 7) + (colour & 8));
+        fgKnown_[c] = true;
+    }
+    return setFg_[c];
+}
+
+const std::string& TerminalWriter::background(int colour) const {
+    const auto c = static_cast<std::size_t>(colour);
+    if (!bgKnown_[c]) {
+        const std::string& setab = caps_.get(TerminfoCap::kSetab);
+        setBg_[c] = !setab.empty() ? Expand(setab, colour) : Expand(caps_.get(TerminfoCap::kSetb), TerminalColour(colour));
+        bgKnown_[c] = true;
+    }
+    return setBg_[c];
+}
+
+// Both colours in one sequence where both are CSI ... m.
+const std::string& TerminalWriter::bothColours(int fg, int bg) const {
+    const auto pair = static_cast<std::size_t>(fg * 8 + bg);
+    if (!bothKnown_[pair]) {
+        const std::string& f = foreground(fg);
+        const std::string& b = background(bg);
+        std::string fgParams, bgParams;
+        setBoth_[pair] = ansiColours_ && SgrParameters(f, fgParams) && SgrParameters(b, bgParams)
+                             ? "\033[" + fgParams + ";" + bgParams + "m"
+                             : f + b;
+        bothKnown_[pair] = true;
+    }
+    return setBoth_[pair];
 }
 
 std::string TerminalWriter::penChange(const Pen& to) const {

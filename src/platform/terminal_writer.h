@@ -10,6 +10,7 @@
 // terminal description (the strings here come from terminfo) and decodes the keys.
 
 #include <array>
+#include <bitset>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -82,6 +83,9 @@ private:
     const std::string& glyph(const Cell& cell) const { return glyphs_[cell.ch]; }
     std::string penChange(const Pen& to) const;
     std::string colourChange(const Pen& to, bool afterReset) const;
+    const std::string& foreground(int colour) const;
+    const std::string& background(int colour) const;
+    const std::string& bothColours(int fg, int bg) const;
     std::string moveTo(int col, int row) const;  // 0-based
     // The bytes of the runs found: each cell's pen and glyph, in the fewest bytes.
     void encode(std::string& out, const Cell* wanted);
@@ -105,9 +109,12 @@ private:
     std::array<std::string, 256> glyphs_;  // UTF-8
     std::array<bool, 256> blank_{};         // the glyph is a space
     bool canErase_ = false;                 // erasing fills with the pen's background
-    std::array<std::string, 16> setFg_;
-    std::array<std::string, 8> setBg_;
-    std::array<std::string, 16 * 8> setBoth_;
+    mutable std::array<std::string, 16> setFg_;
+    mutable std::array<std::string, 8> setBg_;
+    mutable std::array<std::string, 16 * 8> setBoth_;
+    mutable std::bitset<16> fgKnown_;
+    mutable std::bitset<8> bgKnown_;
+    mutable std::bitset<16 * 8> bothKnown_;
     Pen pen_;
     bool penKnown_ = false;
     int col_ = -1, row_ = -1;  // 0-based cursor on the terminal; -1 when not known
