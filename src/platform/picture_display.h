@@ -1,6 +1,6 @@
 #pragma once
 // The picture on the terminal until a key comes. Works on the terminal's descriptors directly,
-// with curses out of the way: its own terminal mode (keys one by one, no echo), the questions to
+// with the text screen out of the way: its own terminal mode (keys one by one, no echo), the questions to
 // the terminal and their answers, the drawing, redrawing after a resize or a stop (Ctrl-Z), and
 // the wait.
 

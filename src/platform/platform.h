@@ -1,7 +1,7 @@
 #pragma once
 // The services that the rest of Velmar asks of the machine: the cell display, the keyboard and
 // mouse, the clock, tones, the command interpreter and files. Two implementations exist: the
-// curses terminal (curses_platform.h) and the virtual platform of the tests.
+// terminal (terminal_platform.h) and the virtual platform of the tests.
 
 #include <cstdint>
 #include <optional>

@@ -8,8 +8,7 @@ namespace velmar::platform {
 
 class SignalPipe {
 public:
-    // Installs the handler (before curses starts, so that curses leaves the signal to it). Only
-    // one may exist at a time for each signal.
+    // Installs the handler. Only one may exist at a time for each signal.
     explicit SignalPipe(int signal);
     ~SignalPipe();  // puts the previous handler back where ours is still in place
     SignalPipe(const SignalPipe&) = delete;

@@ -9,7 +9,7 @@ int TerminalColour(int pcColour) {
 }
 
 // Pair number = background * (foreground count) + (foreground ^ 7), so that light grey on
-// black lands on pair 0, which curses keeps for itself with exactly those colours.
+// black lands on pair 0, the terminal's usual colours.
 int ColourPairsNeeded(ColourDepth depth) {
     switch (depth) {
         case ColourDepth::Sixteen: return 16 * 8;

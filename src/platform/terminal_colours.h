@@ -11,7 +11,7 @@ namespace velmar::platform {
 enum class ColourDepth { Mono, Eight, Sixteen };
 
 // A colour pair numbers a foreground and background (ColoursOfPair); 0 is light grey on black.
-// The terminal writer sends a pair's colours itself: curses' own pairs are never set up.
+// The terminal writer sends a pair's colours itself.
 struct CellStyle {
     short pair = 0;
     bool bold = false;

@@ -29,7 +29,7 @@ constexpr int kBadEscDelayMs = 1000;  // what an ESCDELAY that is no number of m
 constexpr int kBellGapMs = 200;      // tones closer together than this ring the bell once
 constexpr int kFewestRows = kScreenRows - 1;  // one row fewer is shown through a view that follows the work
 
-// ESCDELAY in milliseconds, as curses programs read it.
+// ESCDELAY in milliseconds, as curses programs read it (one that is no number waits a second).
 int EscDelayMs(const char* setting) {
     if (setting == nullptr) return kEscDelayMs;
     char* end = nullptr;

@@ -6,8 +6,8 @@
 // colours, and no reset of the attributes or parking of a hidden cursor at the end.
 //
 // curses could not be made to do this: its update always ends with an attribute reset and a
-// cursor move, and it sets foreground and background by two sequences. It still reads the
-// terminal description (the strings here come from terminfo) and decodes the keys.
+// cursor move, and it sets foreground and background by two sequences. The strings here come
+// from terminfo.
 
 #include <array>
 #include <bitset>
