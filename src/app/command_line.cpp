@@ -89,7 +89,7 @@ const char* CommandLineHelp() {
            "                                     classes\n"
            "  velmar report RECORD [-o FILE]     a session or case record as a PDF (default: the\n"
            "                                     record's name with .pdf)\n"
-           "  velmar calc --help, velmar damage --help   the usage of each\n"
+           "  velmar calc|damage|report --help   the usage of each\n"
            "  Options: --json (one JSON object), --record FILE (append the session or case\n"
            "  record's block, last of all), --png FILE (damage: the picture of the case), --\n"
            "  Exit status: 0 done, 1 the formula has no value, 2 a wrong argument, name, symbol,\n"

@@ -11,14 +11,32 @@ namespace {
 
 constexpr const char* kUsage = "report takes one record: velmar report RECORD [-o FILE]";
 
+constexpr const char* kHelp =
+    "Usage: velmar report RECORD [-o FILE]\n"
+    "\n"
+    "Writes a session record or a case record (with the .case files and pictures saved beside a\n"
+    "case record) as a PDF, by default the record's name with .pdf; the record itself is never\n"
+    "overwritten.\n"
+    "  -o FILE, --output FILE  the PDF's name\n"
+    "  --                      ends the options\n"
+    "Exit status: 0 done, 2 a wrong argument, 3 a file that cannot be read or written.\n";
+
 }  // namespace
 
 int RunReportCommand(const std::vector<std::string>& args, std::ostream& out) {
     std::vector<std::string> words;
     std::optional<std::string> output;
+    bool optionsEnded = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
-        if (a == "-o" || a == "--output") {
+        if (optionsEnded) {
+            words.push_back(a);
+        } else if (a == "--") {
+            optionsEnded = true;
+        } else if (a == "--help" || a == "-h") {
+            out << kHelp;
+            return cli::kDone;
+        } else if (a == "-o" || a == "--output") {
             if (output) cli::Refuse(a + " is given twice");
             if (i + 1 >= args.size() || args[i + 1].empty()) cli::Refuse(a + " needs a file name");
             output = args[++i];

@@ -45,13 +45,6 @@ std::vector<std::string> ChildEnvironment(const TerminalOptions& options) {
     for (const char* name : {"NO_COLOR", "ESCDELAY", "LC_ALL", "LC_CTYPE", "LINES", "COLUMNS", "TMUX", "STY"})
         env[name] = std::nullopt;
     env["LANG"] = "C";
-    if (options.term == "linux") {
-        // On the Linux console ncurses loads libgpm for the mouse; without a gpm daemon it unloads
-        // it again, and a sanitizer build then reports the few bytes gpm kept as a leak of an
-        // unknown module, failing the run.
-        const auto asan = env["ASAN_OPTIONS"];
-        env["ASAN_OPTIONS"] = (asan && !asan->empty() ? *asan + ":" : std::string()) + "detect_leaks=0";
-    }
     for (const auto& [name, value] : options.env) env[name] = value;
     std::vector<std::string> out;
     for (const auto& [name, value] : env)

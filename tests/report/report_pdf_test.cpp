@@ -47,7 +47,7 @@ struct ReportTest : test::WithTempDir {
     }
     int report(std::vector<std::string> args) {
         args.insert(args.begin(), "report");
-        std::ostringstream out;
+        out.str("");
         err.str("");
         return app::RunCommandLine(args, out, err);
     }
@@ -67,6 +67,7 @@ struct ReportTest : test::WithTempDir {
         const std::size_t at = info.find("Pages:");
         return at == std::string::npos ? 0 : std::stoi(info.substr(at + 6));
     }
+    std::ostringstream out;
     std::ostringstream err;
 };
 
@@ -204,6 +205,19 @@ TEST_F(ReportTest, WrongArgumentsAndFilesThatCannotBeUsed) {
     err.str("");
     EXPECT_EQ(report({r, "-\x1B]0;x\x07"}), 2);
     EXPECT_NE(err.str().find("'-\\x1B]0;x\\x07'"), std::string::npos) << err.str();
+
+    // --help is the usage and writes nothing; after -- a record may start with "-".
+    for (const char* help : {"--help", "-h"}) {
+        EXPECT_EQ(report({r, help}), 0) << help;
+        EXPECT_EQ(out.str().rfind("Usage: velmar report RECORD [-o FILE]\n", 0), 0u) << out.str();
+    }
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder_.path), fs::directory_iterator()), 1);
+    write("-r.txt", kHeader);
+    const fs::path current = fs::current_path();
+    fs::current_path(folder_.path);
+    EXPECT_EQ(report({"--", "-r.txt"}), 0) << err.str();
+    fs::current_path(current);
+    EXPECT_EQ(Slurp(at("-r.pdf")).substr(0, 5), "%PDF-");
 
     // A record named like its report keeps its bytes; the report takes another name.
     write("r.pdf", kHeader);
