@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cmath>
 #include <map>
+#include <string_view>
 #include <tuple>
 
 #include "app/cli_json.h"
@@ -24,7 +25,7 @@ using damage::CaseSlot;
 constexpr const char* kDepth = "a crush depth, inches, C1 to C6 evenly across the crush width";
 constexpr const char* kCoefficient = " in place of the table's (as answering yes to the stiffness question; one not given is 0)";
 
-const std::string kByteOrderMark = "\xEF\xBB\xBF";
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 const CaseKey& WeightKey() { return CaseKeys()[kWeight]; }
 const CaseKey& CrushWidthKey() { return CaseKeys()[kCrushWidth]; }

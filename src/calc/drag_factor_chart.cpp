@@ -1,5 +1,6 @@
 // The Drag Factor Chart: a window of typical drag factors, closed by any key, which it leaves
 // for whatever reads keys next.
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -14,7 +15,7 @@ namespace velmar::calc {
 
 namespace {
 
-const std::vector<std::string> kSurfaces{
+constexpr const char* kSurfaces[] = {
     "Concrete - New       .60 - .99    .40 - .85",
     "Concrete - Polished  .50 - .85    .40 - .80",
     "Concrete - Worn      .60 - .90    .40 - .85",
@@ -38,7 +39,10 @@ const std::string& DragFactorHeading() {
     static const std::string heading = "Surface               Dry          Wet";
     return heading;
 }
-const std::vector<std::string>& DragFactorSurfaces() { return kSurfaces; }
+const std::vector<std::string>& DragFactorSurfaces() {
+    static const std::vector<std::string> surfaces(std::begin(kSurfaces), std::end(kSurfaces));
+    return surfaces;
+}
 
 void DragFactorChart(CalcContext& ctx) {
     ui::Ui& u = ctx.ui;
@@ -46,7 +50,7 @@ void DragFactorChart(CalcContext& ctx) {
     ui::WriteCentred(u, 3, ui::kWhite, ui::kBlue, " Drag Factor Data - Press any key... ");
     ui::WriteText(u, 5, 5, ui::kWhite, ui::kBlue, DragFactorHeading());
     int row = 7;
-    for (const std::string& surface : kSurfaces) ui::WriteText(u, 5, row++, ui::kWhite, ui::kBlue, surface);
+    for (const std::string& surface : DragFactorSurfaces()) ui::WriteText(u, 5, row++, ui::kWhite, ui::kBlue, surface);
     ui::WaitUntilKeyWaiting(u);
     ui::ClosePopup(u);
 }

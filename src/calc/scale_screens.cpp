@@ -1,6 +1,7 @@
 #include "calc/scale_screens.h"
 
 #include <functional>
+#include <span>
 #include <utility>
 
 #include "calc/guarded_math.h"
@@ -17,13 +18,21 @@ namespace {
 constexpr int kColumns = 10;
 
 // Where the scales of a screen stand: each ruler with its row, and the rows of the numbers.
+struct Ruler {
+    const char* label;
+    int row;
+};
 struct ScaleLayout {
-    std::vector<std::pair<const char*, int>> rulers;
-    std::vector<int> numberRows;  // one per cell of a column
+    std::span<const Ruler> rulers;
+    std::span<const int> numberRows;  // one per cell of a column
 };
 
-const ScaleLayout kTimeLayout{{{"Seconds ", 3}, {"Feet    ", 8}}, {4, 7}};
-const ScaleLayout kAccelerationLayout{{{"MPH     ", 3}, {"Seconds ", 8}, {"Feet    ", 13}}, {4, 9, 14}};
+constexpr Ruler kTimeRulers[] = {{"Seconds ", 3}, {"Feet    ", 8}};
+constexpr int kTimeNumberRows[] = {4, 7};
+constexpr ScaleLayout kTimeLayout{kTimeRulers, kTimeNumberRows};
+constexpr Ruler kAccelerationRulers[] = {{"MPH     ", 3}, {"Seconds ", 8}, {"Feet    ", 13}};
+constexpr int kAccelerationNumberRows[] = {4, 9, 14};
+constexpr ScaleLayout kAccelerationLayout{kAccelerationRulers, kAccelerationNumberRows};
 
 std::vector<PlacedText> ScaleTexts(const ScaleLayout& layout, const Scale& scale) {
     std::vector<PlacedText> texts;

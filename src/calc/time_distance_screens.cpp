@@ -8,8 +8,12 @@ namespace velmar::calc {
 namespace {
 
 const char* const kFeetPerSecond = "Use feet-per-second";
-const FieldDef kRate{.symbol = "A", .label = {"A/D Rate: ", 10, 7}, .input = {46, 7}, .range = {0, 100},
-                     .help = "A/D Rate = gravity x A/D Factor", .unit = "ft/s/s"};
+// Built when a screen first needs it, as the screens are.
+const FieldDef& Rate() {
+    static const FieldDef rate{.symbol = "A", .label = {"A/D Rate: ", 10, 7}, .input = {46, 7}, .range = {0, 100},
+                               .help = "A/D Rate = gravity x A/D Factor", .unit = "ft/s/s"};
+    return rate;
+}
 
 }  // namespace
 
@@ -38,7 +42,7 @@ const ScreenDef& TimeToDecelerateDef() {
              .help = kFeetPerSecond, .unit = "ft/s"},
             {.symbol = "Vf", .label = {"Final Velocity: ", 10, 5}, .input = {46, 5}, .range = {0, 100},
              .help = "Use feet-per-second, 0 IF vehicle came to stop", .unit = "ft/s"},
-            kRate,
+            Rate(),
         },
         .formula1 = "Initial velocity - Final Velocity / AD Factor",
         .compute = [](const Values& v) { return Divide(v[0] - v[1], v[2]); },
@@ -56,7 +60,7 @@ const ScreenDef& TimeToAccelerateDef() {
              .help = "Use feet-per-second, 0 IF vehicle started from stop", .unit = "ft/s"},
             {.symbol = "Vf", .label = {"Final Velocity: ", 10, 5}, .input = {46, 5}, .range = {0, 100},
              .help = kFeetPerSecond, .unit = "ft/s"},
-            kRate,
+            Rate(),
         },
         .formula1 = "Final velocity - Initial Velocity / AD Factor",
         .compute = [](const Values& v) { return Divide(v[1] - v[0], v[2]); },

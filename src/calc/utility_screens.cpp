@@ -10,15 +10,19 @@ namespace {
 
 const std::string kSquared(1, ui::glyph::kSuperscriptTwo);
 
-// The fields of "Acceleration Factor" and "Determine Deceleration Factor".
-const std::vector<FieldDef> kInitialFinalTimeFields{
+// The fields of "Acceleration Factor" and "Determine Deceleration Factor", built when one of
+// them is first opened.
+const std::vector<FieldDef>& InitialFinalTimeFields() {
+    static const std::vector<FieldDef> fields{
     {.symbol = "Vi", .label = {"Initial Velocity: ", 10, 3}, .input = {44, 3}, .range = {0, 100},
      .help = "Use feet-per-second", .unit = "ft/s"},
     {.symbol = "Vf", .label = {"Final Velocity: ", 10, 5}, .input = {44, 5}, .range = {0, 150},
      .help = "Use feet-per-second", .unit = "ft/s"},
     {.symbol = "T", .label = {"Time:", 10, 7}, .input = {44, 7}, .range = {0, 1000}, .help = "Use seconds",
      .unit = "s"},
-};
+    };
+    return fields;
+}
 
 }  // namespace
 
@@ -141,7 +145,7 @@ const ScreenDef& AdFactorDistanceTimeDef() {
 const ScreenDef& AccelerationFactorDef() {
     static const ScreenDef def{
         .title = "Acceleration Factor",
-        .fields = kInitialFinalTimeFields,
+        .fields = InitialFinalTimeFields(),
         .formula1 = "Initial velocity - Final velocity / 32.2 x time",
         .compute = [](const Values& v) { return Divide(v[0] - v[1], 32.2 * v[2]); },
         .substitution = [](const Values& v) { return Two(v[0]) + " - " + Two(v[1]) + " / 32.2 x " + Two(v[2]); },
@@ -153,7 +157,7 @@ const ScreenDef& AccelerationFactorDef() {
 const ScreenDef& DecelerationFactorDef() {
     static const ScreenDef def{
         .title = "Determine Deceleration Factor",
-        .fields = kInitialFinalTimeFields,
+        .fields = InitialFinalTimeFields(),
         .formula1 = "Final velocity - Initial velocity / 32.2 x time",
         .compute = [](const Values& v) { return Divide(v[1] - v[0], 32.2 * v[2]); },
         .substitution = [](const Values& v) { return Two(v[1]) + " - " + Two(v[0]) + " / 32.2 x " + Two(v[2]); },

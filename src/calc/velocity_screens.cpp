@@ -7,13 +7,23 @@ namespace velmar::calc {
 
 namespace {
 
-const FieldDef kRate{.symbol = "A", .label = {"Acceleration/Deceleration Rate: ", 10, 3}, .input = {46, 3},
-                     .range = {-1000, 1000}, .help = "Use + or - to determine IF velocity is gained or lost",
-                     .unit = "ft/s/s"};
-const FieldDef kTime{.symbol = "T", .label = {"Time: ", 10, 5}, .input = {46, 5}, .range = {0, 200},
-                     .help = "Use seconds", .unit = "s"};
-const FieldDef kInitialVelocity{.symbol = "V0", .label = {"Initial Velocity: ", 10, 7}, .input = {46, 7},
-                                .range = {-1000, 1000}, .help = "Use feet-per-second", .unit = "ft/s"};
+// Built when a screen first needs them, as the screens are.
+const FieldDef& Rate() {
+    static const FieldDef rate{.symbol = "A", .label = {"Acceleration/Deceleration Rate: ", 10, 3}, .input = {46, 3},
+                               .range = {-1000, 1000}, .help = "Use + or - to determine IF velocity is gained or lost",
+                               .unit = "ft/s/s"};
+    return rate;
+}
+const FieldDef& Time() {
+    static const FieldDef time{.symbol = "T", .label = {"Time: ", 10, 5}, .input = {46, 5}, .range = {0, 200},
+                               .help = "Use seconds", .unit = "s"};
+    return time;
+}
+const FieldDef& InitialVelocity() {
+    static const FieldDef velocity{.symbol = "V0", .label = {"Initial Velocity: ", 10, 7}, .input = {46, 7},
+                                   .range = {-1000, 1000}, .help = "Use feet-per-second", .unit = "ft/s"};
+    return velocity;
+}
 
 }  // namespace
 
@@ -23,7 +33,7 @@ const ScreenDef& VelocityDistanceTimeDef() {
         .fields = {
             {.symbol = "D", .label = {"Distance Travelled: ", 10, 3}, .input = {46, 3}, .range = {0, 10000},
              .help = "Use feet and tenths", .unit = "ft"},
-            kTime,
+            Time(),
         },
         .formula1 = "distance / time",
         .compute = [](const Values& v) { return Divide(v[0], v[1]); },
@@ -36,7 +46,7 @@ const ScreenDef& VelocityDistanceTimeDef() {
 const ScreenDef& VelocityRateTimeDef() {
     static const ScreenDef def{
         .title = "Velocity - AD rate and Time Known",
-        .fields = {kRate, kTime},
+        .fields = {Rate(), Time()},
         .formula1 = "AD rate x time",
         .compute = [](const Values& v) -> std::optional<Real> { return v[0] * v[1]; },
         .substitution = [](const Values& v) { return Two(v[0]) + " x " + Two(v[1]); },
@@ -48,7 +58,7 @@ const ScreenDef& VelocityRateTimeDef() {
 const ScreenDef& VelocityAtAnyTimeDef() {
     static const ScreenDef def{
         .title = "Velocity At Any Time - AD rate, Initial V and Time Known",
-        .fields = {kRate, kTime, kInitialVelocity},
+        .fields = {Rate(), Time(), InitialVelocity()},
         .formula1 = "Initial velocity \xF1" "AD rate x time",
         .compute = [](const Values& v) -> std::optional<Real> { return (v[0] * v[1]) + v[2]; },
         // The signed rate follows the initial velocity with no operator between them.
@@ -62,10 +72,10 @@ const ScreenDef& VelocityAtAnyDistanceDef() {
     static const ScreenDef def{
         .title = "Velocity At Any Distance - AD rate, Initial V, and Distance Known",
         .fields = {
-            kRate,
+            Rate(),
             {.symbol = "D", .label = {"Distance: ", 10, 5}, .input = {46, 5}, .range = {0, 20000},
              .help = "Use feet", .unit = "ft"},
-            kInitialVelocity,
+            InitialVelocity(),
         },
         .formula1 = "\xFB" "Initial velocity\xFD" "+ 2 x AD rate x distance",
         .compute = [](const Values& v) { return SquareRoot((v[2] * v[2]) + ((2 * v[0]) * v[1])); },

@@ -8,8 +8,15 @@
 namespace velmar::report {
 namespace {
 
-const std::string kHeaderRule = core::RecordRule(49);
-const std::string kBlockRule = core::RecordRule(48);
+// The rules under the records' header and at a block's end, made when a record is first read.
+const std::string& HeaderRule() {
+    static const std::string rule = core::RecordRule(49);
+    return rule;
+}
+const std::string& BlockRule() {
+    static const std::string rule = core::RecordRule(48);
+    return rule;
+}
 
 // One line of a block: the whole line, or what it begins with.
 struct LineRule {
@@ -29,17 +36,17 @@ const std::vector<BlockShape>& FixedShapes() {
     static const std::vector<BlockShape> shapes = {
         {BlockKind::Calculation,
          {Starts("Program: "), Starts("Formula Used: "), Starts(std::string(14, ' ')), Starts("Substituting: "),
-          Starts("Results:      "), Is(kBlockRule)}},
+          Starts("Results:      "), Is(BlockRule())}},
         {BlockKind::Deceleration,
          {Starts("Initial:  "), Starts("Final:    "), Is("Braking   "), Starts("Time:     "), Starts("Distance: "),
           Is("Total"), Starts("Time:     "), Is("Total"), Starts("Distance: "), Is(" "), Starts("Drag Factor Used: "),
-          Starts("Reaction Time:    "), Is(kBlockRule)}},
+          Starts("Reaction Time:    "), Is(BlockRule())}},
         {BlockKind::Damage,
          {Is("Dravik Results"), Is("=============="), Is(std::string(28, ' ') + "MPH"), Is("     Vehicle 1  "),
           Is("     ---------  "), Starts("     Total Delta V:        "), Starts("     Longitudinal Delta V: "),
           Starts("     Lateral Delta V:      "), Starts("     Energy Absorbed:      "), Is(" "), Is("     Vehicle 2  "),
           Is("     ---------  "), Starts("     Total Delta V:        "), Starts("     Longitudinal Delta V: "),
-          Starts("     Lateral Delta V:      "), Starts("     Energy Absorbed:      "), Is(" "), Is(kBlockRule)}},
+          Starts("     Lateral Delta V:      "), Starts("     Energy Absorbed:      "), Is(" "), Is(BlockRule())}},
     };
     return shapes;
 }
@@ -79,7 +86,7 @@ std::optional<RecordBlock> StudyBlockAt(const std::vector<std::string>& lines, s
     for (std::size_t i = at + 1; i < lines.size(); ++i) {
         if (StartsAnyBlock(lines[i])) break;
         block.lines.push_back(lines[i]);
-        if (lines[i] == kBlockRule) break;
+        if (lines[i] == BlockRule()) break;
     }
     return block;
 }
@@ -100,7 +107,7 @@ RecordContents ReadRecord(std::string_view bytes) {
     }
 
     std::size_t i = 0;
-    if (lines.size() >= 2 && lines[0] == "Summary of Session: " && lines[1] == kHeaderRule) {
+    if (lines.size() >= 2 && lines[0] == "Summary of Session: " && lines[1] == HeaderRule()) {
         record.header = true;
         i = 2;
     }

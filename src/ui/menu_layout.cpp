@@ -1,12 +1,13 @@
 #include "ui/menu_layout.h"
 
 #include <algorithm>
+#include <string_view>
 
 namespace velmar::ui {
 namespace {
 
 constexpr int kMaxItemText = 40;
-const std::string kLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+constexpr std::string_view kLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
 
 std::string Cut(std::string s, int len) {
     if (static_cast<int>(s.size()) > len) s.resize(static_cast<std::size_t>(len));
