@@ -13,7 +13,7 @@
 #include "platform/inline_image.h"
 #include "platform/picture_layout.h"
 #include "platform/picture_render.h"
-#include "platform/signal_pipe.h"
+#include "platform/signal_event.h"
 
 namespace velmar::platform {
 namespace {

@@ -65,13 +65,13 @@ std::string MouseSwitch(const std::string& xm, bool sgr, bool on) {
 // UTF-8 itself, and the "C" locale keeps numbers' decimal point.
 TerminalPlatform::TerminalPlatform() {
     restore_ = std::make_unique<TerminalRestore>(STDIN_FILENO, STDOUT_FILENO);
-    resize_ = std::make_unique<SignalPipe>(SIGWINCH);
+    resize_ = std::make_unique<SignalEvent>(SIGWINCH);
     // The keyboard's stop is answered between keys, with the terminal given back first; where it
     // was ignored at start, it stays ignored.
     struct sigaction stop {};
     if (sigaction(SIGTSTP, nullptr, &stop) == 0 && stop.sa_handler == SIG_DFL)
-        suspend_ = std::make_unique<SignalPipe>(SIGTSTP);
-    continued_ = std::make_unique<SignalPipe>(SIGCONT);
+        suspend_ = std::make_unique<SignalEvent>(SIGTSTP);
+    continued_ = std::make_unique<SignalEvent>(SIGCONT);
     terminfo_ = std::make_unique<TerminfoDescription>(STDOUT_FILENO);
     caps_ = ReadTerminalCaps();
     if (!caps_.has(TerminfoCap::kCup)) {

@@ -15,7 +15,7 @@
 #include "platform/key_input.h"
 #include "platform/platform.h"
 #include "platform/screen_view.h"
-#include "platform/signal_pipe.h"
+#include "platform/signal_event.h"
 #include "platform/terminal_colours.h"
 #include "platform/terminal_keys.h"
 #include "platform/terminal_restore.h"
@@ -79,9 +79,9 @@ private:
 
     std::unique_ptr<TerminalRestore> restore_;
     std::unique_ptr<TerminfoDescription> terminfo_;
-    std::unique_ptr<SignalPipe> resize_;
-    std::unique_ptr<SignalPipe> suspend_;  // none where the keyboard's stop was ignored at start
-    std::unique_ptr<SignalPipe> continued_;  // a stop from outside (kill -STOP, a debugger) has ended
+    std::unique_ptr<SignalEvent> resize_;
+    std::unique_ptr<SignalEvent> suspend_;  // none where the keyboard's stop was ignored at start
+    std::unique_ptr<SignalEvent> continued_;  // a stop from outside (kill -STOP, a debugger) has ended
     std::unique_ptr<TerminalKeys> keys_;
     std::unique_ptr<KeyInput> input_;
     termios programMode_{};

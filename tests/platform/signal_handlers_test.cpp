@@ -8,7 +8,7 @@
 #include <csignal>
 
 #include "platform/signal_disposition.h"
-#include "platform/signal_pipe.h"
+#include "platform/signal_event.h"
 #include "platform/terminal_restore.h"
 
 namespace velmar::platform {
@@ -29,16 +29,16 @@ void Install(int sig, SignalHandler handler) {
     sigaction(sig, &action, nullptr);
 }
 
-TEST(SignalHandlers, ASignalPipeGivesWayOnlyWhileItsHandlerIsInPlace) {
+TEST(SignalHandlers, ASignalEventGivesWayOnlyWhileItsHandlerIsInPlace) {
     Install(SIGUSR1, SIG_DFL);
     {
-        SignalPipe pipe(SIGUSR1);
+        SignalEvent event(SIGUSR1);
         raise(SIGUSR1);
-        EXPECT_TRUE(pipe.take());
+        EXPECT_TRUE(event.take());
     }
     EXPECT_EQ(HandlerOf(SIGUSR1), SIG_DFL);
     {
-        SignalPipe pipe(SIGUSR1);
+        SignalEvent event(SIGUSR1);
         Install(SIGUSR1, SomeoneElses);
     }
     EXPECT_EQ(HandlerOf(SIGUSR1), SomeoneElses);

@@ -1,22 +1,22 @@
 #pragma once
-// A signal as something to wait on: its handler writes a byte into a pipe, so that a wait for
+// A signal as something to wait on: its handler counts it in an eventfd, so that a wait for
 // input can wait for the signal too and none slips between a check and the wait. Velmar waits so
 // on terminal resizes (SIGWINCH) and on the keyboard's stop (SIGTSTP), which it answers when it
 // has given the terminal back.
 
 namespace velmar::platform {
 
-class SignalPipe {
+class SignalEvent {
 public:
     // Installs the handler. Only one may exist at a time for each signal.
-    explicit SignalPipe(int signal);
-    ~SignalPipe();  // puts the previous handler back where ours is still in place
-    SignalPipe(const SignalPipe&) = delete;
-    SignalPipe& operator=(const SignalPipe&) = delete;
+    explicit SignalEvent(int signal);
+    ~SignalEvent();  // puts the previous handler back where ours is still in place
+    SignalEvent(const SignalEvent&) = delete;
+    SignalEvent& operator=(const SignalEvent&) = delete;
 
     // Readable when the signal has come since the last take().
     int fd() const;
-    // True when the signal has come since the last call; empties the pipe.
+    // True when the signal has come since the last call; sets the count back to none.
     bool take();
 
 private:

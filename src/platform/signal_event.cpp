@@ -1,7 +1,9 @@
-#include "platform/signal_pipe.h"
+#include "platform/signal_event.h"
 
-#include <fcntl.h>
+#include <sys/eventfd.h>
 #include <unistd.h>
+
+#include <cstdint>
 
 #include <array>
 #include <atomic>
@@ -15,10 +17,11 @@
 namespace velmar::platform {
 namespace {
 
-// A handler reaches only static storage: for each signal, the pipe's ends and the handler it
-// replaced.
+// A handler reaches only static storage: for each signal, its counter and the handler it
+// replaced. The counter is an eventfd, readable while it is above zero: one descriptor, and
+// cheaper to make than a pipe.
 struct Slot {
-    int pipe[2] = {-1, -1};
+    int counter = -1;
     struct sigaction previous {};
     std::atomic<bool> inUse{false};
 };
@@ -27,23 +30,23 @@ std::array<Slot, kSlots> g_slots;
 
 extern "C" void OnSignal(int sig) {
     const int savedErrno = errno;
-    const char byte = 1;
+    const std::uint64_t one = 1;
     if (sig > 0 && sig < kSlots) {
-        // A full pipe already says enough.
-        [[maybe_unused]] ssize_t n = write(g_slots[static_cast<std::size_t>(sig)].pipe[1], &byte, 1);
+        [[maybe_unused]] ssize_t n = write(g_slots[static_cast<std::size_t>(sig)].counter, &one, sizeof one);
     }
     errno = savedErrno;
 }
 
 }  // namespace
 
-SignalPipe::SignalPipe(int signal) : signal_(signal) {
-    if (signal <= 0 || signal >= kSlots) throw std::logic_error("SignalPipe: no such signal");
+SignalEvent::SignalEvent(int signal) : signal_(signal) {
+    if (signal <= 0 || signal >= kSlots) throw std::logic_error("SignalEvent: no such signal");
     Slot& slot = g_slots[static_cast<std::size_t>(signal)];
-    if (slot.inUse.exchange(true)) throw std::logic_error("SignalPipe: only one at a time for signal " + std::to_string(signal));
-    if (pipe2(slot.pipe, O_CLOEXEC | O_NONBLOCK) != 0) {
+    if (slot.inUse.exchange(true)) throw std::logic_error("SignalEvent: only one at a time for signal " + std::to_string(signal));
+    slot.counter = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+    if (slot.counter < 0) {
         slot.inUse = false;
-        throw std::runtime_error("SignalPipe: no pipe");
+        throw std::runtime_error("SignalEvent: no eventfd");
     }
     struct sigaction action {};
     action.sa_handler = OnSignal;
@@ -52,22 +55,19 @@ SignalPipe::SignalPipe(int signal) : signal_(signal) {
     sigaction(signal, &action, &slot.previous);
 }
 
-SignalPipe::~SignalPipe() {
+SignalEvent::~SignalEvent() {
     Slot& slot = g_slots[static_cast<std::size_t>(signal_)];
     PutBackIfStillOurs(signal_, OnSignal, slot.previous);
-    close(slot.pipe[0]);
-    close(slot.pipe[1]);
-    slot.pipe[0] = slot.pipe[1] = -1;
+    close(slot.counter);
+    slot.counter = -1;
     slot.inUse = false;
 }
 
-int SignalPipe::fd() const { return g_slots[static_cast<std::size_t>(signal_)].pipe[0]; }
+int SignalEvent::fd() const { return g_slots[static_cast<std::size_t>(signal_)].counter; }
 
-bool SignalPipe::take() {
-    bool any = false;
-    char buffer[64];
-    while (read(fd(), buffer, sizeof buffer) > 0) any = true;
-    return any;
+bool SignalEvent::take() {
+    std::uint64_t count = 0;
+    return read(fd(), &count, sizeof count) == sizeof count && count > 0;
 }
 
 void StopAsTheKeyboardAsks() {
