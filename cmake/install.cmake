@@ -67,8 +67,10 @@ set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # The runtime dependencies come from the shared libraries the program links (dpkg-shlibdeps),
 # and the libraries of the picture and the report, which it loads when they are first needed.
+# The packed relocations need glibc 2.36, which no symbol says, so dpkg-shlibdeps cannot see it.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libgd3, libchafa0, libcairo2, libpango-1.0-0, libpangocairo-1.0-0, libglib2.0-0")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "libgd3, libchafa0, libcairo2, libpango-1.0-0, libpangocairo-1.0-0, libglib2.0-0, libc6 (>= 2.36)")
 # velmar_<version>_<architecture>.deb
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 include(CPack)
