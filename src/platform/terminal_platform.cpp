@@ -7,9 +7,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
-#include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <ctime>
 #include <string_view>
 
@@ -58,7 +56,6 @@ std::string MouseSwitch(const std::string& xm, bool sgr, bool on) {
     return std::string(sgr ? "\033[?1006;1000" : "\033[?1000") + (on ? "h" : "l");
 }
 
-
 }  // namespace
 
 // No locale is set up: the writer sends the cells as UTF-8 itself and the key input decodes
@@ -100,9 +97,8 @@ TerminalPlatform::TerminalPlatform() {
 
     // Mouse reports where the terminal names its mouse sequence.
     const std::string& mouseStart = caps_.get(TerminfoCap::kKmous);
-    const bool sgrMouse = !mouseStart.empty() && mouseStart.back() == '<';
+    sgrMouse_ = !mouseStart.empty() && mouseStart.back() == '<';
     mouse_ = !mouseStart.empty();
-    sgrMouse_ = sgrMouse;
 
     const char* term = std::getenv("TERM");
     cursorStyle_ = CursorStyle(caps_.get(TerminfoCap::kSs), caps_.get(TerminfoCap::kSe),
@@ -112,11 +108,11 @@ TerminalPlatform::TerminalPlatform() {
     // whole screen, normal attributes, no insert mode, wrapping at the margin, the keypad's
     // application mode, the terminal's own colours and the mouse. Leaving undoes it, with the
     // cursor on the last line.
-    const std::string xm = Capability("XM");
-    const std::string op = Capability("op");
-    enterSequence_ = Capability("rmir") + Capability("smam") + caps_.get(TerminfoCap::kSmkx) + op;
-    if (mouse_) enterSequence_ += MouseSwitch(xm, sgrMouse, true);
-    if (mouse_) exitSequence_ = MouseSwitch(xm, sgrMouse, false);
+    const std::string& xm = caps_.get(TerminfoCap::kXm);
+    const std::string& op = caps_.get(TerminfoCap::kOp);
+    enterSequence_ = caps_.get(TerminfoCap::kRmir) + caps_.get(TerminfoCap::kSmam) + caps_.get(TerminfoCap::kSmkx) + op;
+    if (mouse_) enterSequence_ += MouseSwitch(xm, sgrMouse_, true);
+    if (mouse_) exitSequence_ = MouseSwitch(xm, sgrMouse_, false);
     exitSequence_ += op;
 
     if (mouse_) resetSequence_ += "\033[?1000l\033[?1002l\033[?1006l";
@@ -138,7 +134,7 @@ TerminalPlatform::TerminalPlatform() {
 // The bytes go out with the screen's first paint, in the same write.
 void TerminalPlatform::enterScreen() {
     if (haveProgramMode_) tcsetattr(STDIN_FILENO, TCSADRAIN, &programMode_);
-    held_ += Capability("enacs") + caps_.get(TerminfoCap::kSmcup) + Expand(Capability("csr"), 0, rows_ - 1) +
+    held_ += caps_.get(TerminfoCap::kEnacs) + caps_.get(TerminfoCap::kSmcup) + wholeScrollRegion() +
              caps_.get(TerminfoCap::kSgr0) + enterSequence_;
     onScreen_ = true;
 }
@@ -188,12 +184,10 @@ void TerminalPlatform::forgetTerminal() {
     shownLook_.reset();
 }
 
+std::string TerminalPlatform::wholeScrollRegion() const { return Expand(caps_.get(TerminfoCap::kCsr), 0, rows_ - 1); }
+
 void TerminalPlatform::giveTerminalBack() {
-    if (onScreen_) {
-        handBack();
-        giveCursorStyleBack();
-        exitScreen();
-    }
+    if (onScreen_) leaveScreen();
     resize_.reset();
     suspend_.reset();
     continued_.reset();
@@ -206,9 +200,7 @@ void TerminalPlatform::giveTerminalBack() {
 void TerminalPlatform::finish() {
     if (!onScreen_) return;
     const bool showLast = shownValid_ && !tooSmall_;
-    handBack();
-    giveCursorStyleBack();
-    exitScreen();
+    leaveScreen();
     if (showLast) {
         // The alternate screen is gone; the normal screen shows what the program left, from the
         // row that lets the last text and the cursor fit on a terminal with fewer rows.
@@ -339,8 +331,8 @@ void TerminalPlatform::paintTooSmall() {
 void TerminalPlatform::onResize() {
     tooSmall_ = rows_ < kFewestRows || cols_ < kScreenCols;
     writer_->resize(cols_, rows_);
-    // The scrolling region the view moves in is the whole screen again.
-    send(Expand(Capability("csr"), 0, rows_ - 1));
+    // The scrolling region the view moves in is the whole screen again, in the repaint's write.
+    held_ += wholeScrollRegion();
     if (tooSmall_) {
         paintTooSmall();
         return;
@@ -458,8 +450,7 @@ void TerminalPlatform::sleep(int ms) {
 void TerminalPlatform::tone(int /*hz*/, int /*ms*/) {
     const std::int64_t now = nowMs();
     if (now - lastToneAt_ >= kBellGapMs) {
-        const std::string bell = Capability("bel");
-        send(!bell.empty() ? bell : Capability("flash"));
+        send(caps_.has(TerminfoCap::kBel) ? caps_.get(TerminfoCap::kBel) : caps_.get(TerminfoCap::kFlash));
     }
     lastToneAt_ = now;
 }

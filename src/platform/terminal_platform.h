@@ -64,6 +64,7 @@ private:
     void paint();  // sends what changed since the last paint, in one write
     void paintTooSmall();
     void enterScreen();  // the program's mode, the alternate screen, the keypad and the mouse
+    std::string wholeScrollRegion() const;
     void exitScreen();   // and back to the terminal's normal screen and mode
     void handBack();  // normal attributes and cursor before the screen is left
     void giveTerminalBack();  // on every way out, once

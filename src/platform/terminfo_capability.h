@@ -17,6 +17,9 @@ enum class TerminfoCap : std::uint8_t {
     kSetaf, kSetab, kSetf, kSetb,  // ANSI colours, else the older PC-ordered ones
     kCivis, kCnorm, kCvvis, kClear,
     kSmcup, kRmcup, kSmkx, kRmkx, kKmous,
+    kEnacs, kCsr, kRmir, kSmam, kOp,  // entering the screen: line drawing, scrolling region, ...
+    kXm,    // xterm's mouse reports on and off, where the description has them
+    kBel, kFlash,
     kSs, kSe,  // the cursor's style, where the terminal can set it
     // Flags.
     kBce,   // erasing fills with the current background
