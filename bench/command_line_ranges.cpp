@@ -8,14 +8,14 @@
 #include <string>
 #include <vector>
 
-#include "app/command_line.h"
+#include "cli/command_line.h"
 
 namespace {
 
 void Run(benchmark::State& state, const std::vector<std::string>& args) {
     for (auto _ : state) {
         std::ostringstream out, err;
-        if (velmar::app::RunCommandLine(args, out, err) != 0) state.SkipWithError(err.str().c_str());
+        if (velmar::cli::RunCommandLine(args, out, err) != 0) state.SkipWithError(err.str().c_str());
         benchmark::DoNotOptimize(out.str());
     }
 }

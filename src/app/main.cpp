@@ -9,7 +9,7 @@
 #include <exception>
 
 #include "app/app.h"
-#include "app/command_line.h"
+#include "cli/command_line.h"
 #include "platform/terminal_platform.h"
 #include "platform/fatal.h"
 #include "platform/standard_error.h"
@@ -48,14 +48,14 @@ int Usage(const char* arg) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc > 1 && velmar::app::IsCommandLineCommand(argv[1])) {
+    if (argc > 1 && velmar::cli::IsCommandLineCommand(argv[1])) {
         velmar::platform::StandardStreams streams;
-        return velmar::app::RunCommandLine({argv + 1, argv + argc}, streams.in(), streams.out(), streams.err());
+        return velmar::cli::RunCommandLine({argv + 1, argv + argc}, streams.in(), streams.out(), streams.err());
     }
     if (argc > 1) {
         if (argc == 2 && std::strcmp(argv[1], "--help") == 0) {
             std::fputs(kHelp, stdout);
-            std::fputs(velmar::app::CommandLineHelp(), stdout);
+            std::fputs(velmar::cli::CommandLineHelp(), stdout);
             return 0;
         }
         if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {

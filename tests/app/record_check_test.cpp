@@ -5,7 +5,7 @@
 #include <fstream>
 #include <string>
 
-#include "session_files.h"
+#include "support/session_files.h"
 #include "support/record_check.h"
 
 namespace velmar::app {

@@ -6,7 +6,7 @@
 #include <fstream>
 
 #include "app/app.h"
-#include "app/session_files.h"
+#include "support/session_files.h"
 #include "app/submenus.h"
 #include "support/screen_assert.h"
 #include "support/virtual_platform.h"

@@ -5,7 +5,7 @@
 #include <cerrno>
 #include <fstream>
 
-#include "app/session_files.h"
+#include "support/session_files.h"
 
 namespace fs = std::filesystem;
 using velmar::FatalExit;
@@ -13,10 +13,10 @@ using velmar::app::SessionRecord;
 
 namespace {
 
-using velmar::app::test_files::kHeader;
-using velmar::app::test_files::kSeparator;
-using velmar::app::test_files::Slurp;
-using velmar::app::test_files::StopOf;
+using velmar::test_files::kHeader;
+using velmar::test_files::kSeparator;
+using velmar::test_files::Slurp;
+using velmar::test_files::StopOf;
 
 std::string ModelBlock(const std::string& d, const std::string& result) {
     return "Program: Speed to Slide to Stop\r\n"
@@ -35,7 +35,7 @@ void AppendModel(SessionRecord& rec, const std::string& d, const std::string& re
 class SessionRecordTest : public ::testing::Test {
 protected:
     std::string path(const std::string& name) const { return (folder.path / name).string(); }
-    velmar::app::test_files::TempFolder folder;
+    velmar::test_files::TempFolder folder;
     SessionRecord rec;
 };
 

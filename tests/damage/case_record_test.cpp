@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/session_files.h"
+#include "support/session_files.h"
 #include "damage/damage_scenario.h"
 #include "damage/worked_cases.h"
 #include "ui/record_file_name.h"
@@ -17,9 +17,9 @@ namespace fs = std::filesystem;
 namespace velmar::damage {
 namespace {
 
-using app::test_files::kHeader;
-using app::test_files::Slurp;
-using app::test_files::StopOf;
+using test_files::kHeader;
+using test_files::Slurp;
+using test_files::StopOf;
 using test::AreaHolds;
 using test::HasText;
 using test_cases::kTwoVehicleBlock;
@@ -53,7 +53,7 @@ const std::string kBarrierBlock =
 struct CaseRecordTest : DamageScenario {
     void SetUp() override { fs::current_path(folder.path); }
     void TearDown() override { fs::current_path(home); }
-    app::test_files::TempFolder folder;
+    test_files::TempFolder folder;
     fs::path home = fs::current_path();
 };
 

@@ -134,8 +134,8 @@ TEST(ReadmeCommands, RunBuildsTheProgramAndStartsIt) {
     const PlainRun run = RunWithPipes("/bin/bash", {(source / "scripts" / "run").string(), "--version"});
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.out, std::string("velmar ") + VELMAR_VERSION + "\n");
-    EXPECT_NE(run.err.find("Built target velmar"), std::string::npos) << run.err;
-    EXPECT_EQ(run.err.find("velmar_app_tests"), std::string::npos) << run.err;
+    // Whatever the generator prints, it names no test program: only velmar is built.
+    EXPECT_EQ(run.err.find("_tests"), std::string::npos) << run.err;
 }
 
 }  // namespace

@@ -26,7 +26,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/command_line.h"
+#include "cli/command_line.h"
 #include "support/record_check.h"
 #include "work_directory.h"
 
@@ -119,7 +119,7 @@ void RunInput(const Input& input) {
     std::ofstream(kCaseFile, std::ios::binary) << input.caseFile;
     std::istringstream in(input.caseOnStandardInput ? input.caseFile : std::string());
     std::ostringstream out, err;
-    const int code = velmar::app::RunCommandLine(input.args, in, out, err);
+    const int code = velmar::cli::RunCommandLine(input.args, in, out, err);
     if (code < 0 || code > 3) Fail("exit status " + std::to_string(code), input.args);
     const std::string printed = out.str(), message = err.str();
     if (HasControlByte(printed) || HasControlByte(message)) Fail("a control byte printed: " + message, input.args);

@@ -21,7 +21,7 @@
 #include <vector>
 
 #include "app/app.h"
-#include "app/command_line.h"
+#include "cli/command_line.h"
 #include "app/main_menu.h"
 #include "platform/beside_record.h"
 #include "platform/fatal.h"
@@ -87,7 +87,7 @@ std::string PrintedBlock(const std::string& record, int n) {
 // says that the case has no value (status 1: an emptied weight gives figures that are no number).
 std::optional<std::string> CaseFileFault(const fs::path& path) {
     std::ostringstream out, err;
-    const int code = velmar::app::RunCommandLine({"damage", path.string()}, out, err);
+    const int code = velmar::cli::RunCommandLine({"damage", path.string()}, out, err);
     if (code == 1) return std::nullopt;
     if (code != 0) return "damage ended with " + std::to_string(code) + ": " + err.str();
     const std::string name = path.filename().string();

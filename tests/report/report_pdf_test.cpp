@@ -6,7 +6,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/command_line.h"
+#include "cli/command_line.h"
 #include "damage/case_file.h"
 #include "damage/case_picture.h"
 #include "damage/worked_cases.h"
@@ -49,7 +49,7 @@ struct ReportTest : test::WithTempDir {
         args.insert(args.begin(), "report");
         out.str("");
         err.str("");
-        return app::RunCommandLine(args, out, err);
+        return cli::RunCommandLine(args, out, err);
     }
     // The text of the PDF, or of one page of it, each run of blanks and line ends as one blank.
     std::string text(const fs::path& pdf, int page = 0) const {

@@ -1,0 +1,252 @@
+#include "cli/calc_command.h"
+
+#include <algorithm>
+#include <cmath>
+#include <ostream>
+
+#include "cli/json_output.h"
+#include "cli/range_report.h"
+#include "cli/record_output.h"
+#include "cli/study_output.h"
+#include "cli/study_picture.h"
+#include "cli/support.h"
+#include "calc/screen_study.h"
+#include "calc/result_text.h"
+#include "calc/registry.h"
+#include "core/field_rules.h"
+#include "core/number_text.h"
+
+namespace velmar::cli {
+namespace {
+
+using calc::RegisteredScreen;
+using calc::ScreenInput;
+
+std::string Padded(std::string text, std::size_t width) {
+    if (text.size() < width) text.resize(width, ' ');
+    return text;
+}
+
+InputSpec SpecOf(const ScreenInput& in) {
+    InputSpec spec;
+    spec.label = in.label;
+    spec.min = in.min;
+    spec.max = in.max;
+    spec.preset = in.preset;
+    spec.whole = in.whole;
+    spec.ranges = !in.whole;
+    spec.unit = in.unit;
+    return spec;
+}
+
+std::string ListText() {
+    std::string text;
+    for (const RegisteredScreen& s : calc::Screens()) {
+        text += s.name + "  " + Utf8(s.title) + (s.inputs.empty() ? "  (a table)" : "") + "\n";
+        std::size_t labelWidth = 0;
+        for (const ScreenInput& in : s.inputs) labelWidth = std::max(labelWidth, Trimmed(in.label).size());
+        for (const ScreenInput& in : s.inputs) {
+            std::string line = "    " + Padded(in.symbol, 9) + Padded(Trimmed(in.label), labelWidth + 2) +
+                               Padded(RangeText(in.min, in.max), 16) +
+                               Padded("default " + core::NumberText(in.preset, 255), 12) + in.unit;
+            line.erase(line.find_last_not_of(' ') + 1);
+            text += Utf8(line) + "\n";
+        }
+    }
+    return text;
+}
+
+Json ListJson() {
+    Json calculations = Json::array();
+    for (const RegisteredScreen& s : calc::Screens()) {
+        Json inputs = Json::object();
+        for (const ScreenInput& in : s.inputs) inputs[in.symbol] = JsonInputSpec(SpecOf(in));
+        calculations.push_back(Json{{"name", s.name}, {"title", JsonText(s.title)}, {"inputs", inputs}});
+    }
+    Json object = JsonEnvelope("calc --list");
+    object["calculations"] = calculations;
+    return object;
+}
+
+std::vector<std::string> Names() {
+    std::vector<std::string> names;
+    for (const RegisteredScreen& s : calc::Screens()) names.push_back(s.name);
+    return names;
+}
+
+const RegisteredScreen& FindCalculation(const std::string& name) {
+    if (const RegisteredScreen* screen = calc::FindScreen(name)) return *screen;
+    for (const RegisteredScreen& s : calc::Screens())
+        if (SameName(s.name, name)) return s;
+    const std::string nearest = Suggestion(name, Names());
+    Refuse("unknown calculation " + Quoted(name) + "; " +
+           (nearest.empty() ? "velmar calc --list shows the names" : nearest));
+}
+
+std::string Symbols(const RegisteredScreen& s) {
+    std::string symbols;
+    for (const ScreenInput& in : s.inputs) symbols += (symbols.empty() ? "" : ", ") + in.symbol;
+    return symbols;
+}
+
+std::size_t FindInput(const RegisteredScreen& s, const std::string& symbol) {
+    for (std::size_t i = 0; i < s.inputs.size(); ++i)
+        if (s.inputs[i].symbol == symbol) return i;
+    for (std::size_t i = 0; i < s.inputs.size(); ++i)
+        if (SameName(s.inputs[i].symbol, symbol)) return i;
+    if (s.inputs.empty()) Refuse(s.name + " takes no values; it is a table");
+    Refuse("unknown symbol " + Quoted(symbol) + " for " + s.name + "; its symbols are " + Symbols(s));
+}
+
+struct Request {
+    calc::Values values;  // the given values, the middles of ranges, the presets for the rest
+    std::vector<std::string> texts;  // as given; the presets as arguments write them
+    std::vector<RangedInput> ranged;
+    std::vector<std::optional<study::Uncertainty>> uncertainties;  // per input; nothing where exact
+    bool onlyRanges = true;  // every uncertain input is a range
+};
+
+Request BuildRequest(const RegisteredScreen& s, const std::vector<std::string>& assignments) {
+    Request r;
+    for (const ScreenInput& in : s.inputs) {
+        r.values.push_back(in.preset);
+        r.texts.push_back(ArgumentNumber(in.preset));
+    }
+    std::vector<bool> given(s.inputs.size(), false);
+    for (const std::string& a : assignments) {
+        const std::size_t eq = a.find('=');
+        if (eq == std::string::npos || eq == 0)
+            Refuse(Quoted(a) + " is not SYMBOL=VALUE; the symbols of " + s.name + " are " + Symbols(s));
+        const std::size_t i = FindInput(s, a.substr(0, eq));
+        const ScreenInput& in = s.inputs[i];
+        if (given[i]) Refuse(in.symbol + " is given twice");
+        given[i] = true;
+        const std::string text = a.substr(eq + 1);
+        const ValueArgument value = ParseValueArgument(in.symbol, text);
+        const Span& span = value.span;
+        if (value.uncertainty.uncertain() && in.whole)
+            Refuse(in.symbol + ": a count takes one whole number, not a range or an uncertainty");
+        CheckValue(in.symbol, span.low, span.lowText, in.min, in.max, in.whole);
+        CheckValue(in.symbol, span.high, span.highText, in.min, in.max, in.whole);
+        r.values[i] = span.middle();
+        r.texts[i] = text;
+        if (span.isRange()) r.ranged.push_back({i, in.symbol, span});
+        if (value.uncertainty.uncertain()) {
+            r.uncertainties.resize(s.inputs.size());
+            r.uncertainties[i] = value.uncertainty;
+            r.onlyRanges = r.onlyRanges && span.isRange();
+        }
+    }
+    if (s.countInput >= 0) {
+        // Without a count, the highest measurement given decides how many there are.
+        const auto c = static_cast<std::size_t>(s.countInput);
+        std::size_t highest = 0;
+        for (std::size_t i = c + 1; i < given.size(); ++i)
+            if (given[i]) highest = i - c;
+        if (!given[c]) {
+            r.values[c] = std::max(r.values[c], static_cast<Real>(highest));
+        } else if (static_cast<Real>(highest) > r.values[c]) {
+            Refuse(s.inputs[c + highest].symbol + " is beyond the count " + s.inputs[c].symbol + "=" +
+                   ArgumentNumber(r.values[c]));
+        }
+    }
+    return r;
+}
+
+}  // namespace
+
+const char* CalcUsage() {
+    return "Usage: velmar calc --list [--json]\n"
+           "       velmar calc NAME [SYMBOL=VALUE | SYMBOL=LOW..HIGH | SYMBOL=V+-U | SYMBOL=LOW..MODE..HIGH]...\n"
+           "                  [--json] [--record FILE] [--samples N] [--seed N] [--level P]\n"
+           "                  [--png FILE]\n"
+           "\n"
+           "Computes one calculation screen without a screen: the inputs not given take the screen's\n"
+           "defaults; a range gives the result at its middle and the lowest and highest result over\n"
+           "the ranges; any uncertain value (a range, V+-U normal, LOW..MODE..HIGH triangular) adds a\n"
+           "study of samples drawn from them. Names and symbols are matched without regard to case;\n"
+           "--list shows them.\n"
+           "  --json         one JSON object (docs/velmar.schema.json)\n"
+           "  --record FILE  append the session record's block to FILE, after all else succeeded\n"
+           "  --samples N    samples of a study (default 100000); --seed N its seed (default 1)\n"
+           "  --level P      the share of the samples a study's interval holds, in percent (default 95)\n"
+           "  --png FILE     write the study's histogram (of the first result) as a picture\n"
+           "  --             ends the options\n"
+           "Exit status: 0 done, 1 the formula has no value, 2 a wrong argument, name, symbol or\n"
+           "value, 3 a file (or standard output) that cannot be written.\n";
+}
+
+CommandOutput RunCalcCommand(const std::vector<std::string>& args) {
+    const CommandArgs parsed = ParseCommandArgs(args, true);
+    if (parsed.help) return {CalcUsage(), {}};
+    if (parsed.list) {
+        if (!parsed.words.empty() || parsed.record) Refuse("--list takes no calculation name and no --record");
+        return {parsed.json ? JsonDocument(ListJson()) : ListText(), {}};
+    }
+    if (parsed.words.empty()) Refuse("calc needs the name of a calculation; velmar calc --list shows them");
+    const RegisteredScreen& screen = FindCalculation(parsed.words.front());
+    const Request request = BuildRequest(screen, {parsed.words.begin() + 1, parsed.words.end()});
+
+    const calc::Outcome outcome = screen.evaluate(request.values);
+    if (!outcome.hasValue) {
+        std::string message = screen.name + ": " + calc::kNoValueText;
+        if (!outcome.substitution.empty()) message += " (" + Utf8(outcome.substitution) + ")";
+        throw CommandError(kNoValue, message);
+    }
+    std::optional<RangeReport> range;
+    if (!request.ranged.empty() && request.onlyRanges) {
+        if (outcome.numbers.empty()) Refuse(screen.name + ": its result is a table of its own and has no range");
+        range = ComputeRange(request.values, request.ranged, outcome.numbers, screen.numbers);
+    }
+    std::optional<study::Study> study;
+    if (!request.uncertainties.empty()) {
+        if (outcome.numbers.empty()) Refuse(screen.name + ": its result is a table of its own and has no study");
+        const calc::ScreenStudy s = calc::StudyOfScreen(screen, request.values, request.uncertainties);
+        study = study::RunStudy(s.inputs, s.results.size(), s.model, StudySettingsOf(parsed));
+    }
+    std::vector<std::string> resultSymbols, names, units;
+    for (const calc::ResultNumber& n : outcome.numbers) {
+        resultSymbols.push_back(ResultSymbol(n));
+        names.push_back(n.name);
+        units.push_back(n.unit);
+    }
+    if (parsed.png) {
+        if (!study) Refuse("--png draws the histogram of a study: give an input an uncertainty");
+        const std::string title = screen.title + (outcome.numbers.size() > 1 ? " - " + names.front() : "");
+        WritePng(*parsed.png, StudyPicture(*study, 0, Utf8(title), Utf8(names.front()), Utf8(units.front()), 2));
+    }
+    CommandOutput output;
+    if (parsed.record) {
+        output.lastStep = [file = *parsed.record, blocks = SessionBlocks(outcome.record)] {
+            AppendToRecord(file, blocks);
+        };
+    }
+    if (!parsed.json) {
+        for (const std::string& line : outcome.shown) output.text += Utf8(line) + "\n";
+        if (range) output.text += RangeReportText(*range);
+        if (study) output.text += StudyText(*study, names, units, 2);
+        return output;
+    }
+    std::vector<std::string> symbols;
+    Json inputs = Json::object();
+    for (std::size_t i = 0; i < screen.inputs.size(); ++i) {
+        const ScreenInput& in = screen.inputs[i];
+        symbols.push_back(in.symbol);
+        inputs[in.symbol] = JsonInput(in.label, request.values[i], request.texts[i], in.unit);
+    }
+    const bool window = outcome.resultWindow;
+    Json object = JsonEnvelope("calc");
+    object["name"] = screen.name;
+    object["title"] = JsonText(screen.title);
+    object["inputs"] = inputs;
+    object["results"] = JsonResults(outcome.numbers, resultSymbols, 2);
+    object["formula"] = window ? JsonLines({outcome.formula1, outcome.formula2}) : Json(nullptr);
+    object["substitution"] = window ? JsonText(outcome.substitution) : Json(nullptr);
+    object["lines"] = JsonLines(outcome.shown);
+    if (range) object["range"] = JsonRange(*range, symbols, resultSymbols);
+    if (study) object["study"] = JsonStudy(*study, resultSymbols);
+    output.text = JsonDocument(object);
+    return output;
+}
+
+}  // namespace velmar::cli

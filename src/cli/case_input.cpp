@@ -1,0 +1,311 @@
+#include "cli/case_input.h"
+
+#include <cctype>
+#include <cmath>
+#include <map>
+#include <string_view>
+#include <tuple>
+
+#include "cli/json_output.h"
+#include "cli/study_output.h"
+#include "cli/support.h"
+#include "damage/case_fields.h"
+#include "damage/case_file.h"
+#include "damage/crush_computation.h"
+#include "damage/vehicle_outline.h"
+#include "platform/cp437_unicode.h"
+#include "core/field_rules.h"
+#include "core/number_text.h"
+
+namespace velmar::cli {
+namespace {
+
+using damage::CaseSlot;
+
+constexpr const char* kDepth = "a crush depth, inches, C1 to C6 evenly across the crush width";
+constexpr const char* kCoefficient = " in place of the table's (as answering yes to the stiffness question; one not given is 0)";
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+const CaseKey& WeightKey() { return CaseKeys()[kWeight]; }
+const CaseKey& CrushWidthKey() { return CaseKeys()[kCrushWidth]; }
+
+std::vector<std::string> AllKeys() {
+    std::vector<std::string> keys{"case"};
+    for (std::size_t v = 0; v < 2; ++v) {
+        keys.push_back("vehicle" + std::to_string(v + 1) + ".cdc");
+        for (const CaseKey& k : CaseKeys()) keys.push_back(CaseSymbol(v, k));
+    }
+    return keys;
+}
+
+// A text of the case as CP437, at most `width` characters as its field takes.
+std::string FieldText(const std::string& where, const std::string& value, std::size_t width) {
+    const std::optional<std::string> text = platform::Utf8ToCp437(damage::UnquotedCaseText(value));
+    if (!text) Refuse(where + ": " + Quoted(value) + " has a character that the case form cannot hold");
+    if (text->size() > width)
+        Refuse(where + ": " + Quoted(value) + " is longer than the " + std::to_string(width) + " characters of its field");
+    return *text;
+}
+
+void SetNumber(CaseFile& c, const std::string& where, std::size_t vehicle, const CaseKey& k, const std::string& value) {
+    const ValueArgument argument = ParseValueArgument(where, value);
+    const Span& span = argument.span;
+    const auto [min, max] = RangeOf(k);
+    // The form lets its defaults stand and range-checks only what is typed, so a saved case may
+    // hold a default outside the range (weight 1, crush width 0): given alone, it is taken.
+    const bool formDefault = !span.isRange() && !argument.uncertainty.uncertain() && span.low == k.preset;
+    if (!formDefault) {
+        CheckValue(where, span.low, span.lowText, min, max, k.whole);
+        CheckValue(where, span.high, span.highText, min, max, k.whole);
+    }
+    if (argument.uncertainty.uncertain() && !k.ranges)
+        Refuse(where + ": a class takes one whole number, not a range or an uncertainty");
+    const std::size_t i = CaseIndex(vehicle, k.number);
+    c.values[i] = k.whole ? std::round(span.middle()) : span.middle();
+    c.texts[i] = value;
+    if (span.isRange()) c.ranged.push_back({i, c.symbols[i], span, k.whole});
+    if (argument.uncertainty.uncertain()) {
+        c.uncertainties.resize(c.values.size());
+        c.uncertainties[i] = argument.uncertainty;
+        c.onlyRanges = c.onlyRanges && span.isRange();
+    }
+    if (!k.slot) c.coefficientsGiven[vehicle] = true;
+}
+
+// A number's value without the comment after it; texts (a case number, a CDC) keep every
+// character, "#" included.
+std::string WithoutComment(const std::string& value) { return Trimmed(value.substr(0, value.find('#'))); }
+
+}  // namespace
+
+const std::array<CaseKey, kCaseNumberCount>& CaseKeys() {
+    static const std::array<CaseKey, kCaseNumberCount> keys{{
+        {"size", kSize, CaseSlot::Size, "Size:", "size class: the outline drawn (1 to 7) and the table row that stiffness classes 8 and 9 take; 11 for vehicle 2 shows a barrier", "", true, false, 1},
+        {"weight", kWeight, CaseSlot::Weight, "Weight:", "weight, pounds (must be given, except for a barrier)", "lb", true, true, 1},
+        {"pdof", kPdof, CaseSlot::Pdof, "PDOF:", "principal direction of force, degrees: 0 front, positive to the right", "degrees"},
+        {"stiffness", kStiffness, CaseSlot::Stiffness, "Stiffness:", "stiffness class: the row of the coefficient table; 11 for vehicle 2 is a fixed barrier", "", true, false, 1},
+        {"crash-l", kCrushWidth, CaseSlot::CrushWidth, "CRASH L:", "crush width, inches (must be given, except for a barrier)", "in"},
+        {"c1", CaseNumber(kC1), CaseSlot::C1, "C1:", kDepth, "in"},
+        {"c2", CaseNumber(kC1 + 1), CaseSlot::C2, "C2:", kDepth, "in"},
+        {"c3", CaseNumber(kC1 + 2), CaseSlot::C3, "C3:", kDepth, "in"},
+        {"c4", CaseNumber(kC1 + 3), CaseSlot::C4, "C4:", kDepth, "in"},
+        {"c5", CaseNumber(kC1 + 4), CaseSlot::C5, "C5:", kDepth, "in"},
+        {"c6", kC6, CaseSlot::C6, "C6:", kDepth, "in"},
+        {"d", kOffset, CaseSlot::Offset, "D:", "damage offset: the centre of the damage from the vehicle's centre line, inches", "in"},
+        {"a", kA, std::nullopt, "a, in lb/in:", "stiffness coefficient a", "lb/in"},
+        {"b", kB, std::nullopt, "b, in lb/in**2:", "stiffness coefficient b", "lb/in**2"},
+        {"g", kG, std::nullopt, "g, in lb:", "stiffness coefficient g", "lb"},
+    }};
+    return keys;
+}
+
+std::pair<Real, Real> RangeOf(const CaseKey& key) {
+    if (!key.slot) return {0, damage::kMaxTypedCoefficient};
+    const damage::CaseFieldRule rule = damage::FieldRule(*key.slot);
+    return {rule.min, rule.max};
+}
+
+std::string CaseSymbol(std::size_t vehicle, const CaseKey& key) {
+    return "vehicle" + std::to_string(vehicle + 1) + "." + key.name;
+}
+std::size_t CaseIndex(std::size_t vehicle, CaseNumber number) { return vehicle * kCaseNumberCount + number; }
+
+CaseFile ReadCaseFile(const std::string& fileName, const std::string& bytes) {
+    CaseFile c;
+    c.symbols.resize(2 * kCaseNumberCount);
+    for (std::size_t v = 0; v < 2; ++v) {
+        for (const CaseKey& k : CaseKeys()) {
+            const std::size_t i = CaseIndex(v, k.number);
+            c.symbols[i] = CaseSymbol(v, k);
+            c.values[i] = k.preset;
+            c.texts[i] = ArgumentNumber(k.preset);
+        }
+    }
+    const std::string shownName = Shown(fileName);
+    std::map<std::string, int> seen;  // key -> line
+    int lineNumber = 0;
+    std::size_t at = bytes.rfind(kByteOrderMark, 0) == 0 ? kByteOrderMark.size() : 0;
+    while (at < bytes.size()) {
+        const std::size_t end = std::min(bytes.find('\n', at), bytes.size());
+        std::string line = Trimmed(std::string_view(bytes).substr(at, end - at));
+        at = end + 1;
+        ++lineNumber;
+        if (!line.empty() && line.back() == '\r') line = Trimmed(line.substr(0, line.size() - 1));
+        if (line.empty() || line[0] == '#') continue;
+        const std::string place = shownName + ":" + std::to_string(lineNumber);
+        const std::size_t eq = line.find('=');
+        if (eq == std::string::npos) Refuse(place + ": " + Quoted(line) + " is not key = value");
+        std::string key = Trimmed(line.substr(0, eq));
+        const std::string value = Trimmed(line.substr(eq + 1));
+        for (char& ch : key) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+        const std::string where = place + ": " + Shown(key);
+        if (const auto earlier = seen.find(key); earlier != seen.end())
+            Refuse(where + " is given twice (first on line " + std::to_string(earlier->second) + ")");
+        seen[key] = lineNumber;
+
+        if (key == "case") {
+            c.caseNumber = FieldText(where, value, std::string(damage::FieldRule(CaseSlot::CaseNumber).picture).size());
+            continue;
+        }
+        const bool v1 = key.rfind("vehicle1.", 0) == 0, v2 = key.rfind("vehicle2.", 0) == 0;
+        const std::string field = v1 || v2 ? key.substr(9) : "";
+        const std::size_t vehicle = v2 ? 1 : 0;
+        if (field == "cdc") {
+            const std::string picture = damage::FieldRule(CaseSlot::Cdc).picture;
+            c.cdc[vehicle] = core::WithPictureCapitals(FieldText(where, value, picture.size()), picture);
+            continue;
+        }
+        const CaseKey* def = nullptr;
+        for (const CaseKey& k : CaseKeys())
+            if (field == k.name) def = &k;
+        if (def == nullptr) {
+            const std::string nearest = Suggestion(key, AllKeys());
+            Refuse(place + ": unknown key " + Quoted(key) + "; " +
+                   (nearest.empty() ? "velmar damage --list shows the keys" : nearest));
+        }
+        const std::string number = WithoutComment(value);
+        const std::size_t i = CaseIndex(vehicle, def->number);
+        if (number.empty() && def->slot) {
+            // A form's field left empty: 0, as the form takes it whatever the field's range.
+            c.values[i] = 0;
+            c.texts[i] = "";
+        } else {
+            SetNumber(c, where, vehicle, *def, number);
+        }
+        c.given[i] = true;
+    }
+    // Without a weight or a crush width the form's defaults (1 pound, 0 inches) would give
+    // figures without meaning; a fixed barrier needs neither.
+    const bool barrier = c.values[CaseIndex(1, kStiffness)] == damage::kBarrierClass;
+    for (std::size_t v = 0; v < (barrier ? 1u : 2u); ++v) {
+        for (const CaseKey* k : {&WeightKey(), &CrushWidthKey()}) {
+            if (c.given[CaseIndex(v, k->number)]) continue;
+            const auto [min, max] = RangeOf(*k);
+            Refuse(shownName + ": " + CaseSymbol(v, *k) + " is missing (" + RangeText(min, max) + ")");
+        }
+    }
+    return c;
+}
+
+namespace {
+
+std::string Padded(std::string text, std::size_t width) {
+    if (text.size() < width) text.resize(width, ' ');
+    return text + " ";
+}
+
+// The table's coefficients of a class for a damage area; nothing where the size class's row
+// stands in their place.
+std::optional<damage::StiffnessCoefficients> ClassCoefficients(int stiffnessClass, char area) {
+    const auto at = [&](int sizeClass) {
+        damage::CaseVehicle v;
+        v.StiffnessClass = static_cast<std::uint8_t>(stiffnessClass);
+        v.SizeClass = static_cast<std::uint8_t>(sizeClass);
+        v.Cdc = std::string("12") + area + "DEW2";
+        return damage::TableCoefficients(v);
+    };
+    if (at(1) != at(2)) return std::nullopt;
+    return at(1);
+}
+
+std::string CoefficientsText(int stiffnessClass, char area) {
+    const std::optional<damage::StiffnessCoefficients> c = ClassCoefficients(stiffnessClass, area);
+    if (!c) return "the size class's row";
+    if (*c == damage::StiffnessCoefficients{}) return "none";
+    return ArgumentNumber(c->A) + ", " + ArgumentNumber(c->B) + ", " + ArgumentNumber(c->G);
+}
+
+Json CoefficientsJson(int stiffnessClass, char area) {
+    const std::optional<damage::StiffnessCoefficients> c = ClassCoefficients(stiffnessClass, area);
+    if (!c) return "size class";
+    if (*c == damage::StiffnessCoefficients{}) return nullptr;
+    return Json{{"a", c->A}, {"b", c->B}, {"g", c->G}};
+}
+
+constexpr const char* kCaseNumberMeaning = "the case number";
+constexpr const char* kCdcMeaning = "collision deformation classification; its third character is the damage area F, B, R or L";
+
+}  // namespace
+
+Json CaseKeysJson() {
+    Json inputs = Json::object();
+    const auto textInput = [](const char* label, const char* meaning) {
+        InputSpec spec;
+        spec.label = label;
+        spec.meaning = meaning;
+        return JsonInputSpec(spec);
+    };
+    inputs["case"] = textInput("Case Number:", kCaseNumberMeaning);
+    for (std::size_t v = 0; v < 2; ++v) {
+        inputs["vehicle" + std::to_string(v + 1) + ".cdc"] = textInput("CDC:", kCdcMeaning);
+        for (const CaseKey& k : CaseKeys()) {
+            InputSpec spec;
+            spec.label = k.label;
+            spec.meaning = std::string(k.meaning) + (k.slot ? "" : kCoefficient);
+            std::tie(spec.min, spec.max) = RangeOf(k);
+            spec.preset = k.preset;
+            spec.whole = k.whole;
+            spec.ranges = k.ranges;
+            spec.unit = k.unit;
+            inputs[CaseSymbol(v, k)] = JsonInputSpec(spec);
+        }
+    }
+    Json sizes = Json::array(), stiffnesses = Json::array();
+    for (int n = 1; n <= 11; ++n) {
+        const std::optional<damage::VehicleDimensions> d = damage::DimensionsOf(n);
+        sizes.push_back(Json{{"class", n},
+                             {"outline", d ? Json{{"front", d->front}, {"rear", d->rear}, {"halfWidth", d->halfWidth}}
+                                           : Json(nullptr)},
+                             {"barrier", n == damage::kBarrierClass}});
+        stiffnesses.push_back(Json{{"class", n},
+                                   {"front", CoefficientsJson(n, 'F')},
+                                   {"back", CoefficientsJson(n, 'B')},
+                                   {"side", CoefficientsJson(n, 'R')},
+                                   {"barrier", n == damage::kBarrierClass}});
+    }
+    Json object = JsonEnvelope("damage --list");
+    object["calculations"] = Json::array({Json{{"name", "damage"}, {"title", kDamageTitle}, {"inputs", inputs}}});
+    object["sizeClasses"] = sizes;
+    object["stiffnessClasses"] = stiffnesses;
+    return object;
+}
+
+std::string CaseKeysText() {
+    std::string text =
+        "Keys of a case file (key = value; KEY after vehicle1. and vehicle2.; a value marked * may be\n"
+        "LOW..HIGH):\n";
+    const auto line = [&](const std::string& key, const std::string& range, const std::string& preset,
+                          const std::string& meaning) {
+        text += "  " + Padded(key, 10) + Padded(range, 20) + Padded(preset, 10) + meaning + "\n";
+    };
+    line("case", "20 characters", "default ''", kCaseNumberMeaning);
+    line("cdc", "7 characters", "default ''", kCdcMeaning);
+    for (const CaseKey& k : CaseKeys()) {
+        const auto [min, max] = RangeOf(k);
+        const std::string unit = *k.unit == '\0' ? "" : " " + std::string(k.unit);
+        line(std::string(k.name) + (k.ranges ? " *" : ""), RangeText(min, max) + unit,
+             "default " + core::NumberText(k.preset, 255),
+             std::string(k.meaning) + (k.slot ? "" : kCoefficient));
+    }
+    text += "\nSize classes (the outline: inches from the centre of gravity to the front, to the rear, half\n"
+            "the width):\n";
+    for (int size = 1; size <= 11; ++size) {
+        const std::optional<damage::VehicleDimensions> d = damage::DimensionsOf(size);
+        std::string what = d ? ArgumentNumber(d->front) + ", " + ArgumentNumber(d->rear) + ", " +
+                                   ArgumentNumber(d->halfWidth)
+                             : "no outline";
+        if (size == damage::kBarrierClass) what += "; vehicle 2: shown as a barrier";
+        text += "  " + Padded(std::to_string(size), 3) + what + "\n";
+    }
+    text += "\nStiffness classes (the table's a lb/in, b lb/in**2, g lb for front, back and side damage):\n";
+    for (int stiffness = 1; stiffness <= 11; ++stiffness) {
+        std::string what = "front " + CoefficientsText(stiffness, 'F') + "; back " + CoefficientsText(stiffness, 'B') +
+                           "; side " + CoefficientsText(stiffness, 'R');
+        if (stiffness == damage::kBarrierClass) what += "; vehicle 2: a fixed barrier";
+        text += "  " + Padded(std::to_string(stiffness), 3) + what + "\n";
+    }
+    return text;
+}
+
+}  // namespace velmar::cli

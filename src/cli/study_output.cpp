@@ -1,0 +1,126 @@
+#include "cli/study_output.h"
+
+#include <charconv>
+#include <cmath>
+
+#include "study/statistics.h"
+#include "study/study_text.h"
+
+namespace velmar::cli {
+namespace {
+
+// U+2581 to U+2588: a bar of one to eight eighths.
+const char* const kBars[] = {" ",
+                             "\xE2\x96\x81", "\xE2\x96\x82", "\xE2\x96\x83", "\xE2\x96\x84",
+                             "\xE2\x96\x85", "\xE2\x96\x86", "\xE2\x96\x87", "\xE2\x96\x88"};
+constexpr int kHistogramBins = 40;
+
+bool UncertaintySyntax(const std::string& text) {
+    const std::size_t dots = text.find("..");
+    return text.find("+-") != std::string::npos || text.find("\xC2\xB1") != std::string::npos ||
+           (dots != std::string::npos && text.find("..", dots + 2) != std::string::npos);
+}
+
+template <typename Number>
+Number OptionNumber(const std::string& option, const std::string& text, Number low, Number high) {
+    Number value{};
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || !(value >= low && value <= high))
+        Refuse(option + " takes a number from " + std::to_string(low) + " to " + std::to_string(high) + ", not " +
+               Quoted(text));
+    return value;
+}
+
+std::string Padded(std::string label) {
+    label.resize(std::max<std::size_t>(label.size() + 1, 22), ' ');
+    return label;
+}
+
+// The bars, and under them the interval from its first bin to its last.
+std::string HistogramLines(const study::ResultStudy& r, const std::string& unit, int decimals) {
+    const study::Histogram& h = r.histogram;
+    std::string bars, marks;
+    const std::vector<int> heights = study::BarHeights(h.counts, 8);
+    for (std::size_t bin = 0; bin < heights.size(); ++bin) {
+        bars += kBars[heights[bin]];
+        const bool inside = h.edges[bin + 1] >= r.interval.low && h.edges[bin] <= r.interval.high;
+        const bool first = inside && (bin == 0 || h.edges[bin] <= r.interval.low);
+        const bool last = inside && (bin + 1 == heights.size() || h.edges[bin + 1] >= r.interval.high);
+        marks += !inside ? " " : first ? "[" : last ? "]" : "-";
+    }
+    const std::string after = unit.empty() ? "" : " " + unit;
+    return Padded("Histogram:") + bars + "  " + study::FixedText(h.edges.front(), decimals) + " to " +
+           study::FixedText(h.edges.back(), decimals) + after + "\n" + Padded("") + marks + "  " +
+           study::FixedText(r.interval.low, decimals) + " to " + study::FixedText(r.interval.high, decimals) + after +
+           "\n";
+}
+
+Json JsonResultStudy(const study::Study& s, const study::ResultStudy& r) {
+    Json sensitivity = Json::array();
+    for (const study::Share& share : r.sensitivity) sensitivity.push_back({{"symbol", share.symbol}, {"share", share.share}});
+    const bool any = r.withValue > 0;
+    const auto number = [any](Real v) { return any ? Json(v) : Json(nullptr); };
+    return Json{{"samples", s.settings.samples},
+                {"seed", s.settings.seed},
+                {"level", s.settings.level},
+                {"mean", number(r.mean)},
+                {"sd", number(r.sd)},
+                {"median", number(r.median)},
+                {"interval", any ? Json{{"low", r.interval.low}, {"high", r.interval.high}} : Json(nullptr)},
+                {"without_value", r.withoutValue},
+                {"sensitivity", sensitivity},
+                {"histogram", {{"edges", r.histogram.edges}, {"counts", r.histogram.counts}}}};
+}
+
+}  // namespace
+
+ValueArgument ParseValueArgument(const std::string& what, const std::string& text) {
+    if (!UncertaintySyntax(text)) {
+        const Span span = ParseSpan(what, text);
+        return {span, span.isRange() ? study::Uncertainty{study::Shape::kUniform, span.low, span.middle(), span.high, 0}
+                                     : study::Uncertainty::Exact(span.low)};
+    }
+    const study::ParsedUncertainty parsed = study::ParseUncertainty(text);
+    if (!parsed.uncertainty) Refuse(what + ": " + Shown(parsed.error));
+    const Real central = parsed.uncertainty->central();
+    return {Span{central, central, ArgumentNumber(central), ArgumentNumber(central)}, *parsed.uncertainty};
+}
+
+study::StudySettings StudySettingsOf(const CommandArgs& args) {
+    study::StudySettings settings;
+    if (args.samples) settings.samples = OptionNumber<long>("--samples", *args.samples, 1, 10000000);
+    if (args.seed) settings.seed = OptionNumber<std::uint64_t>("--seed", *args.seed, 0, UINT64_MAX);
+    if (args.level) {
+        settings.level = OptionNumber<Real>("--level", *args.level, 0, 100);
+        if (settings.level <= 0 || settings.level >= 100) Refuse("--level takes a percentage above 0 and below 100");
+    }
+    settings.bins = kHistogramBins;
+    return settings;
+}
+
+std::string StudyText(const study::Study& s, const std::vector<std::string>& names,
+                      const std::vector<std::string>& units, int decimals) {
+    std::string text = "Study:                " + study::SamplesLine(s) + "\n";
+    for (const std::string& line : study::InputLines(s, "\xF1")) {
+        const std::size_t colon = line.rfind(": ");
+        text += Padded("Input " + Utf8(line.substr(0, colon)) + ":") + Utf8(line.substr(colon + 2)) + "\n";
+    }
+    for (std::size_t r = 0; r < s.results.size(); ++r) {
+        if (s.results.size() > 1) text += Utf8(names[r]) + "\n";
+        for (const std::string& line : study::FigureLines(s, r, units[r], decimals)) {
+            const std::size_t colon = line.find(": ");
+            text += Padded(line.substr(0, colon + 1)) + Utf8(line.substr(colon + 2)) + "\n";
+        }
+        if (s.results[r].withValue > 0) text += HistogramLines(s.results[r], Utf8(units[r]), decimals);
+    }
+    return text;
+}
+
+Json JsonStudy(const study::Study& s, const std::vector<std::string>& resultSymbols) {
+    if (s.results.size() == 1) return JsonResultStudy(s, s.results[0]);
+    Json object = Json::object();
+    for (std::size_t r = 0; r < s.results.size(); ++r) object[resultSymbols[r]] = JsonResultStudy(s, s.results[r]);
+    return object;
+}
+
+}  // namespace velmar::cli

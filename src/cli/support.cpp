@@ -1,0 +1,226 @@
+#include "cli/support.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+#include "graphics/png.h"
+#include "platform/cp437_unicode.h"
+#include "platform/files.h"
+#include "core/field_rules.h"
+#include "core/number_syntax.h"
+#include "core/number_text.h"
+
+namespace velmar::cli {
+namespace {
+
+Real ParseNumber(const std::string& what, const std::string& text) {
+    const std::optional<Real> value = core::ParseRealNumber(text);
+    if (!value || text.empty() || text.front() == ' ' || !std::isfinite(*value))
+        Refuse(what + ": " + Quoted(text) + " is not a number; give V, LOW..HIGH, V+-U or LOW..MODE..HIGH");
+    return *value;
+}
+
+// The length of the UTF-8 sequence of a printable character at the start of text; 0 where the
+// first byte is a control character or does not begin a well-formed sequence.
+std::size_t PrintableLength(std::string_view text) {
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char first = byte(0);
+    if (first >= 0x20 && first < 0x7F) return 1;
+    std::size_t length = 0;
+    char32_t cp = 0;
+    if (first >= 0xC2 && first <= 0xDF) {
+        length = 2, cp = first & 0x1Fu;
+    } else if (first >= 0xE0 && first <= 0xEF) {
+        length = 3, cp = first & 0x0Fu;
+    } else if (first >= 0xF0 && first <= 0xF4) {
+        length = 4, cp = first & 0x07u;
+    } else {
+        return 0;
+    }
+    if (text.size() < length) return 0;
+    for (std::size_t i = 1; i < length; ++i) {
+        if ((byte(i) & 0xC0u) != 0x80u) return 0;
+        cp = (cp << 6) | (byte(i) & 0x3Fu);
+    }
+    const char32_t least[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (cp < least[length] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return 0;
+    if (cp >= 0x80 && cp <= 0x9F) return 0;  // the C1 controls
+    return length;
+}
+
+std::string Lower(std::string_view text) {
+    std::string lower(text);
+    for (char& ch : lower) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    return lower;
+}
+
+// Edits (insert, delete, replace, swap two neighbours) from a to b.
+std::size_t EditDistance(const std::string& a, const std::string& b) {
+    std::vector<std::vector<std::size_t>> d(a.size() + 1, std::vector<std::size_t>(b.size() + 1, 0));
+    for (std::size_t i = 0; i <= a.size(); ++i) d[i][0] = i;
+    for (std::size_t j = 0; j <= b.size(); ++j) d[0][j] = j;
+    for (std::size_t i = 1; i <= a.size(); ++i) {
+        for (std::size_t j = 1; j <= b.size(); ++j) {
+            const std::size_t cost = a[i - 1] == b[j - 1] ? 0 : 1;
+            d[i][j] = std::min({d[i - 1][j] + 1, d[i][j - 1] + 1, d[i - 1][j - 1] + cost});
+            if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1])
+                d[i][j] = std::min(d[i][j], d[i - 2][j - 2] + 1);
+        }
+    }
+    return d[a.size()][b.size()];
+}
+
+}  // namespace
+
+void Refuse(const std::string& message) { throw CommandError(kBadArgument, message); }
+
+void FileFailure(const std::string& name, int errorNumber) {
+    throw CommandError(kFileError, Shown(name) + ": " + std::strerror(errorNumber));
+}
+
+std::string Shown(std::string_view text) {
+    std::string shown;
+    while (!text.empty()) {
+        const std::size_t length = PrintableLength(text);
+        if (length > 0) {
+            shown.append(text.substr(0, length));
+            if (text.front() == '\\') shown += '\\';
+            text.remove_prefix(length);
+            continue;
+        }
+        char escape[8];
+        std::snprintf(escape, sizeof escape, "\\x%02X", static_cast<unsigned>(static_cast<unsigned char>(text.front())));
+        shown += escape;
+        text.remove_prefix(1);
+    }
+    return shown;
+}
+
+std::string Quoted(std::string_view text) { return "'" + Shown(text) + "'"; }
+
+Span ParseSpan(const std::string& what, const std::string& text) {
+    const std::size_t dots = text.find("..");
+    if (dots == std::string::npos) {
+        const Real value = ParseNumber(what, text);
+        return {value, value, text, text};
+    }
+    const std::string lowText = text.substr(0, dots), highText = text.substr(dots + 2);
+    const Span span{ParseNumber(what, lowText), ParseNumber(what, highText), lowText, highText};
+    if (span.low > span.high)
+        Refuse(what + ": the range " + Shown(text) + " runs downwards; give it as " + Shown(highText) + ".." +
+               Shown(lowText));
+    return span;
+}
+
+std::string ArgumentNumber(Real value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.6g", value == 0 ? 0.0 : value);
+    return text;
+}
+
+std::string RangeText(Real min, Real max) {
+    const core::RealBounds bounds = core::RealFieldBounds(min, max);
+    const bool low = bounds.lower > -core::NoBound, high = bounds.upper < core::NoBound;
+    if (low && high) return core::NumberText(bounds.lower, 255) + " to " + core::NumberText(bounds.upper, 255);
+    if (low) return "from " + core::NumberText(bounds.lower, 255);
+    return "any value";
+}
+
+std::string Utf8(std::string_view cp437) { return platform::Cp437ToUtf8(cp437); }
+
+std::string Trimmed(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(" \t");
+    if (first == std::string_view::npos) return "";
+    return std::string(text.substr(first, text.find_last_not_of(" \t") - first + 1));
+}
+
+void CheckValue(const std::string& what, Real value, const std::string& typed, Real min, Real max, bool whole) {
+    const core::RealBounds bounds = core::RealFieldBounds(min, max);
+    if (!bounds.holds(value)) {
+        // A field without a range of its own still holds no more than a form's number can.
+        if (std::abs(value) >= core::NoBound && bounds.lower <= -core::NoBound && bounds.upper >= core::NoBound)
+            Refuse(what + ": " + Shown(typed) + " is too large; a field takes less than " +
+                   ArgumentNumber(core::NoBound) + " either way");
+        Refuse(what + ": " + Shown(typed) + " is outside its range " + RangeText(min, max));
+    }
+    if (whole && value != std::floor(value))
+        Refuse(what + ": " + Shown(typed) + " is not a whole number (" + RangeText(min, max) + ")");
+}
+
+CommandArgs ParseCommandArgs(const std::vector<std::string>& args, bool allowPng) {
+    CommandArgs parsed;
+    bool options = true;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (!options || a == "-" || a.empty() || a[0] != '-') {
+            parsed.words.push_back(a);
+            continue;
+        }
+        auto fileOf = [&](const std::string& option) -> std::string {
+            if (a.size() > option.size()) return a.substr(option.size() + 1);
+            if (i + 1 >= args.size() || args[i + 1].empty()) Refuse(option + " needs a file name");
+            return args[++i];
+        };
+        auto is = [&](const std::string& option) { return a == option || a.rfind(option + "=", 0) == 0; };
+        if (a == "--") {
+            options = false;
+        } else if (a == "--json") {
+            parsed.json = true;
+        } else if (a == "--list") {
+            parsed.list = true;
+        } else if (a == "--help" || a == "-h") {
+            parsed.help = true;
+        } else if (is("--record")) {
+            parsed.record = fileOf("--record");
+        } else if (allowPng && is("--png")) {
+            parsed.png = fileOf("--png");
+        } else if (is("--samples") || is("--seed") || is("--level")) {
+            const std::string option = a.substr(0, a.find('='));
+            if (a.size() == option.size() && (i + 1 >= args.size() || args[i + 1].empty()))
+                Refuse(option + " needs a number");
+            const std::string value = a.size() > option.size() ? a.substr(option.size() + 1) : args[++i];
+            (option == "--samples" ? parsed.samples : option == "--seed" ? parsed.seed : parsed.level) = value;
+        } else {
+            std::string known = "--list, --json, --record FILE, --samples N, --seed N, --level P";
+            if (allowPng) known += ", --png FILE";
+            Refuse("unknown option " + Quoted(a) + "; the options are " + known + ", --help and --");
+        }
+    }
+    return parsed;
+}
+
+void WritePng(const std::string& fileName, const graphics::Raster& picture) {
+    std::string where;
+    if (const int err = platform::WriteNewFile(platform::SystemPath{fileName}, graphics::EncodePng(picture), &where); err != 0)
+        FileFailure(fileName, err);
+}
+
+bool SameName(std::string_view a, std::string_view b) { return Lower(a) == Lower(b); }
+
+std::string Suggestion(std::string_view typed, const std::vector<std::string>& names) {
+    const std::string want = Lower(typed);
+    const std::size_t tolerance = std::max<std::size_t>(2, want.size() / 3);
+    std::vector<std::pair<std::size_t, std::string>> near;
+    for (const std::string& name : names) {
+        const std::string lower = Lower(name);
+        std::size_t distance = EditDistance(want, lower);
+        // A start or a part of a name counts as near: "speed-to-slide" for "speed-to-slide-to-stop".
+        if (want.size() >= 4 && lower.find(want) != std::string::npos) distance = std::min<std::size_t>(distance, 1);
+        if (distance <= tolerance) near.emplace_back(distance, name);
+    }
+    if (near.empty()) return "";
+    std::stable_sort(near.begin(), near.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
+    // The nearest ones only, at most three.
+    std::vector<std::string> chosen;
+    for (const auto& [distance, name] : near)
+        if (distance == near.front().first && chosen.size() < 3) chosen.push_back(name);
+    std::string text = "did you mean ";
+    for (std::size_t i = 0; i < chosen.size(); ++i)
+        text += (i == 0 ? "" : i + 1 == chosen.size() ? " or " : ", ") + chosen[i];
+    return text + "?";
+}
+
+}  // namespace velmar::cli

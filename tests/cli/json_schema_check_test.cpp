@@ -1,0 +1,41 @@
+// The schema check that the command line's tests rely on: it must find what breaks the schema.
+#include "cli/json_schema_check.h"
+
+#include <gtest/gtest.h>
+
+namespace velmar::test {
+namespace {
+
+using nlohmann::json;
+
+json Computation() {
+    return json::parse(R"({"schema": 1, "command": "calc", "name": "n", "title": "t",
+        "inputs": {"D": {"label": "D:", "value": 1, "text": "1", "unit": "ft", "unitText": "ft"}},
+        "results": {"result": {"label": "Result", "value": null, "text": null, "unit": null, "unitText": ""}},
+        "formula": null, "substitution": null, "lines": []})");
+}
+
+TEST(JsonSchemaCheck, AcceptsTheShapeAndFindsWhatBreaksIt) {
+    EXPECT_EQ(SchemaViolations(VelmarSchema(), Computation()), std::vector<std::string>{});
+    const struct {
+        const char* what;
+        void (*spoil)(json&);
+    } cases[] = {
+        {"a unit outside the vocabulary", [](json& j) { j["inputs"]["D"]["unit"] = "MPH"; }},
+        {"a number as text", [](json& j) { j["inputs"]["D"]["value"] = "1"; }},
+        {"a missing key", [](json& j) { j["results"]["result"].erase("text"); }},
+        {"a key of its own", [](json& j) { j["extra"] = true; }},
+        {"another schema number", [](json& j) { j["schema"] = 2; }},
+        {"a range without its points", [](json& j) {
+             j["range"] = json::parse(R"({"inputs": {}, "withoutValue": 0, "sampled": false, "results": {}})");
+         }},
+    };
+    for (const auto& c : cases) {
+        json j = Computation();
+        c.spoil(j);
+        EXPECT_FALSE(SchemaViolations(VelmarSchema(), j).empty()) << c.what;
+    }
+}
+
+}  // namespace
+}  // namespace velmar::test

@@ -1,0 +1,161 @@
+// Studies on the command line: uncertain values in arguments and case files, the study after the
+// result, its JSON, the options and their errors.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "cli/command_line.h"
+#include "cli/json_schema_check.h"
+#include "support/session_files.h"
+#include "graphics/png.h"
+
+namespace velmar::cli {
+namespace {
+
+struct CommandRun {
+    int code;
+    std::string out, err;
+};
+
+CommandRun Command(const std::vector<std::string>& args) {
+    std::ostringstream out, err;
+    const int code = RunCommandLine(args, out, err);
+    return {code, out.str(), err.str()};
+}
+
+const std::vector<std::string> kSlide = {"calc", "speed-to-slide-to-stop", "D=120+-5", "F=0.70\xC2\xB1" "0.05"};
+
+TEST(StudyCommand, PrintsTheStudyAfterTheResultWithItsHistogramAndInterval) {
+    const CommandRun run = Command(kSlide);
+    ASSERT_EQ(run.code, 0) << run.err;
+    const std::size_t result = run.out.find("Result:        50.41 MPH");
+    const std::size_t study = run.out.find("Study:                Samples: 100000, seed 1");
+    ASSERT_NE(result, std::string::npos) << run.out;
+    ASSERT_NE(study, std::string::npos) << run.out;
+    EXPECT_LT(result, study);
+    EXPECT_NE(run.out.find("Input D:              120\xC2\xB1" "5\n"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("Sensitivity:          F 7"), std::string::npos) << run.out;
+    // The histogram: one line of eighths, the interval's bins marked under it.
+    const std::size_t bars = run.out.find("Histogram:            ");
+    ASSERT_NE(bars, std::string::npos);
+    const std::string line = run.out.substr(bars, run.out.find('\n', bars) - bars);
+    EXPECT_NE(line.find("\xE2\x96\x88"), std::string::npos) << line;  // a full bar
+    const std::size_t next = run.out.find('\n', bars) + 1;
+    const std::string marks = run.out.substr(next, run.out.find('\n', next) - next);
+    EXPECT_NE(marks.find('['), std::string::npos) << marks;
+    EXPECT_NE(marks.find("] "), std::string::npos) << marks;
+    EXPECT_NE(marks.find(" to "), std::string::npos) << marks;
+    // Plain values and ranges alone print what they printed before, ranges now with a study.
+    EXPECT_EQ(Command({"calc", "speed-to-slide-to-stop", "D=120", "F=0.7"}).out.find("Study:"), std::string::npos);
+}
+
+TEST(StudyCommand, JsonHasTheStudyObjectAndASeedRepeatsIt) {
+    std::vector<std::string> args = kSlide;
+    args.insert(args.end(), {"--json", "--samples", "20000", "--seed=9", "--level", "90"});
+    const CommandRun run = Command(args);
+    ASSERT_EQ(run.code, 0) << run.err;
+    const nlohmann::ordered_json json = test::ConformingJson(run.out);
+    const auto& s = json.at("study");
+    EXPECT_EQ(s.at("samples"), 20000);
+    EXPECT_EQ(s.at("seed"), 9);
+    EXPECT_EQ(s.at("level"), 90.0);
+    EXPECT_NEAR(s.at("mean").get<double>(), 50.4, 0.1);
+    EXPECT_NEAR(s.at("interval").at("high").get<double>() - s.at("interval").at("low").get<double>(),
+                2 * 1.645 * 2.09, 0.2);
+    EXPECT_EQ(s.at("without_value"), 0);
+    ASSERT_EQ(s.at("sensitivity").size(), 2u);
+    EXPECT_EQ(s.at("sensitivity")[0].at("symbol"), "F");
+    EXPECT_NEAR(s.at("sensitivity")[0].at("share").get<double>(), 0.75, 0.01);
+    long counted = 0;
+    for (const auto& c : s.at("histogram").at("counts")) counted += c.get<long>();
+    EXPECT_EQ(counted, 20000);
+    EXPECT_EQ(s.at("histogram").at("edges").size(), s.at("histogram").at("counts").size() + 1);
+    EXPECT_EQ(Command(args).out, run.out);
+}
+
+TEST(StudyCommand, ScreensWithSeveralResultsStudyEach) {
+    const CommandRun run = Command({"calc", "time-and-distance-to-decelerate", "Vi=50+-2", "Vf=0", "Tr=1.5", "F=0.7", "--json", "--samples", "2000"});
+    ASSERT_EQ(run.code, 0) << run.err;
+    const nlohmann::ordered_json json = test::ConformingJson(run.out);
+    ASSERT_TRUE(json.at("study").is_object());
+    EXPECT_EQ(json.at("study").size(), json.at("results").size());
+    for (const auto& [symbol, result] : json.at("results").items()) EXPECT_TRUE(json.at("study").contains(symbol)) << symbol;
+}
+
+TEST(StudyCommand, RefusesMalformedValuesAndOptions) {
+    const struct {
+        std::vector<std::string> args;
+        const char* message;
+    } cases[] = {
+        {{"calc", "speed-to-slide-to-stop", "D=120+-"}, "D: '120+-' is not an uncertainty; give V, LOW..HIGH, V+-U or LOW..MODE..HIGH"},
+        {{"calc", "speed-to-slide-to-stop", "D=1..5..3"}, "is not LOW..MODE..HIGH in order"},
+        {{"calc", "speed-to-slide-to-stop", "D=12x"}, "'12x' is not a number; give V, LOW..HIGH, V+-U or LOW..MODE..HIGH"},
+        {{"calc", "speed-to-slide-to-stop", "D=2000+-5"}, "outside its range"},
+        {{"calc", "speed-to-slide-to-stop", "D=120+-5", "--samples", "0"}, "--samples takes a number from 1 to"},
+        {{"calc", "speed-to-slide-to-stop", "D=120+-5", "--level", "100"}, "--level takes a percentage above 0 and below 100"},
+        {{"calc", "speed-to-slide-to-stop", "D=120+-5", "--seed"}, "--seed needs a number"},
+    };
+    for (const auto& c : cases) {
+        const CommandRun run = Command(c.args);
+        EXPECT_EQ(run.code, 2) << c.args.back();
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+        EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
+    }
+}
+
+TEST(StudyCommand, ACaseFileWithUncertainValuesStudiesTheEightResults) {
+    test_files::TempFolder folder;
+    const std::string file = (folder.path / "case.txt").string();
+    std::ofstream(file, std::ios::binary)
+        << "vehicle1.weight=3000\nvehicle1.cdc=12FDEW2\nvehicle1.stiffness=3\nvehicle1.crash-l=60\n"
+           "vehicle1.c1=10\nvehicle1.c2=12\nvehicle1.c3=13..14..16\nvehicle1.c4=12\nvehicle1.c5=10\nvehicle1.c6=8\n"
+           "vehicle1.pdof = 0+-20\nvehicle2.stiffness = 11\n";
+    const CommandRun run = Command({"damage", file, "--json", "--samples", "5000"});
+    ASSERT_EQ(run.code, 0) << run.err;
+    const nlohmann::ordered_json json = test::ConformingJson(run.out);
+    ASSERT_EQ(json.at("study").size(), 8u);
+    const auto& total = json.at("study").at("vehicle1.total-delta-v");
+    EXPECT_EQ(total.at("without_value"), 0);
+    ASSERT_EQ(total.at("sensitivity").size(), 2u);
+    // No range alone: no bounds over ranges.
+    EXPECT_FALSE(json.contains("range"));
+    const CommandRun text = Command({"damage", file, "--samples", "5000"});
+    EXPECT_NE(text.out.find("Input vehicle1.c3:    13..14..16"), std::string::npos) << text.out;
+}
+
+TEST(StudyCommand, PngDrawsTheHistogramWithTheIntervalAndTheMeanMarked) {
+    test_files::TempFolder folder;
+    const std::string file = (folder.path / "study.png").string();
+    std::vector<std::string> args = kSlide;
+    args.insert(args.end(), {"--png", file});
+    ASSERT_EQ(Command(args).code, 0);
+    const std::optional<graphics::Raster> picture = graphics::DecodePng(test_files::Slurp(file));
+    ASSERT_TRUE(picture);
+    // Columns drawn top to bottom of the plot in one colour: the mean (yellow, 14) once, the
+    // interval's ends (light red, 12, dashed) twice; bars in light cyan (11) inside the interval.
+    std::map<int, int> fullColumns;
+    int cyan = 0;
+    for (int x = 0; x < picture->width; ++x) {
+        std::map<int, int> colours;
+        for (int y = 60; y < 400; ++y) ++colours[picture->at(x, y)];
+        for (const auto& [colour, count] : colours)
+            if (colour != 0 && colour != 11 && count > 150) ++fullColumns[colour];
+        cyan += colours[11];
+    }
+    EXPECT_EQ(fullColumns[14], 1);
+    EXPECT_EQ(fullColumns[12], 2);
+    EXPECT_GT(cyan, 10000);
+    // Without an uncertain input there is no histogram to draw.
+    EXPECT_EQ(Command({"calc", "speed-to-slide-to-stop", "D=120", "--png", file}).code, 2);
+}
+
+}  // namespace
+}  // namespace velmar::cli
