@@ -187,7 +187,7 @@ CommandOutput RunCalcCommand(const std::vector<std::string>& args) {
     const RegisteredScreen& screen = FindCalculation(parsed.words.front());
     const Request request = BuildRequest(screen, {parsed.words.begin() + 1, parsed.words.end()});
 
-    const calc::Outcome outcome = screen.evaluate(request.values);
+    const calc::Outcome outcome = calc::Evaluate(screen.calculation, request.values);
     if (!outcome.hasValue) {
         std::string message = screen.name + ": " + calc::kNoValueText;
         if (!outcome.substitution.empty()) message += " (" + Utf8(outcome.substitution) + ")";
