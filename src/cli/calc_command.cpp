@@ -196,15 +196,13 @@ CommandOutput RunCalcCommand(const std::vector<std::string>& args) {
         throw CommandError(kNoValue, message);
     }
     std::optional<RangeReport> range;
-    if (!request.ranged.empty() && request.onlyRanges) {
-        if (outcome.numbers.empty()) Refuse(screen.name + ": its result is a table of its own and has no range");
-        range = ComputeRange(request.values, request.ranged, outcome.numbers,
-                             [&screen](const Values& v) { return calc::NumbersAt(screen.calculation, v); });
-    }
     std::optional<study::Study> study;
     if (!request.uncertainties.empty()) {
-        if (outcome.numbers.empty()) Refuse(screen.name + ": its result is a table of its own and has no study");
+        if (outcome.numbers.empty())
+            Refuse(screen.name + ": its result is a table of its own and has no " +
+                   (request.onlyRanges ? "range" : "study"));
         const calc::ScreenStudy s = calc::StudyOfScreen(screen, request.values, request.uncertainties);
+        if (request.onlyRanges) range = ComputeRange(request.ranged, outcome.numbers, s.inputs, s.model);
         study = study::RunStudy(s.inputs, s.results.size(), s.model, StudySettingsOf(parsed));
     }
     std::vector<std::string> resultSymbols, names, units;

@@ -191,30 +191,55 @@ int ReadWholeFile(const std::string& path, std::string* bytes, std::string* wher
     return ReadWholeFile(SystemPath{Cp437ToUtf8(path)}, bytes, where, maxBytes);
 }
 
+namespace {
+
+// Reads from the descriptor into *bytes until its end or until more than `limit` bytes have come,
+// then closes it.
+int ReadAndClose(int fd, std::size_t limit, std::string* bytes, std::string* where) {
+    bytes->clear();
+    char buffer[4096];
+    int err = 0;
+    while (bytes->size() <= limit) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            err = Fail(where, "read");
+            break;
+        }
+        if (n == 0) break;
+        bytes->append(buffer, static_cast<std::size_t>(n));
+    }
+    ::close(fd);
+    return err;
+}
+
+}  // namespace
+
 int ReadWholeFile(const SystemPath& path, std::string* bytes, std::string* where, std::size_t maxBytes) {
     errno = 0;
     const int fd = ::open(path.name.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return Fail(where, "open");
-    bytes->clear();
-    char buffer[4096];
-    while (true) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) {
-            const int err = Fail(where, "read");
-            ::close(fd);
-            return err;
-        }
-        if (n == 0) break;
-        bytes->append(buffer, static_cast<std::size_t>(n));
-        if (bytes->size() > maxBytes) {
-            ::close(fd);
-            if (where != nullptr) *where = "read";
-            return EFBIG;
-        }
+    if (const int err = ReadAndClose(fd, maxBytes, bytes, where); err != 0) return err;
+    if (bytes->size() > maxBytes) {
+        if (where != nullptr) *where = "read";
+        return EFBIG;
     }
-    ::close(fd);
     return 0;
+}
+
+int ReadFileStart(const std::string& path, std::size_t count, std::string* bytes, std::string* where) {
+    bytes->clear();
+    errno = 0;
+    const int fd = ::open(Cp437ToUtf8(path).c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0) return Fail(where, "open");
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return 0;
+    }
+    const int err = ReadAndClose(fd, count, bytes, where);
+    if (bytes->size() > count) bytes->resize(count);
+    return err;
 }
 
 }  // namespace velmar::platform

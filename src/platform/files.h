@@ -33,6 +33,10 @@ int ReplaceFile(const std::string& path, std::string_view bytes, std::string* wh
 // Reads the whole file into *bytes; a file longer than maxBytes is refused with EFBIG.
 int ReadWholeFile(const std::string& path, std::string* bytes, std::string* where, std::size_t maxBytes);
 
+// Reads at most `count` bytes from the start of a regular file into *bytes; anything else (a
+// device, a pipe) reads as empty, without waiting on it.
+int ReadFileStart(const std::string& path, std::size_t count, std::string* bytes, std::string* where);
+
 // True when something of that name exists (a file, a device, a link to one).
 bool FileExists(const std::string& path);
 
