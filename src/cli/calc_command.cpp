@@ -186,6 +186,7 @@ CommandOutput RunCalcCommand(const std::vector<std::string>& args) {
     }
     if (parsed.words.empty()) Refuse("calc needs the name of a calculation; velmar calc --list shows them");
     if (parsed.png && parsed.record) RefuseSharedFiles({}, {{"--record", *parsed.record}, {"--png", *parsed.png}});
+    if (parsed.png) RequireLibrary("the picture", {late_libraries::LateLibrary::Gd});
     const RegisteredScreen& screen = FindCalculation(parsed.words.front());
     const Request request = BuildRequest(screen, {parsed.words.begin() + 1, parsed.words.end()});
 

@@ -194,6 +194,7 @@ CommandOutput RunDamageCommand(const std::vector<std::string>& args, std::istrea
         written.push_back({"the block's case beside the record", NextCaseBesideRecord(*parsed.record)});
     }
     RefuseSharedFiles(read, written);
+    if (parsed.png) RequireLibrary("the picture", {late_libraries::LateLibrary::Gd});
     const CaseFile c = ReadCaseFile(fileName == "-" ? "standard input" : fileName, ReadCase(fileName, in));
 
     const damage::CaseResults results = ResultsAt(c, c.values);
