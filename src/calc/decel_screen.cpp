@@ -73,7 +73,7 @@ struct Braking {
     std::optional<Real> time, distance, totalTime, totalDistance;
 };
 
-Braking ComputeBraking(const Values& values) {
+Braking ComputeBraking(Inputs values) {
     const Real initialMph = values[0], finalMph = values[1], reaction = values[2], drag = values[3];
     Braking b;
     b.initialFps = initialMph * 1.47;
@@ -94,7 +94,7 @@ Braking ComputeBraking(const Values& values) {
 namespace {
 
 // The four figures of the result window, where each can be written.
-std::optional<std::array<Real, 4>> WritableFigures(const Values& values) {
+std::optional<std::array<Real, 4>> WritableFigures(Inputs values) {
     const Braking b = ComputeBraking(values);
     if (!IsWritable(b.time) || !IsWritable(b.distance) || !IsWritable(b.totalTime) || !IsWritable(b.totalDistance))
         return std::nullopt;
@@ -112,7 +112,7 @@ std::optional<std::vector<ResultNumber>> DecelerateNumbers(const Values& values)
                                      {"Total Distance", (*f)[3], "feet"}};
 }
 
-void DecelerateValues(const Values& values, std::span<Real> out) {
+void DecelerateValues(Inputs values, std::span<Real> out) {
     if (const std::optional<std::array<Real, 4>> f = WritableFigures(values)) std::copy(f->begin(), f->end(), out.begin());
 }
 

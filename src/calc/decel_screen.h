@@ -32,7 +32,7 @@ DecelerateTable ComputeDecelerateTable(const Values& values);
 // them has no value.
 std::optional<std::vector<ResultNumber>> DecelerateNumbers(const Values& values);
 // Their values alone, each at its place in out, out left as it is where they have none.
-void DecelerateValues(const Values& values, std::span<Real> out);
+void DecelerateValues(Inputs values, std::span<Real> out);
 
 // One pass: the table as the window shows it, its numbers and its DecelBlock.
 Outcome DecelerateOutcome(const Values& values);

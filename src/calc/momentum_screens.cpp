@@ -168,7 +168,7 @@ const MomentumDef& MomentumRightAngleDef() {
             .formula2 = "90 axis - (s1 x W1 x sin b1) + (s2 x W2 x sin b2) / W1",
         },
         .resultRows = {8, 13},
-        .compute = [](const Values& v) {
+        .compute = [](Inputs v) {
             const Real s1 = v[0], w1 = v[1], b1 = v[2], s2 = v[3], w2 = v[4], b2 = v[5];
             const Real along0 = (s1 * w1 * Cos(b1) + s2 * w2 * Cos(b2)) / w2;
             const Real along90 = (s1 * w1 * Sin(b1) + s2 * w2 * Sin(b2)) / w1;
@@ -194,7 +194,7 @@ const MomentumDef& MomentumObliqueDef() {
             .formula2 = "other axis - ((s1 x W1 x cos b1)+(s2 x W2 x cos b2)) - (S1 x W1 x cos a1) / W2",
         },
         .resultRows = {8, 14},
-        .compute = [](const Values& v) {
+        .compute = [](Inputs v) {
             const Real s1 = v[0], w1 = v[1], b1 = v[2], s2 = v[3], w2 = v[4], a = v[5], b2 = v[6];
             const Real other = (s1 * w1 * Sin(b1) + s2 * w2 * Sin(b2)) / (w2 * Sin(a));
             const Real along0 = (s1 * w1 * Cos(b1) + s2 * w2 * Cos(b2) - other * w2 * Cos(a)) / w1;

@@ -34,9 +34,36 @@ std::optional<std::vector<ResultNumber>> PlainNumbers(const ScreenDef& def, cons
 }
 
 // PlainNumbers' value alone.
-void PlainValue(const ScreenDef& def, const Values& values, std::span<Real> out) {
+void PlainValue(const ScreenDef& def, Inputs values, std::span<Real> out) {
     const std::optional<Real> value = def.compute(values);
     if (IsWritable(value)) out[0] = *value;
+}
+
+// A screen's NumberValues from a function of its definition.
+template <typename Definition, void (*Values)(const Definition&, Inputs, std::span<Real>)>
+NumberValues ValuesOf(const Definition& def) {
+    return {[](const void* d, Inputs in, std::span<Real> out) { Values(*static_cast<const Definition*>(d), in, out); },
+            &def};
+}
+
+// A NumberValues of the screen's values alone.
+template <void (*Values)(Inputs, std::span<Real>)>
+NumberValues ValuesOf() {
+    return {[](const void*, Inputs in, std::span<Real> out) { Values(in, out); }, nullptr};
+}
+
+// As MomentumNumbers: both speeds or neither.
+void MomentumValues(const MomentumDef& def, Inputs v, std::span<Real> out) {
+    const std::array<Real, 2> speeds = def.compute(v);
+    if (!IsWritable(speeds[0]) || !IsWritable(speeds[1])) return;
+    out[0] = speeds[0];
+    out[1] = speeds[1];
+}
+
+// The plain formula of a crush screen, of the average of the measurements.
+void CrushValue(const ScreenDef& def, Inputs v, std::span<Real> out) {
+    const Real average = AverageCrush(v);
+    PlainValue(def, Inputs(&average, 1), out);
 }
 
 // The numbers of a screen's outcome, for screens without a quicker way to them.
@@ -62,7 +89,7 @@ RegisteredScreen Plain(const ScreenDef& def, const std::string& name = "") {
     s.run = [&def](CalcContext& ctx) { RunCalcScreen(ctx, def); };
     s.evaluate = [&def](const Values& v) { return PlainOutcome(def, v); };
     s.numbers = [&def](const Values& v) { return PlainNumbers(def, v); };
-    s.numberValues = [&def](const Values& v, std::span<Real> out) { PlainValue(def, v, out); };
+    s.numberValues = ValuesOf<ScreenDef, PlainValue>(def);
     return s;
 }
 
@@ -77,8 +104,8 @@ RegisteredScreen Own(const ScreenDef& def, void (*run)(CalcContext&), std::funct
     return s;
 }
 
-RegisteredScreen WithValues(RegisteredScreen s, decltype(RegisteredScreen::numberValues) numberValues) {
-    s.numberValues = std::move(numberValues);
+RegisteredScreen WithValues(RegisteredScreen s, NumberValues numberValues) {
+    s.numberValues = numberValues;
     return s;
 }
 
@@ -90,13 +117,7 @@ RegisteredScreen Momentum(const MomentumDef& def, void (*run)(CalcContext&)) {
                                      if (!n.value) return std::nullopt;
                                  return numbers;
                              });
-    // As numbers: both speeds or neither.
-    s.numberValues = [&def](const Values& v, std::span<Real> out) {
-        const std::array<Real, 2> speeds = def.compute(v);
-        if (!IsWritable(speeds[0]) || !IsWritable(speeds[1])) return;
-        out[0] = speeds[0];
-        out[1] = speeds[1];
-    };
+    s.numberValues = ValuesOf<MomentumDef, MomentumValues>(def);
     return s;
 }
 
@@ -106,7 +127,7 @@ RegisteredScreen Crush(const ScreenDef& def) {
     s.run = [&def](CalcContext& ctx) { RunCrushSpeedScreen(ctx, def); };
     s.evaluate = [&def](const Values& v) { return PlainOutcome(def, Values{AverageCrush(v)}); };
     s.numbers = [&def](const Values& v) { return PlainNumbers(def, Values{AverageCrush(v)}); };
-    s.numberValues = [&def](const Values& v, std::span<Real> out) { PlainValue(def, Values{AverageCrush(v)}, out); };
+    s.numberValues = ValuesOf<ScreenDef, CrushValue>(def);
     return s;
 }
 
@@ -154,7 +175,7 @@ RegisteredScreen Register(ScreenId id) {
             return Table("Drag Factor Chart", "drag-factors", DragFactorChart, DragFactorLines());
         case ScreenId::kTimeDistanceToDecelerate:
             return WithValues(Own(DecelerateDef(), TimeDistanceToDecelerate, DecelerateOutcome, DecelerateNumbers),
-                              DecelerateValues);
+                              ValuesOf<DecelerateValues>());
         case ScreenId::kTimeDistanceVelocity: return Plain(TimeDistanceVelocityDef());
         case ScreenId::kTimeToDecelerate: return Plain(TimeToDecelerateDef());
         case ScreenId::kTimeToAccelerate: return Plain(TimeToAccelerateDef());
@@ -188,7 +209,7 @@ RegisteredScreen Register(ScreenId id) {
         case ScreenId::kRearImpact: return Crush(RearImpactDef());
         case ScreenId::kImpactWithPole: return Plain(ImpactWithPoleDef());
         case ScreenId::kStiffness:
-            return WithValues(Own(StiffnessDef(), StiffnessScreen, StiffnessOutcome, StiffnessNumbers), StiffnessValues);
+            return WithValues(Own(StiffnessDef(), StiffnessScreen, StiffnessOutcome, StiffnessNumbers), ValuesOf<StiffnessValues>());
     }
     throw std::logic_error("no calculation screen for this symbol");
 }

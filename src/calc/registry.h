@@ -77,6 +77,17 @@ struct ScreenInput {
     bool whole = false;     // a count: whole numbers only
 };
 
+// The values of a pass's numbers alone, for the many passes of a study: each goes to its place in
+// out where it has one, and out is left as it is where the formula has none. A plain function of
+// the screen's definition, so that a sample calls no std::function and allocates nothing.
+struct NumberValues {
+    void (*values)(const void* definition, Inputs in, std::span<Real> out) = nullptr;
+    const void* definition = nullptr;
+
+    explicit operator bool() const { return values != nullptr; }
+    void operator()(Inputs in, std::span<Real> out) const { values(definition, in, out); }
+};
+
 struct RegisteredScreen {
     ScreenId id{};
     std::string name;   // the title in lower case, each run of other characters than letters and digits one "-"
@@ -91,10 +102,9 @@ struct RegisteredScreen {
     // The numbers of a pass alone, as evaluate gives them but without writing any text, for the
     // many passes of a range; nothing where the formula has no value.
     std::function<std::optional<std::vector<ResultNumber>>(const Values&)> numbers;
-    // The values of those numbers alone, for the many passes of a study: each goes to its place
-    // in out where it has one, and out is left as it is where the formula has none. Empty where
-    // the screen has no quicker way to them than numbers.
-    std::function<void(const Values&, std::span<Real> out)> numberValues;
+    // The values of those numbers alone; empty where the screen has no quicker way to them than
+    // numbers.
+    NumberValues numberValues;
     // The definition whose form's values are the inputs; none where the screen reads them otherwise.
     const ScreenDef* definition = nullptr;
 };

@@ -1,9 +1,21 @@
 #include "calc/screen_study.h"
 
 #include "calc/result_text.h"
-#include "core/field_rules.h"
 
 namespace velmar::calc {
+
+void ScreenSample::operator()(Inputs in, std::span<Real> out) const {
+    if (count == 0) return;
+    // Only what is drawn is checked: the values given are the form's or the command's own.
+    for (std::size_t i = 0; i < in.size(); ++i)
+        if (in[i] != given[i] && !bounds[i].holds(in[i])) return;
+    if (screen->numberValues) return screen->numberValues(in, out.first(count));
+    // A screen without a quicker way: its numbers, with the allocations they take.
+    const std::optional<std::vector<ResultNumber>> numbers = screen->numbers(Values(in.begin(), in.end()));
+    if (!numbers) return;
+    for (std::size_t r = 0; r < count && r < numbers->size(); ++r)
+        if (IsWritable((*numbers)[r].value)) out[r] = *(*numbers)[r].value;
+}
 
 ScreenStudy StudyOfScreen(const RegisteredScreen& screen, const Values& values,
                           const std::vector<std::optional<study::Uncertainty>>& uncertainties) {
@@ -14,21 +26,9 @@ ScreenStudy StudyOfScreen(const RegisteredScreen& screen, const Values& values,
         s.inputs.push_back({input.symbol, u ? *u : study::Uncertainty::Exact(values[i]), input.whole});
     }
     s.results = screen.evaluate(values).numbers;
-    const std::size_t count = s.results.size();
-    std::vector<core::RealBounds> bounds;
-    for (const ScreenInput& input : screen.inputs) bounds.push_back(core::RealFieldBounds(input.min, input.max));
-    s.model = [&screen, count, bounds, values](std::span<const Real> in, std::span<Real> out) {
-        if (count == 0) return;
-        // Only what is drawn is checked: the values given are the form's or the command's own.
-        for (std::size_t i = 0; i < in.size(); ++i)
-            if (in[i] != values[i] && !bounds[i].holds(in[i])) return;
-        const Values drawn(in.begin(), in.end());
-        if (screen.numberValues) return screen.numberValues(drawn, out.first(count));
-        const std::optional<std::vector<ResultNumber>> numbers = screen.numbers(drawn);
-        if (!numbers) return;
-        for (std::size_t r = 0; r < count && r < numbers->size(); ++r)
-            if (IsWritable((*numbers)[r].value)) out[r] = *(*numbers)[r].value;
-    };
+    ScreenSample sample{&screen, s.results.size(), {}, values};
+    for (const ScreenInput& input : screen.inputs) sample.bounds.push_back(core::RealFieldBounds(input.min, input.max));
+    s.model = std::move(sample);
     return s;
 }
 

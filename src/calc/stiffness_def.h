@@ -21,7 +21,7 @@ struct StiffnessCoefficients {
 const ScreenDef& StiffnessDef();
 
 // Nothing when the crush, the damage width or B is zero.
-std::optional<StiffnessCoefficients> ComputeStiffness(const Values& values);
+std::optional<StiffnessCoefficients> ComputeStiffness(Inputs values);
 
 // "a = " A ", b = " B ", g = " G, or nothing when any of them has no value.
 std::optional<std::string> StiffnessResultText(const Values& values);
@@ -29,7 +29,7 @@ std::optional<std::string> StiffnessResultText(const Values& values);
 // A, B and G as numbers, without writing texts; nothing when any of them has no value.
 std::optional<std::vector<ResultNumber>> StiffnessNumbers(const Values& values);
 // Their values alone, each at its place in out, out left as it is where they have none.
-void StiffnessValues(const Values& values, std::span<Real> out);
+void StiffnessValues(Inputs values, std::span<Real> out);
 
 // One pass: the result window with StiffnessResultText, its block, and A, B and G as numbers.
 Outcome StiffnessOutcome(const Values& values);

@@ -31,7 +31,7 @@ const ScreenDef& StiffnessDef() {
     return def;
 }
 
-std::optional<StiffnessCoefficients> ComputeStiffness(const Values& values) {
+std::optional<StiffnessCoefficients> ComputeStiffness(Inputs values) {
     const Real noDamageMph = values[0], impactMph = values[1], crush = values[2], weight = values[3],
                width = values[4];
     const Real noDamageInchesPerSecond = (noDamageMph * 1.466) * 12;
@@ -59,7 +59,7 @@ std::optional<std::string> StiffnessResultText(const Values& values) {
 namespace {
 
 // The coefficients, where each can be written.
-std::optional<StiffnessCoefficients> WritableCoefficients(const Values& values) {
+std::optional<StiffnessCoefficients> WritableCoefficients(Inputs values) {
     const std::optional<StiffnessCoefficients> c = ComputeStiffness(values);
     if (!c || !IsWritable(c->A) || !IsWritable(c->B) || !IsWritable(c->G)) return std::nullopt;
     return c;
@@ -73,7 +73,7 @@ std::optional<std::vector<ResultNumber>> StiffnessNumbers(const Values& values) 
     return std::vector<ResultNumber>{{"a", c->A, ""}, {"b", c->B, ""}, {"g", c->G, ""}};
 }
 
-void StiffnessValues(const Values& values, std::span<Real> out) {
+void StiffnessValues(Inputs values, std::span<Real> out) {
     if (const std::optional<StiffnessCoefficients> c = WritableCoefficients(values)) {
         out[0] = c->A;
         out[1] = c->B;

@@ -14,6 +14,7 @@
 #include "calc/registry.h"
 #include "core/field_rules.h"
 #include "damage/case_picture.h"
+#include "damage/case_study.h"
 #include "damage/case_fields.h"
 #include "damage/crush_computation.h"
 #include "graphics/png.h"
@@ -115,29 +116,19 @@ std::string ReadCase(const std::string& fileName, std::istream& in) {
 // form would refuse (outside a key's range) without a value.
 std::optional<study::Study> CaseStudy(const CaseFile& c, const study::StudySettings& settings) {
     if (c.uncertainties.empty()) return std::nullopt;
-    std::vector<study::StudyInput> inputs;
-    std::vector<core::RealBounds> bounds;
-    for (std::size_t i = 0; i < c.values.size(); ++i) {
-        const CaseKey& k = CaseKeys()[i % kCaseNumberCount];
-        const std::optional<study::Uncertainty>& u = c.uncertainties[i];
-        inputs.push_back({c.symbols[i], u ? *u : study::Uncertainty::Exact(c.values[i]), k.whole});
-        const auto [min, max] = RangeOf(k);
-        bounds.push_back(core::RealFieldBounds(min, max));
-    }
-    const study::Model model = [&c, bounds](std::span<const Real> in, std::span<Real> out) {
-        // Only what is drawn is checked: the values the file gives, or their defaults, stand.
-        for (std::size_t i = 0; i < in.size(); ++i)
-            if (in[i] != c.values[i] && !bounds[i].holds(in[i])) return;
-        const std::vector<calc::ResultNumber> numbers = NumbersOf(ResultsAt(c, Values(in.begin(), in.end())));
-        for (std::size_t r = 0; r < numbers.size() && r < out.size(); ++r)
-            if (calc::IsWritable(numbers[r].value)) out[r] = *numbers[r].value;
-    };
-    return study::RunStudy(inputs, 8, model, settings);
+    std::array<std::optional<damage::StiffnessCoefficients>, 2> typed;
+    for (std::size_t i = 0; i < 2; ++i)
+        if (c.coefficientsGiven[i])
+            typed[i] = damage::StiffnessCoefficients{c.values[CaseIndex(i, kA)], c.values[CaseIndex(i, kB)],
+                                                     c.values[CaseIndex(i, kG)]};
+    damage::CaseStudy s = damage::StudyOfCase(CaseAt(c, c.values), typed, c.uncertainties, true);
+    for (std::size_t i = 0; i < s.inputs.size(); ++i) s.inputs[i].symbol = c.symbols[i];
+    return study::RunStudy(s.inputs, 8, s.model, settings);
 }
 
 const char* DamageUsage() {
     return "Usage: velmar damage CASEFILE [--json] [--record FILE] [--png FILE] [--samples N] [--seed N]\n"
-           "                     [--level P]\n"
+           "                     [--level P] [--threads N]\n"
            "       velmar damage --list [--json]\n"
            "\n"
            "Computes a two-vehicle case from a file of key = value lines (- reads it from standard\n"
@@ -150,6 +141,7 @@ const char* DamageUsage() {
            "  --record FILE  append the case record's block to FILE, after all else succeeded\n"
            "  --samples N    samples of a study (default 100000); --seed N its seed (default 1)\n"
            "  --level P      the share of the samples a study's interval holds, in percent (default 95)\n"
+           "  --threads N    a study's threads (default: one per usable processor)\n"
            "  --             ends the options\n"
            "Exit status: 0 done, 1 the case has no value, 2 a wrong argument, key or value, 3 a file\n"
            "(or standard output) that cannot be read or written.\n";

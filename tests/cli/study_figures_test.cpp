@@ -89,17 +89,20 @@ std::string Joined(const std::vector<std::string>& args) {
     return text;
 }
 
-TEST(StudyFigures, EveryFigureOfEachCaseIsAsChecked) {
-    for (const FiguresCase& c : Cases()) {
+// The threads only share the work out: one, a few, or more than there are blocks to draw.
+TEST(StudyFigures, EveryFigureOfEachCaseIsAsCheckedWithAnyNumberOfThreads) {
+    for (const FiguresCase& c : Cases())
+      for (const char* threads : {"", "1", "3", "15", "64"}) {
         std::vector<std::string> args = c.args;
         args.push_back("--json");
+        if (*threads != '\0') args.insert(args.end(), {"--threads", threads});
         std::istringstream in(c.caseFile != nullptr ? c.caseFile : "");
         std::ostringstream out, err;
         ASSERT_EQ(RunCommandLine(args, in, out, err), 0) << Joined(args) << ": " << err.str();
         const nlohmann::json json = nlohmann::json::parse(out.str());
         ASSERT_TRUE(json.contains("study")) << Joined(args);
         EXPECT_EQ(Digest(json.at("study")), c.digest) << Joined(args) << "\n" << json.at("study").dump().substr(0, 600);
-    }
+      }
 }
 
 }  // namespace
