@@ -1,6 +1,5 @@
 #include "calc/screen_study.h"
 
-#include "calc/result_text.h"
 
 namespace velmar::calc {
 
@@ -9,12 +8,7 @@ void ScreenSample::operator()(Inputs in, std::span<Real> out) const {
     // Only what is drawn is checked: the values given are the form's or the command's own.
     for (std::size_t i = 0; i < in.size(); ++i)
         if (in[i] != given[i] && !bounds[i].holds(in[i])) return;
-    if (screen->numberValues) return screen->numberValues(in, out.first(count));
-    // A screen without a quicker way: its numbers, with the allocations they take.
-    const std::optional<std::vector<ResultNumber>> numbers = screen->numbers(Values(in.begin(), in.end()));
-    if (!numbers) return;
-    for (std::size_t r = 0; r < count && r < numbers->size(); ++r)
-        if (IsWritable((*numbers)[r].value)) out[r] = *(*numbers)[r].value;
+    calculation->values(in, out.first(count));
 }
 
 ScreenStudy StudyOfScreen(const RegisteredScreen& screen, const Values& values,
@@ -25,8 +19,8 @@ ScreenStudy StudyOfScreen(const RegisteredScreen& screen, const Values& values,
         const std::optional<study::Uncertainty>& u = i < uncertainties.size() ? uncertainties[i] : std::nullopt;
         s.inputs.push_back({input.symbol, u ? *u : study::Uncertainty::Exact(values[i]), input.whole});
     }
-    s.results = screen.evaluate(values).numbers;
-    ScreenSample sample{&screen, s.results.size(), {}, values};
+    s.results = screen.calculation.results;
+    ScreenSample sample{&screen.calculation, s.results.size(), {}, values};
     for (const ScreenInput& input : screen.inputs) sample.bounds.push_back(core::RealFieldBounds(input.min, input.max));
     s.model = std::move(sample);
     return s;

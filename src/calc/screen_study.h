@@ -14,14 +14,14 @@ namespace velmar::calc {
 
 struct ScreenStudy {
     std::vector<study::StudyInput> inputs;
-    std::vector<ResultNumber> results;  // the names and units of what is studied, values as given
+    std::vector<ResultDef> results;  // the names and units of what is studied
     study::Model model;
 };
 
 // A pass of a screen over a sample's values: the screen's numbers where every value drawn is one
 // its field accepts.
 struct ScreenSample {
-    const RegisteredScreen* screen = nullptr;
+    const Calculation* calculation = nullptr;
     std::size_t count = 0;                 // of the results
     std::vector<core::RealBounds> bounds;  // per input
     Values given;                          // per input: as the form or the command holds it

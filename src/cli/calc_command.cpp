@@ -188,7 +188,7 @@ CommandOutput RunCalcCommand(const std::vector<std::string>& args) {
     const RegisteredScreen& screen = FindCalculation(parsed.words.front());
     const Request request = BuildRequest(screen, {parsed.words.begin() + 1, parsed.words.end()});
 
-    const calc::Outcome outcome = screen.evaluate(request.values);
+    const calc::Outcome outcome = calc::Evaluate(screen.calculation, request.values);
     if (!outcome.hasValue) {
         std::string message = screen.name + ": " + calc::kNoValueText;
         if (!outcome.substitution.empty()) message += " (" + Utf8(outcome.substitution) + ")";
@@ -197,7 +197,8 @@ CommandOutput RunCalcCommand(const std::vector<std::string>& args) {
     std::optional<RangeReport> range;
     if (!request.ranged.empty() && request.onlyRanges) {
         if (outcome.numbers.empty()) Refuse(screen.name + ": its result is a table of its own and has no range");
-        range = ComputeRange(request.values, request.ranged, outcome.numbers, screen.numbers);
+        range = ComputeRange(request.values, request.ranged, outcome.numbers,
+                             [&screen](const Values& v) { return calc::NumbersAt(screen.calculation, v); });
     }
     std::optional<study::Study> study;
     if (!request.uncertainties.empty()) {

@@ -16,6 +16,7 @@
 #include "damage/case_picture.h"
 #include "damage/case_study.h"
 #include "damage/case_fields.h"
+#include "damage/case_file.h"
 #include "damage/crush_computation.h"
 #include "graphics/png.h"
 #include "platform/files.h"
@@ -54,6 +55,18 @@ damage::CaseResults ResultsAt(const CaseFile& c, const Values& v) {
                       : damage::TableCoefficients(dc.Vehicle[i]);
     }
     return damage::ComputeResults(dc, used);
+}
+
+// The case as the file beside a case record's block keeps it, so that the block can be computed
+// again from it: the coefficients where the file gives them.
+std::string CaseText(const CaseFile& c) {
+    std::array<std::optional<damage::StiffnessCoefficients>, 2> typed;
+    for (std::size_t i = 0; i < 2; ++i) {
+        if (c.coefficientsGiven[i])
+            typed[i] = damage::StiffnessCoefficients{c.values[CaseIndex(i, kA)], c.values[CaseIndex(i, kB)],
+                                                     c.values[CaseIndex(i, kG)]};
+    }
+    return damage::CaseFileText(CaseAt(c, c.values), typed);
 }
 
 // The four numbers of each vehicle, by their names in the results window.
@@ -175,7 +188,9 @@ CommandOutput RunDamageCommand(const std::vector<std::string>& args, std::istrea
 
     CommandOutput output;
     if (parsed.record)
-        output.lastStep = [file = *parsed.record, block = damage::CaseResultsBlock(texts)] { AppendToRecord(file, block); };
+        output.lastStep = [file = *parsed.record, block = damage::CaseResultsBlock(texts), caseText = CaseText(c)] {
+            AppendToRecord(file, block, CaseBesideRecord(file, caseText));
+        };
     const std::vector<std::string> block = BlockLines(damage::CaseResultsBlock(texts));
     if (!parsed.json) {
         for (const std::string& line : block) output.text += Utf8(line) + "\n";
