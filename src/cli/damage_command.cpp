@@ -23,22 +23,16 @@
 namespace velmar::cli {
 namespace {
 
-// A case is a few dozen short lines; anything much longer is not a case file.
-constexpr std::size_t kMaxCaseFile = 64 * 1024;
+using damage::kMaxCaseFile;
 
 damage::DamageCase CaseAt(const CaseFile& c, const Values& v) {
     damage::DamageCase dc;
     dc.CaseNumber = c.caseNumber;
     for (std::size_t i = 0; i < 2; ++i) {
         damage::CaseVehicle& veh = dc.Vehicle[i];
-        veh.SizeClass = static_cast<std::uint8_t>(v[CaseIndex(i, kSize)]);
-        veh.Weight = static_cast<std::uint16_t>(v[CaseIndex(i, kWeight)]);
         veh.Cdc = c.cdc[i];
-        veh.Pdof = v[CaseIndex(i, kPdof)];
-        veh.StiffnessClass = static_cast<std::uint8_t>(v[CaseIndex(i, kStiffness)]);
-        veh.CrushWidth = v[CaseIndex(i, kCrushWidth)];
-        for (std::size_t k = 0; k < 6; ++k) veh.Crush[k] = v[CaseIndex(i, CaseNumber(kC1 + k))];
-        veh.DamageOffset = v[CaseIndex(i, kOffset)];
+        for (const CaseKey& k : CaseKeys())
+            if (k.slot) damage::SetFieldValue(veh, *k.slot, v[CaseIndex(i, k.number)]);
     }
     return dc;
 }
@@ -50,7 +44,7 @@ damage::CaseResults ResultsAt(const CaseFile& c, const Values& v) {
     std::array<damage::StiffnessCoefficients, 2> used{};
     for (std::size_t i = 0; i < 2; ++i) {
         used[i] = c.coefficientsGiven[i]
-                      ? damage::StiffnessCoefficients{v[CaseIndex(i, kA)], v[CaseIndex(i, kB)], v[CaseIndex(i, kG)]}
+                      ? damage::StiffnessCoefficients{v[CaseIndex(i, damage::kA)], v[CaseIndex(i, damage::kB)], v[CaseIndex(i, damage::kG)]}
                       : damage::TableCoefficients(dc.Vehicle[i]);
     }
     return damage::ComputeResults(dc, used);
@@ -62,8 +56,8 @@ std::string CaseText(const CaseFile& c) {
     std::array<std::optional<damage::StiffnessCoefficients>, 2> typed;
     for (std::size_t i = 0; i < 2; ++i) {
         if (c.coefficientsGiven[i])
-            typed[i] = damage::StiffnessCoefficients{c.values[CaseIndex(i, kA)], c.values[CaseIndex(i, kB)],
-                                                     c.values[CaseIndex(i, kG)]};
+            typed[i] = damage::StiffnessCoefficients{c.values[CaseIndex(i, damage::kA)], c.values[CaseIndex(i, damage::kB)],
+                                                     c.values[CaseIndex(i, damage::kG)]};
     }
     return damage::CaseFileText(CaseAt(c, c.values), typed);
 }
@@ -136,7 +130,7 @@ CaseModel CaseModelOf(const CaseFile& c) {
     CaseModel m;
     std::vector<core::RealBounds> bounds;
     for (std::size_t i = 0; i < c.values.size(); ++i) {
-        const CaseKey& k = CaseKeys()[i % kCaseNumberCount];
+        const CaseKey& k = CaseKeys()[i % damage::kCaseNumberCount];
         const std::optional<study::Uncertainty> u = i < c.uncertainties.size() ? c.uncertainties[i] : std::nullopt;
         m.inputs.push_back({c.symbols[i], u ? *u : study::Uncertainty::Exact(c.values[i]), k.whole});
         const auto [min, max] = RangeOf(k);
