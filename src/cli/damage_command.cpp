@@ -5,6 +5,7 @@
 #include <istream>
 
 #include "cli/case_input.h"
+#include "cli/distinct_files.h"
 #include "cli/json_output.h"
 #include "cli/range_report.h"
 #include "cli/record_output.h"
@@ -179,6 +180,14 @@ CommandOutput RunDamageCommand(const std::vector<std::string>& args, std::istrea
     if (parsed.words.size() != 1)
         Refuse("damage takes one case file (key = value lines, - for standard input); velmar damage --list shows the keys");
     const std::string& fileName = parsed.words.front();
+    std::vector<NamedFile> read, written;
+    if (fileName != "-") read.push_back({"the case file", fileName});
+    if (parsed.png) written.push_back({"--png", *parsed.png});
+    if (parsed.record) {
+        written.push_back({"--record", *parsed.record});
+        written.push_back({"the block's case beside the record", NextCaseBesideRecord(*parsed.record)});
+    }
+    RefuseSharedFiles(read, written);
     const CaseFile c = ReadCaseFile(fileName == "-" ? "standard input" : fileName, ReadCase(fileName, in));
 
     const damage::CaseResults results = ResultsAt(c, c.values);

@@ -254,6 +254,19 @@ Section FirstSection(const core::RecordContents& record, const RecordFacts& fact
 
 }  // namespace
 
+std::vector<FileRead> FilesBesideRead(const std::string& recordPath, const std::string& shownRecord,
+                                      const core::RecordContents& record) {
+    std::vector<FileRead> names;
+    for (std::size_t i = 0; i < record.blocks.size(); ++i) {
+        if (record.blocks[i].kind != core::BlockKind::Damage) continue;
+        const int number = core::DamageBlockNumber(record, i);
+        for (const char* extension : {".case", ".png"})
+            names.push_back({platform::BesideRecordPath(recordPath, number, extension),
+                             platform::BesideRecordPath(shownRecord, number, extension)});
+    }
+    return names;
+}
+
 Document RecordDocument(const std::string& recordPath, const core::RecordContents& record, const RecordFacts& facts) {
     Document document;
     document.title = "Velmar record " + facts.shownName;
