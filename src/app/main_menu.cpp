@@ -76,10 +76,10 @@ void BuildMainMenu(ui::Ui& ui, ui::MenuDef& menu) {
     for (std::size_t i = 0; i < std::size(kItems); ++i) menu.Items[i] = kItems[i];
     menu.ItemCount = static_cast<int>(std::size(kItems));
     menu.Columns = 1;
-    menu.PickKeys = 4;
+    menu.PickKeys = ui::PickKeyStyle::kHotLetters;
     menu.LeftColumn = 0;
     menu.TopRow = 4;
-    menu.MenuFrame = 5;
+    menu.MenuFrame = ui::MenuFrameStyle::kTopLine;
     menu.HighFore = ui::kWhite;
     menu.HighBack = ui::kBlue;
     menu.NormalFore = ui::kLightGrey;

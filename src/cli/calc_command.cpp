@@ -4,6 +4,7 @@
 #include <cmath>
 #include <ostream>
 
+#include "cli/distinct_files.h"
 #include "cli/json_output.h"
 #include "cli/range_report.h"
 #include "cli/record_output.h"
@@ -184,6 +185,7 @@ CommandOutput RunCalcCommand(const std::vector<std::string>& args) {
         return {parsed.json ? JsonDocument(ListJson()) : ListText(), {}};
     }
     if (parsed.words.empty()) Refuse("calc needs the name of a calculation; velmar calc --list shows them");
+    if (parsed.png && parsed.record) RefuseSharedFiles({}, {{"--record", *parsed.record}, {"--png", *parsed.png}});
     const RegisteredScreen& screen = FindCalculation(parsed.words.front());
     const Request request = BuildRequest(screen, {parsed.words.begin() + 1, parsed.words.end()});
 

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "cli/case_input.h"
+#include "cli/distinct_files.h"
 #include "cli/json_output.h"
 #include "cli/range_report.h"
 #include "cli/record_output.h"
@@ -24,22 +25,16 @@
 namespace velmar::cli {
 namespace {
 
-// A case is a few dozen short lines; anything much longer is not a case file.
-constexpr std::size_t kMaxCaseFile = 64 * 1024;
+using damage::kMaxCaseFile;
 
 damage::DamageCase CaseAt(const CaseFile& c, const Values& v) {
     damage::DamageCase dc;
     dc.CaseNumber = c.caseNumber;
     for (std::size_t i = 0; i < 2; ++i) {
         damage::CaseVehicle& veh = dc.Vehicle[i];
-        veh.SizeClass = static_cast<std::uint8_t>(v[CaseIndex(i, kSize)]);
-        veh.Weight = static_cast<std::uint16_t>(v[CaseIndex(i, kWeight)]);
         veh.Cdc = c.cdc[i];
-        veh.Pdof = v[CaseIndex(i, kPdof)];
-        veh.StiffnessClass = static_cast<std::uint8_t>(v[CaseIndex(i, kStiffness)]);
-        veh.CrushWidth = v[CaseIndex(i, kCrushWidth)];
-        for (std::size_t k = 0; k < 6; ++k) veh.Crush[k] = v[CaseIndex(i, CaseNumber(kC1 + k))];
-        veh.DamageOffset = v[CaseIndex(i, kOffset)];
+        for (const CaseKey& k : CaseKeys())
+            if (k.slot) damage::SetFieldValue(veh, *k.slot, v[CaseIndex(i, k.number)]);
     }
     return dc;
 }
@@ -51,7 +46,7 @@ damage::CaseResults ResultsAt(const CaseFile& c, const Values& v) {
     std::array<damage::StiffnessCoefficients, 2> used{};
     for (std::size_t i = 0; i < 2; ++i) {
         used[i] = c.coefficientsGiven[i]
-                      ? damage::StiffnessCoefficients{v[CaseIndex(i, kA)], v[CaseIndex(i, kB)], v[CaseIndex(i, kG)]}
+                      ? damage::StiffnessCoefficients{v[CaseIndex(i, damage::kA)], v[CaseIndex(i, damage::kB)], v[CaseIndex(i, damage::kG)]}
                       : damage::TableCoefficients(dc.Vehicle[i]);
     }
     return damage::ComputeResults(dc, used);
@@ -63,8 +58,8 @@ std::string CaseText(const CaseFile& c) {
     std::array<std::optional<damage::StiffnessCoefficients>, 2> typed;
     for (std::size_t i = 0; i < 2; ++i) {
         if (c.coefficientsGiven[i])
-            typed[i] = damage::StiffnessCoefficients{c.values[CaseIndex(i, kA)], c.values[CaseIndex(i, kB)],
-                                                     c.values[CaseIndex(i, kG)]};
+            typed[i] = damage::StiffnessCoefficients{c.values[CaseIndex(i, damage::kA)], c.values[CaseIndex(i, damage::kB)],
+                                                     c.values[CaseIndex(i, damage::kG)]};
     }
     return damage::CaseFileText(CaseAt(c, c.values), typed);
 }
@@ -137,7 +132,7 @@ CaseModel CaseModelOf(const CaseFile& c) {
     CaseModel m;
     std::vector<core::RealBounds> bounds;
     for (std::size_t i = 0; i < c.values.size(); ++i) {
-        const CaseKey& k = CaseKeys()[i % kCaseNumberCount];
+        const CaseKey& k = CaseKeys()[i % damage::kCaseNumberCount];
         const std::optional<study::Uncertainty> u = i < c.uncertainties.size() ? c.uncertainties[i] : std::nullopt;
         m.inputs.push_back({c.symbols[i], u ? *u : study::Uncertainty::Exact(c.values[i]), k.whole});
         const auto [min, max] = RangeOf(k);
@@ -217,6 +212,14 @@ CommandOutput RunDamageCommand(const std::vector<std::string>& args, std::istrea
     if (parsed.words.size() != 1)
         Refuse("damage takes one case file (key = value lines, - for standard input); velmar damage --list shows the keys");
     const std::string& fileName = parsed.words.front();
+    std::vector<NamedFile> read, written;
+    if (fileName != "-") read.push_back({"the case file", fileName});
+    if (parsed.png) written.push_back({"--png", *parsed.png});
+    if (parsed.record) {
+        written.push_back({"--record", *parsed.record});
+        written.push_back({"the block's case beside the record", NextCaseBesideRecord(*parsed.record)});
+    }
+    RefuseSharedFiles(read, written);
     const CaseFile c = ReadCaseFile(fileName == "-" ? "standard input" : fileName, ReadCase(fileName, in));
 
     const damage::CaseResults results = ResultsAt(c, c.values);

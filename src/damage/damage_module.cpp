@@ -28,10 +28,10 @@ void SetUpModuleMenu(ui::Ui& ui, ui::MenuDef& menu) {
     menu.Items[1] = "Rerun";
     menu.Items[2] = "ShowIt";
     menu.Items[3] = "Quit";
-    menu.PickKeys = 0;
+    menu.PickKeys = ui::PickKeyStyle::kNone;
     menu.LeftColumn = 62;
     menu.TopRow = 19;
-    menu.MenuFrame = 2;
+    menu.MenuFrame = ui::MenuFrameStyle::kDouble;
     menu.NormalBack = ui::kBlack;
 }
 
