@@ -24,8 +24,8 @@ using Values = std::vector<Real>;
 // The same values as a formula reads them: a study's samples pass them without a vector.
 using Inputs = std::span<const Real>;
 
-// A cell of the screen: column 1..80, row 1..25.
-struct Cell {
+// A place on the screen: column 1..80, row 1..25 (what is shown there is a platform::Cell).
+struct Position {
     int col = 0, row = 0;
 };
 
@@ -42,7 +42,7 @@ struct Range {
 struct FieldDef {
     std::string symbol{};
     Label label{};
-    Cell input{};
+    Position input{};
     Range range{};
     Real preset = 0;
     std::string help{};  // empty: no help line

@@ -6,42 +6,6 @@
 #include "damage/case_fields.h"
 
 namespace velmar::damage {
-namespace {
-
-std::size_t Depth(CaseSlot slot) { return static_cast<std::size_t>(static_cast<int>(slot) - static_cast<int>(CaseSlot::C1)); }
-
-// Sets the field of a case's vehicle, or of the numbers the computation reads of one (which have no
-// damage offset), whole numbers cut to their fields' types.
-template <typename Vehicle>
-void SetNumber(Vehicle& vehicle, CaseSlot slot, Real value) {
-    switch (slot) {
-        case CaseSlot::Size: vehicle.SizeClass = static_cast<std::uint8_t>(value); break;
-        case CaseSlot::Weight: vehicle.Weight = static_cast<std::uint16_t>(value); break;
-        case CaseSlot::Pdof: vehicle.Pdof = value; break;
-        case CaseSlot::Stiffness: vehicle.StiffnessClass = static_cast<std::uint8_t>(value); break;
-        case CaseSlot::CrushWidth: vehicle.CrushWidth = value; break;
-        case CaseSlot::Offset:
-            if constexpr (requires { vehicle.DamageOffset; }) vehicle.DamageOffset = value;
-            break;
-        default: vehicle.Crush[Depth(slot)] = value; break;
-    }
-}
-
-}  // namespace
-
-Real FieldValue(const CaseVehicle& vehicle, CaseSlot slot) {
-    switch (slot) {
-        case CaseSlot::Size: return vehicle.SizeClass;
-        case CaseSlot::Weight: return vehicle.Weight;
-        case CaseSlot::Pdof: return vehicle.Pdof;
-        case CaseSlot::Stiffness: return vehicle.StiffnessClass;
-        case CaseSlot::CrushWidth: return vehicle.CrushWidth;
-        case CaseSlot::Offset: return vehicle.DamageOffset;
-        default: return vehicle.Crush[Depth(slot)];
-    }
-}
-
-void SetFieldValue(CaseVehicle& vehicle, CaseSlot slot, Real value) { SetNumber(vehicle, slot, value); }
 
 std::vector<StudiedResult> StudiedResults() {
     std::vector<StudiedResult> results;
@@ -94,7 +58,7 @@ struct CaseSample {
                 // Only what is drawn is checked: the case as typed was accepted by its form.
                 if (mine[f] == values[i]) continue;
                 if (!bounds[i].holds(mine[f])) return;
-                if (f < kStudiedFields.size()) SetNumber(drawn[v], kStudiedFields[f].slot, mine[f]);
+                if (f < kStudiedFields.size()) SetFieldValue(drawn[v], kStudiedFields[f].slot, mine[f]);
             }
             if (!typed[v]) used[v] = TableCoefficients(drawn[v]);
             else if (perVehicle > kStudiedFields.size()) used[v] = {mine[12], mine[13], mine[14]};
