@@ -99,11 +99,12 @@ void MainMenuHelpHook(ui::Ui& ui, std::uint8_t& key, int highlighted, int& /*ret
     ShowHelpWindow(ui, h.heading, h.line1, h.line2);
 }
 
-int RunApp(App& app, const MainMenuActions& actions) {
+int RunApp(App& app, const MainMenuActions& actions, const MainMenuAction& first) {
     ui::Ui& ui = app.ui;
     bool quitRequested = false;
     app.session.StopSessionRecord();
     ui::ClearScreen(ui);
+    if (first) first(app);
 
     while (!quitRequested) {
         PaintMainScreen(ui);

@@ -3,6 +3,7 @@
 #include <array>
 #include <cerrno>
 #include <istream>
+#include <sstream>
 
 #include "cli/case_input.h"
 #include "cli/distinct_files.h"
@@ -169,6 +170,37 @@ const char* DamageUsage() {
 }
 
 }  // namespace
+
+const char* OpenUsage() {
+    return "Usage: velmar open CASEFILE\n"
+           "\n"
+           "Starts Velmar in this terminal in the damage module with the case of CASEFILE (key = value\n"
+           "lines, as velmar damage reads them) in its form, as if it had been typed: the record\n"
+           "question first, as New asks it, then the form; Rerun and ShowIt take the case at once,\n"
+           "New starts an empty one. Quit leads to the main menu. The form holds one value per\n"
+           "field: a range or an uncertainty is refused, and the stiffness coefficients a, b, g\n"
+           "are asked after the form as always.\n"
+           "Exit status: as Velmar's; before the screen is taken, 2 a wrong argument, key or value,\n"
+           "3 a case file that cannot be read.\n";
+}
+
+damage::DamageCase ReadCaseToOpen(const std::vector<std::string>& args, bool& help) {
+    const CommandArgs parsed = ParseCommandArgs(args, false);
+    help = parsed.help;
+    if (help) return {};
+    if (parsed.json || parsed.list || parsed.record || parsed.samples || parsed.seed || parsed.level)
+        Refuse("open takes a case file and no other option");
+    if (parsed.words.size() != 1) Refuse("open takes one case file (key = value lines)");
+    const std::string& fileName = parsed.words.front();
+    if (fileName == "-") Refuse("open reads its case from a file: standard input is the terminal");
+    std::istringstream nothing;
+    const CaseFile c = ReadCaseFile(fileName, ReadCase(fileName, nothing));
+    for (std::size_t i = 0; i < c.uncertainties.size(); ++i)
+        if (c.uncertainties[i] && c.uncertainties[i]->uncertain())
+            Refuse(Shown(fileName) + ": " + c.symbols[i] + " = " + Shown(c.texts[i]) +
+                   ": the form holds one value; give one to open the case");
+    return CaseAt(c, c.values);
+}
 
 CommandOutput RunDamageCommand(const std::vector<std::string>& args, std::istream& in) {
     const CommandArgs parsed = ParseCommandArgs(args, true);
