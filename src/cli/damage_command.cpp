@@ -3,6 +3,7 @@
 #include <array>
 #include <cerrno>
 #include <istream>
+#include <sstream>
 
 #include "cli/case_input.h"
 #include "cli/distinct_files.h"
@@ -15,6 +16,7 @@
 #include "calc/registry.h"
 #include "core/field_rules.h"
 #include "damage/case_picture.h"
+#include "damage/case_study.h"
 #include "damage/case_fields.h"
 #include "damage/case_file.h"
 #include "damage/crush_computation.h"
@@ -24,22 +26,16 @@
 namespace velmar::cli {
 namespace {
 
-// A case is a few dozen short lines; anything much longer is not a case file.
-constexpr std::size_t kMaxCaseFile = 64 * 1024;
+using damage::kMaxCaseFile;
 
 damage::DamageCase CaseAt(const CaseFile& c, const Values& v) {
     damage::DamageCase dc;
     dc.CaseNumber = c.caseNumber;
     for (std::size_t i = 0; i < 2; ++i) {
         damage::CaseVehicle& veh = dc.Vehicle[i];
-        veh.SizeClass = static_cast<std::uint8_t>(v[CaseIndex(i, kSize)]);
-        veh.Weight = static_cast<std::uint16_t>(v[CaseIndex(i, kWeight)]);
         veh.Cdc = c.cdc[i];
-        veh.Pdof = v[CaseIndex(i, kPdof)];
-        veh.StiffnessClass = static_cast<std::uint8_t>(v[CaseIndex(i, kStiffness)]);
-        veh.CrushWidth = v[CaseIndex(i, kCrushWidth)];
-        for (std::size_t k = 0; k < 6; ++k) veh.Crush[k] = v[CaseIndex(i, CaseNumber(kC1 + k))];
-        veh.DamageOffset = v[CaseIndex(i, kOffset)];
+        for (const CaseKey& k : CaseKeys())
+            if (k.slot) damage::SetFieldValue(veh, *k.slot, v[CaseIndex(i, k.number)]);
     }
     return dc;
 }
@@ -51,23 +47,26 @@ damage::CaseResults ResultsAt(const CaseFile& c, const Values& v) {
     std::array<damage::StiffnessCoefficients, 2> used{};
     for (std::size_t i = 0; i < 2; ++i) {
         used[i] = c.coefficientsGiven[i]
-                      ? damage::StiffnessCoefficients{v[CaseIndex(i, kA)], v[CaseIndex(i, kB)], v[CaseIndex(i, kG)]}
+                      ? damage::StiffnessCoefficients{v[CaseIndex(i, damage::kA)], v[CaseIndex(i, damage::kB)], v[CaseIndex(i, damage::kG)]}
                       : damage::TableCoefficients(dc.Vehicle[i]);
     }
     return damage::ComputeResults(dc, used);
 }
 
-// The case as the file beside a case record's block keeps it, so that the block can be computed
-// again from it: the coefficients where the file gives them.
-std::string CaseText(const CaseFile& c) {
+// The coefficients the file gives for each vehicle, in place of the table's.
+std::array<std::optional<damage::StiffnessCoefficients>, 2> TypedCoefficients(const CaseFile& c) {
     std::array<std::optional<damage::StiffnessCoefficients>, 2> typed;
     for (std::size_t i = 0; i < 2; ++i) {
         if (c.coefficientsGiven[i])
-            typed[i] = damage::StiffnessCoefficients{c.values[CaseIndex(i, kA)], c.values[CaseIndex(i, kB)],
-                                                     c.values[CaseIndex(i, kG)]};
+            typed[i] = damage::StiffnessCoefficients{c.values[CaseIndex(i, damage::kA)], c.values[CaseIndex(i, damage::kB)],
+                                                     c.values[CaseIndex(i, damage::kG)]};
     }
-    return damage::CaseFileText(CaseAt(c, c.values), typed);
+    return typed;
 }
+
+// The case as the file beside a case record's block keeps it, so that the block can be computed
+// again from it: the coefficients where the file gives them.
+std::string CaseText(const CaseFile& c) { return damage::CaseFileText(CaseAt(c, c.values), TypedCoefficients(c)); }
 
 // The four numbers of each vehicle, by their names in the results window.
 constexpr std::array<const char*, 4> kResultNames{"Total Delta V", "Longitudinal Delta V", "Lateral Delta V",
@@ -134,29 +133,16 @@ struct CaseModel {
 };
 
 CaseModel CaseModelOf(const CaseFile& c) {
-    CaseModel m;
-    std::vector<core::RealBounds> bounds;
-    for (std::size_t i = 0; i < c.values.size(); ++i) {
-        const CaseKey& k = CaseKeys()[i % kCaseNumberCount];
-        const std::optional<study::Uncertainty> u = i < c.uncertainties.size() ? c.uncertainties[i] : std::nullopt;
-        m.inputs.push_back({c.symbols[i], u ? *u : study::Uncertainty::Exact(c.values[i]), k.whole});
-        const auto [min, max] = RangeOf(k);
-        bounds.push_back(core::RealFieldBounds(min, max));
-    }
-    m.model = [&c, bounds](std::span<const Real> in, std::span<Real> out) {
-        // Only what is drawn is checked: the values the file gives, or their defaults, stand.
-        for (std::size_t i = 0; i < in.size(); ++i)
-            if (in[i] != c.values[i] && !bounds[i].holds(in[i])) return;
-        const std::vector<calc::ResultNumber> numbers = NumbersOf(ResultsAt(c, Values(in.begin(), in.end())));
-        for (std::size_t r = 0; r < numbers.size() && r < out.size(); ++r)
-            if (calc::IsWritable(numbers[r].value)) out[r] = *numbers[r].value;
-    };
-    return m;
+    std::vector<std::optional<study::Uncertainty>> uncertainties = c.uncertainties;
+    uncertainties.resize(c.values.size());
+    damage::CaseStudy s = damage::StudyOfCase(CaseAt(c, c.values), TypedCoefficients(c), uncertainties, true);
+    for (std::size_t i = 0; i < s.inputs.size(); ++i) s.inputs[i].symbol = c.symbols[i];
+    return {std::move(s.inputs), std::move(s.model)};
 }
 
 const char* DamageUsage() {
     return "Usage: velmar damage CASEFILE [--json] [--record FILE] [--png FILE] [--samples N] [--seed N]\n"
-           "                     [--level P]\n"
+           "                     [--level P] [--threads N]\n"
            "       velmar damage --list [--json]\n"
            "\n"
            "Computes a two-vehicle case from a file of key = value lines (- reads it from standard\n"
@@ -169,12 +155,44 @@ const char* DamageUsage() {
            "  --record FILE  append the case record's block to FILE, after all else succeeded\n"
            "  --samples N    samples of a study (default 100000); --seed N its seed (default 1)\n"
            "  --level P      the share of the samples a study's interval holds, in percent (default 95)\n"
+           "  --threads N    a study's threads (default: one per usable processor)\n"
            "  --             ends the options\n"
            "Exit status: 0 done, 1 the case has no value, 2 a wrong argument, key or value, 3 a file\n"
            "(or standard output) that cannot be read or written.\n";
 }
 
 }  // namespace
+
+const char* OpenUsage() {
+    return "Usage: velmar open CASEFILE\n"
+           "\n"
+           "Starts Velmar in this terminal in the damage module with the case of CASEFILE (key = value\n"
+           "lines, as velmar damage reads them) in its form, as if it had been typed: the record\n"
+           "question first, as New asks it, then the form; Rerun and ShowIt take the case at once,\n"
+           "New starts an empty one. Quit leads to the main menu. The form holds one value per\n"
+           "field: a range or an uncertainty is refused, and the stiffness coefficients a, b, g\n"
+           "are asked after the form as always.\n"
+           "Exit status: as Velmar's; before the screen is taken, 2 a wrong argument, key or value,\n"
+           "3 a case file that cannot be read.\n";
+}
+
+damage::DamageCase ReadCaseToOpen(const std::vector<std::string>& args, bool& help) {
+    const CommandArgs parsed = ParseCommandArgs(args, false);
+    help = parsed.help;
+    if (help) return {};
+    if (parsed.json || parsed.list || parsed.record || parsed.samples || parsed.seed || parsed.level)
+        Refuse("open takes a case file and no other option");
+    if (parsed.words.size() != 1) Refuse("open takes one case file (key = value lines)");
+    const std::string& fileName = parsed.words.front();
+    if (fileName == "-") Refuse("open reads its case from a file: standard input is the terminal");
+    std::istringstream nothing;
+    const CaseFile c = ReadCaseFile(fileName, ReadCase(fileName, nothing));
+    for (std::size_t i = 0; i < c.uncertainties.size(); ++i)
+        if (c.uncertainties[i] && c.uncertainties[i]->uncertain())
+            Refuse(Shown(fileName) + ": " + c.symbols[i] + " = " + Shown(c.texts[i]) +
+                   ": the form holds one value; give one to open the case");
+    return CaseAt(c, c.values);
+}
 
 CommandOutput RunDamageCommand(const std::vector<std::string>& args, std::istream& in) {
     const CommandArgs parsed = ParseCommandArgs(args, true);
