@@ -8,7 +8,7 @@
 #include "report/pdf_pages.h"
 #include "report/record_reading.h"
 #include "report/record_report.h"
-#include "report/sha256.h"
+#include "core/sha256.h"
 
 namespace velmar::report {
 namespace {
@@ -35,7 +35,7 @@ int WriteReport(const ReportPaths& paths, std::string* failure) {
     if (const int err = platform::FileModified(record, &modified); err != 0)
         return Failed(err, "record", paths.shownRecord, "stat", failure);
 
-    const RecordFacts facts{paths.shownRecord, platform::UtcText(modified), Sha256Hex(bytes)};
+    const RecordFacts facts{paths.shownRecord, platform::UtcText(modified), core::Sha256Hex(bytes)};
     const std::string pdf = SetPdf(RecordDocument(paths.record, ReadRecord(bytes), facts));
     if (const int err = platform::ReplaceFile(platform::SystemPath{paths.output}, pdf, &where); err != 0)
         return Failed(err, "report", paths.shownOutput, where, failure);
