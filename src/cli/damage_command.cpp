@@ -13,8 +13,10 @@
 #include "calc/result_text.h"
 #include "calc/registry.h"
 #include "core/field_rules.h"
+#include "damage/case_journal.h"
 #include "damage/case_picture.h"
 #include "damage/case_fields.h"
+#include "damage/case_file.h"
 #include "damage/crush_computation.h"
 #include "graphics/png.h"
 #include "platform/files.h"
@@ -53,6 +55,32 @@ damage::CaseResults ResultsAt(const CaseFile& c, const Values& v) {
                       : damage::TableCoefficients(dc.Vehicle[i]);
     }
     return damage::ComputeResults(dc, used);
+}
+
+// The case as the file beside a case record's block keeps it, so that the block can be computed
+// again from it: the coefficients where the file gives them.
+std::string CaseText(const CaseFile& c) {
+    std::array<std::optional<damage::StiffnessCoefficients>, 2> typed;
+    for (std::size_t i = 0; i < 2; ++i) {
+        if (c.coefficientsGiven[i])
+            typed[i] = damage::StiffnessCoefficients{c.values[CaseIndex(i, kA)], c.values[CaseIndex(i, kB)],
+                                                     c.values[CaseIndex(i, kG)]};
+    }
+    return damage::CaseFileText(CaseAt(c, c.values), typed);
+}
+
+// The journal's line of the case: its inputs as the file gives them.
+core::JournalEntry CaseJournal(const CaseFile& c, const damage::CaseResults& results) {
+    std::array<std::optional<damage::StiffnessCoefficients>, 2> typed;
+    for (std::size_t i = 0; i < 2; ++i)
+        if (c.coefficientsGiven[i])
+            typed[i] = damage::StiffnessCoefficients{c.values[CaseIndex(i, kA)], c.values[CaseIndex(i, kB)],
+                                                     c.values[CaseIndex(i, kG)]};
+    core::JournalEntry entry = damage::CaseJournalEntry(CaseAt(c, c.values), typed, results, "");
+    for (core::JournalValue& input : entry.inputs)
+        for (std::size_t k = 0; k < c.symbols.size() && k < c.texts.size(); ++k)
+            if (c.given[k] && SameName(c.symbols[k], input.symbol)) input.text = c.texts[k];
+    return entry;
 }
 
 // The four numbers of each vehicle, by their names in the results window.
@@ -136,8 +164,8 @@ std::optional<study::Study> CaseStudy(const CaseFile& c, const study::StudySetti
 }
 
 const char* DamageUsage() {
-    return "Usage: velmar damage CASEFILE [--json] [--record FILE] [--png FILE] [--samples N] [--seed N]\n"
-           "                     [--level P]\n"
+    return "Usage: velmar damage CASEFILE [--json] [--record FILE] [--png FILE] [--exhibit FILE]\n"
+           "                     [--samples N] [--seed N] [--level P]\n"
            "       velmar damage --list [--json]\n"
            "\n"
            "Computes a two-vehicle case from a file of key = value lines (- reads it from standard\n"
@@ -147,6 +175,7 @@ const char* DamageUsage() {
            "adds a study of samples drawn from them.\n"
            "  --json         one JSON object (docs/velmar.schema.json)\n"
            "  --png FILE     write the picture of the case that ShowIt draws\n"
+           "  --exhibit FILE the case drawn to scale as FILE.png, FILE.svg or FILE.pdf\n"
            "  --record FILE  append the case record's block to FILE, after all else succeeded\n"
            "  --samples N    samples of a study (default 100000); --seed N its seed (default 1)\n"
            "  --level P      the share of the samples a study's interval holds, in percent (default 95)\n"
@@ -180,10 +209,18 @@ CommandOutput RunDamageCommand(const std::vector<std::string>& args, std::istrea
                              [&c](const Values& v) { return std::optional(NumbersOf(ResultsAt(c, v))); }, 1);
     const std::optional<study::Study> study = CaseStudy(c, StudySettingsOf(parsed));
     if (parsed.png) WritePng(*parsed.png, damage::DrawCase(CaseAt(c, c.values)));
+    if (parsed.exhibit) {
+        WriteExhibit(*parsed.exhibit, report::CaseFigure{CaseAt(c, c.values), fileName == "-" ? "" : fileName,
+                                                         parsed.caseNumber.value_or("")});
+    }
 
     CommandOutput output;
-    if (parsed.record)
-        output.lastStep = [file = *parsed.record, block = damage::CaseResultsBlock(texts)] { AppendToRecord(file, block); };
+    if (parsed.record) {
+        std::vector<JournaledBlock> blocks{{damage::CaseResultsBlock(texts), CaseJournal(c, results)}};
+        output.lastStep = [file = *parsed.record, blocks = std::move(blocks), caseText = CaseText(c)] {
+            AppendToRecord(file, blocks, CaseBesideRecord(file, caseText));
+        };
+    }
     const std::vector<std::string> block = BlockLines(damage::CaseResultsBlock(texts));
     if (!parsed.json) {
         for (const std::string& line : block) output.text += Utf8(line) + "\n";

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/record_reading.h"
 #include "core/sha256.h"
 
 namespace velmar::core {
@@ -171,6 +172,17 @@ std::string JournalLinesAfter(std::string_view before, const std::vector<Journal
         previous = Sha256Hex(line);
     }
     return out;
+}
+
+JournalWrite JournalForBlocks(std::string_view recordBefore, std::string_view journalBefore,
+                              std::vector<JournalEntry> entries, const std::vector<std::string>& blocks) {
+    const bool fresh = recordBefore.empty();
+    int number = fresh ? 1 : static_cast<int>(ReadRecord(recordBefore).blocks.size()) + 1;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        entries[i].block = number++;
+        entries[i].sha256 = i < blocks.size() ? Sha256Hex(blocks[i]) : std::string();
+    }
+    return {JournalLinesAfter(fresh ? std::string_view() : journalBefore, entries), fresh};
 }
 
 JournalContents ReadJournal(std::string_view bytes) {

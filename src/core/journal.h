@@ -67,6 +67,16 @@ std::string JournalLine(const JournalEntry& entry, const std::optional<std::stri
 // The lines to append, each with its LF, to a journal that holds `before`: they carry on its chain.
 std::string JournalLinesAfter(std::string_view before, const std::vector<JournalEntry>& entries);
 
+// The journal's bytes for blocks appended to a record: each entry gets its block's number (after
+// the blocks recordBefore holds) and the SHA-256 of its block's bytes. A record that held nothing
+// begins its journal anew (replace); otherwise the lines carry on the chain of journalBefore.
+struct JournalWrite {
+    std::string bytes;
+    bool replace = false;
+};
+JournalWrite JournalForBlocks(std::string_view recordBefore, std::string_view journalBefore,
+                              std::vector<JournalEntry> entries, const std::vector<std::string>& blocks);
+
 struct JournalLineRead {
     int lineNumber = 0;
     std::string sha256;  // of the line's bytes, without its line end

@@ -3,20 +3,10 @@
 #include <charconv>
 
 #include "damage/case_fields.h"
-#include "platform/beside_record.h"
 #include "platform/cp437_unicode.h"
-#include "platform/fatal.h"
-#include "platform/files.h"
 
 namespace velmar::damage {
 namespace {
-
-// The shortest text that reads back to exactly this value.
-std::string ExactNumber(Real value) {
-    char text[32];
-    const auto end = std::to_chars(text, text + sizeof text, value == 0 ? 0.0 : value).ptr;
-    return std::string(text, end);
-}
 
 void AddLine(std::string& out, const std::string& key, const std::string& value) {
     out += key + " = " + value + "\n";
@@ -33,6 +23,12 @@ std::string FormNumber(CaseSlot slot, Real value, Real preset, const std::string
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
 }  // namespace
+
+std::string ExactNumber(Real value) {
+    char text[32];
+    const auto end = std::to_chars(text, text + sizeof text, value == 0 ? 0.0 : value).ptr;
+    return std::string(text, end);
+}
 
 std::string QuotedCaseText(const std::string& utf8Text) {
     const bool quoted = !utf8Text.empty() &&
@@ -72,14 +68,6 @@ std::string CaseFileText(const DamageCase& theCase,
         }
     }
     return out;
-}
-
-void SaveCaseBesideRecord(DamageState& state) {
-    const int block = ++state.CaseBlocksRecorded;
-    const std::string path = platform::BesideRecordPath(state.CaseRecordFileName, block, ".case");
-    std::string where;
-    if (const int err = platform::ReplaceFile(path, CaseFileText(state.Case, state.TypedCoefficients), &where); err != 0)
-        throw FatalExit(err, "Runtime error " + std::to_string(err) + " at " + where + " of case file \"" + path + "\"");
 }
 
 }  // namespace velmar::damage

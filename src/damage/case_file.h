@@ -17,6 +17,9 @@ namespace velmar::damage {
 std::string CaseFileText(const DamageCase& theCase,
                          const std::array<std::optional<StiffnessCoefficients>, 2>& typedCoefficients);
 
+// The shortest text that reads back to exactly this value, as a case file writes its numbers.
+std::string ExactNumber(Real value);
+
 // A text of the case (a case number, a CDC) as a case file's value: between double quotes where
 // the blanks around it would be trimmed or it begins with a double quote itself, else as it is.
 std::string QuotedCaseText(const std::string& utf8Text);
@@ -24,8 +27,5 @@ std::string QuotedCaseText(const std::string& utf8Text);
 // close it, else the value itself.
 std::string UnquotedCaseText(const std::string& value);
 
-// Counts the block just appended to the case record and saves its case beside the record as
-// "<record>-<block>.case", whole or not at all. A failure stops the program as the record's do.
-void SaveCaseBesideRecord(DamageState& state);
 
 }  // namespace velmar::damage

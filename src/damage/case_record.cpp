@@ -1,6 +1,11 @@
 #include "damage/case_record.h"
 
+#include "core/record_reading.h"
+#include "damage/case_file.h"
+#include "damage/case_journal.h"
+#include "platform/cp437_unicode.h"
 #include "damage/crush_computation.h"
+#include "platform/beside_record.h"
 #include "ui/record_file.h"
 #include "ui/record_file_name.h"
 
@@ -10,6 +15,8 @@ namespace {
 constexpr const char* kKind = "case record";
 constexpr const char* kNoCaseRecordText = "No file name - no case record was started - press any key";
 
+std::string FileNameOf(const std::string& path) { return path.substr(path.find_last_of('/') + 1); }
+
 }  // namespace
 
 void StartCaseRecord(ui::Ui& ui, DamageState& state) {
@@ -17,12 +24,30 @@ void StartCaseRecord(ui::Ui& ui, DamageState& state) {
     state.CaseRecordFileName = name;
     if (name.empty()) return;
     ui::CreateRecordFile(name, kKind);
-    state.CaseBlocksRecorded = 0;
+    state.CaseBlockNumber = 0;
     state.CaseRecordActive = true;
 }
 
-void AppendCaseResults(const std::string& fileName, const std::array<std::string, 8>& texts) {
-    ui::AppendRecordBlock(fileName, CaseResultsBlock(texts), kKind);
+void AppendCaseResults(DamageState& state, const CaseResults& results) {
+    int number = 0;
+    const std::string caseText = CaseFileText(state.Case, state.TypedCoefficients);
+    const auto beside = [&](const platform::RecordBefore& before) {
+        std::vector<ui::BesideRecordFile> files;
+        // A record that is not a regular file (a device) has no places to count.
+        if (!before.regular) return files;
+        number = core::NextDamageBlockNumber(before.bytes);
+        files.push_back({platform::BesideRecordPath(state.CaseRecordFileName, number, ".case"), caseText, "case file"});
+        return files;
+    };
+    // The journal names the case file as it stands beside the record; its number is counted under the lock.
+    core::JournalEntry journal = CaseJournalEntry(state.Case, state.TypedCoefficients, results, "");
+    const auto besideWithJournal = [&](const platform::RecordBefore& before) {
+        std::vector<ui::BesideRecordFile> files = beside(before);
+        if (number > 0) journal.caseFile = platform::Cp437ToUtf8(FileNameOf(files.front().fileName));
+        return files;
+    };
+    ui::AppendRecordBlock(state.CaseRecordFileName, CaseResultsBlock(state.ResultTexts), kKind, besideWithJournal, journal);
+    state.CaseBlockNumber = number;
 }
 
 }  // namespace velmar::damage

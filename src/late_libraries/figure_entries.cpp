@@ -18,6 +18,8 @@ VELMAR_LATE_ENTRY(kCairo, cairo_surface_t*, cairo_image_surface_create, (cairo_f
                   (format, width, height))
 VELMAR_LATE_ENTRY(kCairo, cairo_status_t, cairo_surface_write_to_png_stream,
                   (cairo_surface_t * surface, cairo_write_func_t write, void* closure), (surface, write, closure))
+VELMAR_LATE_ENTRY(kCairo, unsigned char*, cairo_image_surface_get_data, (cairo_surface_t * surface), (surface))
+VELMAR_LATE_ENTRY(kCairo, int, cairo_image_surface_get_stride, (cairo_surface_t * surface), (surface))
 VELMAR_LATE_ENTRY(kCairo, void, cairo_surface_flush, (cairo_surface_t * surface), (surface))
 VELMAR_LATE_ENTRY(kCairo, cairo_status_t, cairo_status, (cairo_t * cr), (cr))
 VELMAR_LATE_ENTRY(kCairo, void, cairo_arc, (cairo_t * cr, double xc, double yc, double radius, double angle1, double angle2),

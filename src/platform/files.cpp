@@ -60,16 +60,11 @@ bool WriteSyncClose(int fd, std::string_view bytes, std::string* where, int* err
 // removed again when the bytes cannot be written, so that no empty or partial file is left.
 int WriteNew(const std::string& systemPath, std::string_view bytes, std::string* where) {
     errno = 0;
-    bool made = true;
-    int fd = ::open(systemPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0 && errno == EEXIST) {
-        made = false;
-        fd = ::open(systemPath.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
-    }
+    const int fd = ::open(systemPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0) return Fail(where, "create");
     int err = 0;
     if (WriteSyncClose(fd, bytes, where, &err)) return 0;
-    if (made) ::unlink(systemPath.c_str());
+    ::unlink(systemPath.c_str());
     return err;
 }
 
@@ -106,39 +101,6 @@ int OpenTemporaryBeside(const std::string& target, std::string* name) {
 
 int WriteNewFile(const std::string& path, std::string_view bytes, std::string* where) {
     return WriteNew(Cp437ToUtf8(path), bytes, where);
-}
-
-int AppendToFile(const std::string& path, std::string_view bytes, std::string* where, std::string_view headerWhenEmpty) {
-    return AppendToFile(SystemPath{Cp437ToUtf8(path)}, bytes, where, headerWhenEmpty);
-}
-
-int AppendToFile(const SystemPath& path, std::string_view bytes, std::string* where, std::string_view headerWhenEmpty) {
-    errno = 0;
-    int fd = ::open(path.name.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
-    if (fd < 0) return Fail(where, "open");
-    struct stat st {};
-    if (::fstat(fd, &st) != 0) {
-        int err = Fail(where, "open");
-        ::close(fd);
-        return err;
-    }
-    bool regular = S_ISREG(st.st_mode);
-    const std::string withHeader = regular && st.st_size == 0 ? std::string(headerWhenEmpty) + std::string(bytes) : std::string();
-    bool ok = WriteAll(fd, withHeader.empty() ? bytes : std::string_view(withHeader));
-    if (ok && ::fsync(fd) != 0 && errno != EINVAL && errno != EROFS) ok = false;
-    if (!ok) {
-        int err = Fail(where, "write");
-        if (regular) {
-            // Keep the file ending on the last whole block.
-            if (::ftruncate(fd, st.st_size) != 0) {
-                // the failed write is what is reported
-            }
-        }
-        ::close(fd);
-        return err;
-    }
-    if (::close(fd) != 0) return Fail(where, "close");
-    return 0;
 }
 
 int ReplaceFile(const std::string& path, std::string_view bytes, std::string* where) {

@@ -17,15 +17,10 @@ namespace velmar::platform {
 // with errno set when a write fails.
 bool WriteAll(int fd, std::string_view bytes);
 
-// Creates the file (replacing one of that name), writes the bytes, syncs and closes it. When the
-// bytes cannot be written, a file the call made is removed again.
+// Creates a new file (EEXIST when one of that name is there: what another made is never
+// emptied), writes the bytes, syncs and closes it. When the bytes cannot be written, the file is
+// removed again. Records are written through platform/record_append.h.
 int WriteNewFile(const std::string& path, std::string_view bytes, std::string* where);
-
-// Appends the bytes to an existing file in one write, syncs and closes it. An append that fails
-// part-way cuts the file back to its length before the call, so no partial block is left. An
-// empty file gets headerWhenEmpty before the bytes, in the same write.
-int AppendToFile(const std::string& path, std::string_view bytes, std::string* where,
-                 std::string_view headerWhenEmpty = {});
 
 // Writes the bytes to a temporary file beside the path, syncs it and renames it into place, so
 // that the path holds either its old content or all of the new, never a part. The temporary
@@ -44,8 +39,6 @@ struct SystemPath {
     std::string name;
 };
 int WriteNewFile(const SystemPath& path, std::string_view bytes, std::string* where);
-int AppendToFile(const SystemPath& path, std::string_view bytes, std::string* where,
-                 std::string_view headerWhenEmpty = {});
 int ReplaceFile(const SystemPath& path, std::string_view bytes, std::string* where);
 int ReadWholeFile(const SystemPath& path, std::string* bytes, std::string* where, std::size_t maxBytes);
 bool FileExists(const SystemPath& path);

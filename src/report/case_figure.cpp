@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "damage/vehicle_outline.h"
+#include "platform/cp437_unicode.h"
 #include "report/figure_drawing.h"
 
 namespace velmar::report {
@@ -186,7 +187,7 @@ void DrawCaseFigure(cairo_t* cr, const CaseFigure& f) {
     FigureText text(cr);
     const CaseLayout layout = LayOutCase(f);
     cairo_set_source_rgb(cr, 0, 0, 0);
-    const std::string& caseNumber = f.theCase.CaseNumber;
+    const std::string caseNumber = f.caseNumber.empty() ? platform::Cp437ToUtf8(f.theCase.CaseNumber) : f.caseNumber;
     text.draw(caseNumber.empty() ? "Damage case (no case number)" : "Case " + caseNumber, Style::Title, 10, 8);
     text.draw("Seen from above, fronts up; both vehicles to one scale" + (f.source.empty() ? std::string() : ", from " + f.source),
               Style::Body, 10, 26);
@@ -223,7 +224,7 @@ void DrawCaseFigure(cairo_t* cr, const CaseFigure& f) {
         else
             first += " (no outline for this class)";
         text.draw(first, Style::Bold, p.cgX, labelTop, Anchor::Centre);
-        std::string second = std::to_string(v.Weight) + " lb, CDC " + (v.Cdc.empty() ? "none" : v.Cdc) + ", PDOF " +
+        std::string second = std::to_string(v.Weight) + " lb, CDC " + (v.Cdc.empty() ? std::string("none") : platform::Cp437ToUtf8(v.Cdc)) + ", PDOF " +
                              Number(v.Pdof, 0) + "\xC2\xB0, L " + Number(v.CrushWidth, 1) + " in";
         text.draw(second, Style::Small, p.cgX, labelTop + 12, Anchor::Centre);
         std::string crush = "C1..C6";

@@ -27,11 +27,18 @@ struct HistogramFigure {
 
 // A damage case seen from above, both vehicles at true scale with their size class's outline.
 struct CaseFigure {
-    damage::DamageCase theCase;
-    std::string source;  // where the case came from, "cases-1.case"; may be empty
+    damage::DamageCase theCase;  // its texts CP437, as the case module keeps them
+    std::string source;          // where the case came from, "cases-1.case"; may be empty
+    std::string caseNumber;      // UTF-8; empty: the case's own
 };
 
 using Figure = std::variant<HistogramFigure, CaseFigure>;
+
+// The histogram of one result of a study's journal entry, titled by the study's title and the
+// result, its inputs listed with their distributions in words.
+HistogramFigure StudyHistogram(const core::JournalEntry& study, std::size_t result, const std::string& caseNumber);
+// "D  Distance of Skid (ft): normal, mean 100.00, sd 3.00", one per input.
+std::vector<std::string> DistributionLines(const core::JournalEntry& study, int decimals);
 
 // The figure's own size in points, before it is scaled to a page.
 struct FigureSize {

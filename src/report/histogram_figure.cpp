@@ -36,14 +36,16 @@ std::vector<double> RoundTicks(double low, double high, int most) {
         if (std::isfinite(low)) ticks.push_back(low);
         return ticks;
     }
-    const double rough = (high - low) / (most - 1);
-    const double power = std::pow(10.0, std::floor(std::log10(rough)));
-    double step = power * 10;
-    for (const double m : {1.0, 2.0, 5.0, 10.0})
-        if (m * power >= rough) {
-            step = m * power;
+    // The finest round step that gives at most `most` ticks.
+    const double power = std::pow(10.0, std::floor(std::log10((high - low) / most)));
+    double step = 10 * power;
+    for (const double m : {1.0, 2.0, 5.0, 10.0, 20.0}) {
+        const double candidate = m * power;
+        if (std::floor(high / candidate + 1e-9) - std::ceil(low / candidate - 1e-9) + 1 <= most) {
+            step = candidate;
             break;
         }
+    }
     // Whole multiples of the step, so that 0.1 + 0.2 writes as 0.3.
     for (double k = std::ceil(low / step - 1e-9); k * step <= high + step * 1e-9; ++k) ticks.push_back(k * step);
     return ticks;

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "report/document.h"
-#include "report/record_reading.h"
+#include "core/record_reading.h"
 
 namespace velmar::report {
 
@@ -18,6 +18,6 @@ struct RecordFacts {
 
 // Reads the files beside the record (recordPath: the system's name of it) and builds the
 // document; they are named on its pages as beside facts.shownName. What cannot be read beside it is said in its section; nothing is left out silently.
-Document RecordDocument(const std::string& recordPath, const RecordContents& record, const RecordFacts& facts);
+Document RecordDocument(const std::string& recordPath, const core::RecordContents& record, const RecordFacts& facts);
 
 }  // namespace velmar::report

@@ -6,7 +6,7 @@
 #include "platform/file_times.h"
 #include "platform/files.h"
 #include "report/pdf_pages.h"
-#include "report/record_reading.h"
+#include "core/record_reading.h"
 #include "report/record_report.h"
 #include "core/sha256.h"
 
@@ -36,7 +36,7 @@ int WriteReport(const ReportPaths& paths, std::string* failure) {
         return Failed(err, "record", paths.shownRecord, "stat", failure);
 
     const RecordFacts facts{paths.shownRecord, platform::UtcText(modified), core::Sha256Hex(bytes)};
-    const std::string pdf = SetPdf(RecordDocument(paths.record, ReadRecord(bytes), facts));
+    const std::string pdf = SetPdf(RecordDocument(paths.record, core::ReadRecord(bytes), facts));
     if (const int err = platform::ReplaceFile(platform::SystemPath{paths.output}, pdf, &where); err != 0)
         return Failed(err, "report", paths.shownOutput, where, failure);
     return 0;
