@@ -44,7 +44,7 @@ void ShowDecelerateTable(CalcContext& ctx, const Values& values) {
     for (const PlacedText& t : TableLayout(table)) ui::WriteText(ctx.ui, t.col, t.row, ui::kWhite, ui::kBlack, t.text);
     if (table.finalAboveInitial) ui::WriteCentred(ctx.ui, 20, ui::kBlack, ui::kWhite, kInvalidEntry);
     WaitAndCloseResultWindow(ctx);
-    if (ctx.session.active() && table.record) ctx.session.append(DecelBlock{*table.record});
+    if (ctx.session.active() && table.record) ctx.session.append(*table.record);
 }
 
 }  // namespace
@@ -73,7 +73,7 @@ struct Braking {
     std::optional<Real> time, distance, totalTime, totalDistance;
 };
 
-Braking ComputeBraking(const Values& values) {
+Braking ComputeBraking(Inputs values) {
     const Real initialMph = values[0], finalMph = values[1], reaction = values[2], drag = values[3];
     Braking b;
     b.initialFps = initialMph * 1.47;
@@ -106,12 +106,20 @@ DecelerateTable ComputeDecelerateTable(const Values& values) {
     auto shown = [&](int i) { return numbers[i].value_or(kNoValueCell); };
     table.cells = {shown(0) + "/" + shown(1), shown(2) + "/" + shown(3), shown(4),
                    shown(5),                  shown(6),                  shown(7)};
-    std::array<std::string, 10> record;
-    for (std::size_t i = 0; i < record.size(); ++i) {
-        if (!numbers[i]) return table;
-        record[i] = *numbers[i];
-    }
-    table.record = record;
+    for (const std::optional<std::string>& number : numbers)
+        if (!number) return table;
+    table.record = DecelBlock{
+        .initialMph = *numbers[0],
+        .initialFps = *numbers[1],
+        .finalMph = *numbers[2],
+        .finalFps = *numbers[3],
+        .brakingTime = *numbers[4],
+        .brakingDistance = *numbers[5],
+        .totalTime = *numbers[6],
+        .totalDistance = *numbers[7],
+        .dragFactor = *numbers[8],
+        .reactionTime = *numbers[9],
+    };
     return table;
 }
 
@@ -121,7 +129,7 @@ const Calculation& DecelerateCalculation() {
                     {"Distance To Stop", "feet"},
                     {"Total Time", "seconds"},
                     {"Total Distance", "feet"}},
-        .values = [](const Values& inputs, std::span<Real> out) {
+        .values = {[](const void*, Inputs inputs, std::span<Real> out) {
             const Braking b = ComputeBraking(inputs);
             if (!IsWritable(b.time) || !IsWritable(b.distance) || !IsWritable(b.totalTime) ||
                 !IsWritable(b.totalDistance))
@@ -131,13 +139,13 @@ const Calculation& DecelerateCalculation() {
             out[2] = *b.totalTime;
             out[3] = *b.totalDistance;
             return true;
-        },
+        }},
         .texts = [](const Values& inputs, std::span<const Real>) {
             const DecelerateTable table = ComputeDecelerateTable(inputs);
             Outcome o;
             o.shown = AsLines(TableLayout(table));
             if (table.finalAboveInitial) o.shown.emplace_back(kInvalidEntry);
-            if (table.record) o.record.push_back(DecelBlock{*table.record});
+            if (table.record) o.record.push_back(*table.record);
             return o;
         },
     };

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <ostream>
 
+#include "cli/distinct_files.h"
 #include "cli/json_output.h"
 #include "cli/range_report.h"
 #include "cli/record_output.h"
@@ -15,6 +16,7 @@
 #include "calc/registry.h"
 #include "core/field_rules.h"
 #include "core/number_text.h"
+#include "platform/record_journal.h"
 #include "study/study_journal.h"
 
 namespace velmar::cli {
@@ -163,7 +165,7 @@ const char* CalcUsage() {
     return "Usage: velmar calc --list [--json]\n"
            "       velmar calc NAME [SYMBOL=VALUE | SYMBOL=LOW..HIGH | SYMBOL=V+-U | SYMBOL=LOW..MODE..HIGH]...\n"
            "                  [--json] [--record FILE] [--samples N] [--seed N] [--level P]\n"
-           "                  [--png FILE] [--exhibit FILE] [--case TEXT]\n"
+           "                  [--png FILE] [--exhibit FILE] [--case TEXT] [--threads N]\n"
            "\n"
            "Computes one calculation screen without a screen: the inputs not given take the screen's\n"
            "defaults; a range gives the result at its middle and the lowest and highest result over\n"
@@ -175,7 +177,8 @@ const char* CalcUsage() {
            "                 with their lines in the journal beside it, after all else succeeded\n"
            "  --samples N    samples of a study (default 100000); --seed N its seed (default 1)\n"
            "  --level P      the share of the samples a study's interval holds, in percent (default 95)\n"
-           "  --png FILE     write the study's histogram (of the first result) as a PNG exhibit\n"
+           "  --threads N    a study's threads (default: one per usable processor)\n"
+                      "  --png FILE     write the study's histogram (of the first result) as a PNG exhibit\n"
            "  --exhibit FILE the same histogram as FILE.png, FILE.svg or FILE.pdf\n"
            "  --case TEXT    the case number the exhibit shows\n"
            "  --             ends the options\n"
@@ -191,6 +194,14 @@ CommandOutput RunCalcCommand(const std::vector<std::string>& args) {
         return {parsed.json ? JsonDocument(ListJson()) : ListText(), {}};
     }
     if (parsed.words.empty()) Refuse("calc needs the name of a calculation; velmar calc --list shows them");
+    std::vector<NamedFile> written;
+    if (parsed.record) {
+        written.push_back({"--record", *parsed.record});
+        written.push_back({"the journal beside the record", platform::JournalPathOf(*parsed.record)});
+    }
+    if (parsed.png) written.push_back({"--png", *parsed.png});
+    if (parsed.exhibit) written.push_back({"--exhibit", *parsed.exhibit});
+    RefuseSharedFiles({}, written);
     const RegisteredScreen& screen = FindCalculation(parsed.words.front());
     const Request request = BuildRequest(screen, {parsed.words.begin() + 1, parsed.words.end()});
 
@@ -201,15 +212,13 @@ CommandOutput RunCalcCommand(const std::vector<std::string>& args) {
         throw CommandError(kNoValue, message);
     }
     std::optional<RangeReport> range;
-    if (!request.ranged.empty() && request.onlyRanges) {
-        if (outcome.numbers.empty()) Refuse(screen.name + ": its result is a table of its own and has no range");
-        range = ComputeRange(request.values, request.ranged, outcome.numbers,
-                             [&screen](const Values& v) { return calc::NumbersAt(screen.calculation, v); });
-    }
     std::optional<study::Study> study;
     if (!request.uncertainties.empty()) {
-        if (outcome.numbers.empty()) Refuse(screen.name + ": its result is a table of its own and has no study");
+        if (outcome.numbers.empty())
+            Refuse(screen.name + ": its result is a table of its own and has no " +
+                   (request.onlyRanges ? "range" : "study"));
         const calc::ScreenStudy s = calc::StudyOfScreen(screen, request.values, request.uncertainties);
+        if (request.onlyRanges) range = ComputeRange(request.ranged, outcome.numbers, s.inputs, s.model);
         study = study::RunStudy(s.inputs, s.results.size(), s.model, StudySettingsOf(parsed));
     }
     std::vector<std::string> resultSymbols, names, units;

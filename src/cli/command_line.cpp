@@ -70,6 +70,19 @@ int RunCommandLine(const std::vector<std::string>& args, std::istream& in, std::
     }
 }
 
+OpenRequest ReadOpenCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    try {
+        bool help = false;
+        damage::DamageCase opened = ReadCaseToOpen(args, help);
+        if (!help) return {kDone, std::move(opened)};
+        WriteOutput(out, OpenUsage());
+        return {kDone, std::nullopt};
+    } catch (const CommandError& e) {
+        err << "velmar: " << e.what() << "\n";
+        return {e.exitCode(), std::nullopt};
+    }
+}
+
 int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     std::istringstream nothing;
     return RunCommandLine(args, nothing, out, err);
@@ -87,7 +100,9 @@ const char* CommandLineHelp() {
            "                                     classes\n"
            "  velmar report RECORD [-o FILE]     a session or case record as a PDF (default: the\n"
            "                                     record's name with .pdf)\n"
-           "  velmar calc|damage|report --help   the usage of each\n"
+           "  velmar open CASEFILE               start Velmar in the damage module with that case\n"
+           "                                     in its form\n"
+           "  velmar calc|damage|report|open --help  the usage of each\n"
            "  Options: --json (one JSON object), --record FILE (append the session or case\n"
            "  record's block, last of all), --png FILE (damage: the picture of the case), --\n"
            "  Exit status: 0 done, 1 the formula has no value, 2 a wrong argument, name, symbol,\n"

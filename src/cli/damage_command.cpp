@@ -3,8 +3,10 @@
 #include <array>
 #include <cerrno>
 #include <istream>
+#include <sstream>
 
 #include "cli/case_input.h"
+#include "cli/distinct_files.h"
 #include "cli/json_output.h"
 #include "cli/range_report.h"
 #include "cli/record_output.h"
@@ -15,31 +17,27 @@
 #include "core/field_rules.h"
 #include "damage/case_journal.h"
 #include "damage/case_picture.h"
+#include "damage/case_study.h"
 #include "damage/case_fields.h"
 #include "damage/case_file.h"
 #include "damage/crush_computation.h"
 #include "graphics/png.h"
 #include "platform/files.h"
+#include "platform/record_journal.h"
 
 namespace velmar::cli {
 namespace {
 
-// A case is a few dozen short lines; anything much longer is not a case file.
-constexpr std::size_t kMaxCaseFile = 64 * 1024;
+using damage::kMaxCaseFile;
 
 damage::DamageCase CaseAt(const CaseFile& c, const Values& v) {
     damage::DamageCase dc;
     dc.CaseNumber = c.caseNumber;
     for (std::size_t i = 0; i < 2; ++i) {
         damage::CaseVehicle& veh = dc.Vehicle[i];
-        veh.SizeClass = static_cast<std::uint8_t>(v[CaseIndex(i, kSize)]);
-        veh.Weight = static_cast<std::uint16_t>(v[CaseIndex(i, kWeight)]);
         veh.Cdc = c.cdc[i];
-        veh.Pdof = v[CaseIndex(i, kPdof)];
-        veh.StiffnessClass = static_cast<std::uint8_t>(v[CaseIndex(i, kStiffness)]);
-        veh.CrushWidth = v[CaseIndex(i, kCrushWidth)];
-        for (std::size_t k = 0; k < 6; ++k) veh.Crush[k] = v[CaseIndex(i, CaseNumber(kC1 + k))];
-        veh.DamageOffset = v[CaseIndex(i, kOffset)];
+        for (const CaseKey& k : CaseKeys())
+            if (k.slot) damage::SetFieldValue(veh, *k.slot, v[CaseIndex(i, k.number)]);
     }
     return dc;
 }
@@ -51,32 +49,30 @@ damage::CaseResults ResultsAt(const CaseFile& c, const Values& v) {
     std::array<damage::StiffnessCoefficients, 2> used{};
     for (std::size_t i = 0; i < 2; ++i) {
         used[i] = c.coefficientsGiven[i]
-                      ? damage::StiffnessCoefficients{v[CaseIndex(i, kA)], v[CaseIndex(i, kB)], v[CaseIndex(i, kG)]}
+                      ? damage::StiffnessCoefficients{v[CaseIndex(i, damage::kA)], v[CaseIndex(i, damage::kB)], v[CaseIndex(i, damage::kG)]}
                       : damage::TableCoefficients(dc.Vehicle[i]);
     }
     return damage::ComputeResults(dc, used);
 }
 
-// The case as the file beside a case record's block keeps it, so that the block can be computed
-// again from it: the coefficients where the file gives them.
-std::string CaseText(const CaseFile& c) {
+// The coefficients the file gives for each vehicle, in place of the table's.
+std::array<std::optional<damage::StiffnessCoefficients>, 2> TypedCoefficients(const CaseFile& c) {
     std::array<std::optional<damage::StiffnessCoefficients>, 2> typed;
     for (std::size_t i = 0; i < 2; ++i) {
         if (c.coefficientsGiven[i])
-            typed[i] = damage::StiffnessCoefficients{c.values[CaseIndex(i, kA)], c.values[CaseIndex(i, kB)],
-                                                     c.values[CaseIndex(i, kG)]};
+            typed[i] = damage::StiffnessCoefficients{c.values[CaseIndex(i, damage::kA)], c.values[CaseIndex(i, damage::kB)],
+                                                     c.values[CaseIndex(i, damage::kG)]};
     }
-    return damage::CaseFileText(CaseAt(c, c.values), typed);
+    return typed;
 }
+
+// The case as the file beside a case record's block keeps it, so that the block can be computed
+// again from it: the coefficients where the file gives them.
+std::string CaseText(const CaseFile& c) { return damage::CaseFileText(CaseAt(c, c.values), TypedCoefficients(c)); }
 
 // The journal's line of the case: its inputs as the file gives them.
 core::JournalEntry CaseJournal(const CaseFile& c, const damage::CaseResults& results) {
-    std::array<std::optional<damage::StiffnessCoefficients>, 2> typed;
-    for (std::size_t i = 0; i < 2; ++i)
-        if (c.coefficientsGiven[i])
-            typed[i] = damage::StiffnessCoefficients{c.values[CaseIndex(i, kA)], c.values[CaseIndex(i, kB)],
-                                                     c.values[CaseIndex(i, kG)]};
-    core::JournalEntry entry = damage::CaseJournalEntry(CaseAt(c, c.values), typed, results, "");
+    core::JournalEntry entry = damage::CaseJournalEntry(CaseAt(c, c.values), TypedCoefficients(c), results, "");
     for (core::JournalValue& input : entry.inputs)
         for (std::size_t k = 0; k < c.symbols.size() && k < c.texts.size(); ++k)
             if (c.given[k] && SameName(c.symbols[k], input.symbol)) input.text = c.texts[k];
@@ -139,33 +135,25 @@ std::string ReadCase(const std::string& fileName, std::istream& in) {
     return bytes;
 }
 
-// The study of the case where a value is uncertain: the eight results of each draw, a draw the
-// form would refuse (outside a key's range) without a value.
-std::optional<study::Study> CaseStudy(const CaseFile& c, const study::StudySettings& settings) {
-    if (c.uncertainties.empty()) return std::nullopt;
+// The case as a study sees it: every value an input (exact, or as the file makes it uncertain)
+// and the eight results as its function, a value the form would refuse (outside a key's range)
+// without a value.
+struct CaseModel {
     std::vector<study::StudyInput> inputs;
-    std::vector<core::RealBounds> bounds;
-    for (std::size_t i = 0; i < c.values.size(); ++i) {
-        const CaseKey& k = CaseKeys()[i % kCaseNumberCount];
-        const std::optional<study::Uncertainty>& u = c.uncertainties[i];
-        inputs.push_back({c.symbols[i], u ? *u : study::Uncertainty::Exact(c.values[i]), k.whole});
-        const auto [min, max] = RangeOf(k);
-        bounds.push_back(core::RealFieldBounds(min, max));
-    }
-    const study::Model model = [&c, bounds](std::span<const Real> in, std::span<Real> out) {
-        // Only what is drawn is checked: the values the file gives, or their defaults, stand.
-        for (std::size_t i = 0; i < in.size(); ++i)
-            if (in[i] != c.values[i] && !bounds[i].holds(in[i])) return;
-        const std::vector<calc::ResultNumber> numbers = NumbersOf(ResultsAt(c, Values(in.begin(), in.end())));
-        for (std::size_t r = 0; r < numbers.size() && r < out.size(); ++r)
-            if (calc::IsWritable(numbers[r].value)) out[r] = *numbers[r].value;
-    };
-    return study::RunStudy(inputs, 8, model, settings);
+    study::Model model;
+};
+
+CaseModel CaseModelOf(const CaseFile& c) {
+    std::vector<std::optional<study::Uncertainty>> uncertainties = c.uncertainties;
+    uncertainties.resize(c.values.size());
+    damage::CaseStudy s = damage::StudyOfCase(CaseAt(c, c.values), TypedCoefficients(c), uncertainties, true);
+    for (std::size_t i = 0; i < s.inputs.size(); ++i) s.inputs[i].symbol = c.symbols[i];
+    return {std::move(s.inputs), std::move(s.model)};
 }
 
 const char* DamageUsage() {
     return "Usage: velmar damage CASEFILE [--json] [--record FILE] [--png FILE] [--exhibit FILE]\n"
-           "                     [--samples N] [--seed N] [--level P]\n"
+           "                     [--case TEXT] [--samples N] [--seed N] [--level P] [--threads N]\n"
            "       velmar damage --list [--json]\n"
            "\n"
            "Computes a two-vehicle case from a file of key = value lines (- reads it from standard\n"
@@ -179,12 +167,44 @@ const char* DamageUsage() {
            "  --record FILE  append the case record's block to FILE, after all else succeeded\n"
            "  --samples N    samples of a study (default 100000); --seed N its seed (default 1)\n"
            "  --level P      the share of the samples a study's interval holds, in percent (default 95)\n"
+           "  --threads N    a study's threads (default: one per usable processor)\n"
            "  --             ends the options\n"
            "Exit status: 0 done, 1 the case has no value, 2 a wrong argument, key or value, 3 a file\n"
            "(or standard output) that cannot be read or written.\n";
 }
 
 }  // namespace
+
+const char* OpenUsage() {
+    return "Usage: velmar open CASEFILE\n"
+           "\n"
+           "Starts Velmar in this terminal in the damage module with the case of CASEFILE (key = value\n"
+           "lines, as velmar damage reads them) in its form, as if it had been typed: the record\n"
+           "question first, as New asks it, then the form; Rerun and ShowIt take the case at once,\n"
+           "New starts an empty one. Quit leads to the main menu. The form holds one value per\n"
+           "field: a range or an uncertainty is refused, and the stiffness coefficients a, b, g\n"
+           "are asked after the form as always.\n"
+           "Exit status: as Velmar's; before the screen is taken, 2 a wrong argument, key or value,\n"
+           "3 a case file that cannot be read.\n";
+}
+
+damage::DamageCase ReadCaseToOpen(const std::vector<std::string>& args, bool& help) {
+    const CommandArgs parsed = ParseCommandArgs(args, false);
+    help = parsed.help;
+    if (help) return {};
+    if (parsed.json || parsed.list || parsed.record || parsed.samples || parsed.seed || parsed.level)
+        Refuse("open takes a case file and no other option");
+    if (parsed.words.size() != 1) Refuse("open takes one case file (key = value lines)");
+    const std::string& fileName = parsed.words.front();
+    if (fileName == "-") Refuse("open reads its case from a file: standard input is the terminal");
+    std::istringstream nothing;
+    const CaseFile c = ReadCaseFile(fileName, ReadCase(fileName, nothing));
+    for (std::size_t i = 0; i < c.uncertainties.size(); ++i)
+        if (c.uncertainties[i] && c.uncertainties[i]->uncertain())
+            Refuse(Shown(fileName) + ": " + c.symbols[i] + " = " + Shown(c.texts[i]) +
+                   ": the form holds one value; give one to open the case");
+    return CaseAt(c, c.values);
+}
 
 CommandOutput RunDamageCommand(const std::vector<std::string>& args, std::istream& in) {
     const CommandArgs parsed = ParseCommandArgs(args, true);
@@ -196,6 +216,16 @@ CommandOutput RunDamageCommand(const std::vector<std::string>& args, std::istrea
     if (parsed.words.size() != 1)
         Refuse("damage takes one case file (key = value lines, - for standard input); velmar damage --list shows the keys");
     const std::string& fileName = parsed.words.front();
+    std::vector<NamedFile> read, written;
+    if (fileName != "-") read.push_back({"the case file", fileName});
+    if (parsed.png) written.push_back({"--png", *parsed.png});
+    if (parsed.exhibit) written.push_back({"--exhibit", *parsed.exhibit});
+    if (parsed.record) {
+        written.push_back({"--record", *parsed.record});
+        written.push_back({"the block's case beside the record", NextCaseBesideRecord(*parsed.record)});
+        written.push_back({"the journal beside the record", platform::JournalPathOf(*parsed.record)});
+    }
+    RefuseSharedFiles(read, written);
     const CaseFile c = ReadCaseFile(fileName == "-" ? "standard input" : fileName, ReadCase(fileName, in));
 
     const damage::CaseResults results = ResultsAt(c, c.values);
@@ -204,10 +234,12 @@ CommandOutput RunDamageCommand(const std::vector<std::string>& args, std::istrea
     for (const calc::ResultNumber& n : numbers)
         if (!calc::IsWritable(n.value)) throw CommandError(kNoValue, "the case has no value for " + n.name);
     std::optional<RangeReport> range;
-    if (!c.ranged.empty() && c.onlyRanges)
-        range = ComputeRange(c.values, c.ranged, numbers,
-                             [&c](const Values& v) { return std::optional(NumbersOf(ResultsAt(c, v))); }, 1);
-    const std::optional<study::Study> study = CaseStudy(c, StudySettingsOf(parsed));
+    std::optional<study::Study> study;
+    if (!c.uncertainties.empty()) {
+        const CaseModel m = CaseModelOf(c);
+        if (c.onlyRanges) range = ComputeRange(c.ranged, numbers, m.inputs, m.model, 1);
+        study = study::RunStudy(m.inputs, numbers.size(), m.model, StudySettingsOf(parsed));
+    }
     if (parsed.png) WritePng(*parsed.png, damage::DrawCase(CaseAt(c, c.values)));
     if (parsed.exhibit) {
         WriteExhibit(*parsed.exhibit, report::CaseFigure{CaseAt(c, c.values), fileName == "-" ? "" : fileName,

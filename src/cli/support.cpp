@@ -184,14 +184,17 @@ CommandArgs ParseCommandArgs(const std::vector<std::string>& args, bool allowPng
         } else if (allowPng && is("--case")) {
             if (a.size() == 6 && (i + 1 >= args.size())) Refuse("--case needs the case number");
             parsed.caseNumber = a.size() > 6 ? a.substr(7) : args[++i];
-        } else if (is("--samples") || is("--seed") || is("--level")) {
+        } else if (is("--samples") || is("--seed") || is("--level") || is("--threads")) {
             const std::string option = a.substr(0, a.find('='));
             if (a.size() == option.size() && (i + 1 >= args.size() || args[i + 1].empty()))
                 Refuse(option + " needs a number");
             const std::string value = a.size() > option.size() ? a.substr(option.size() + 1) : args[++i];
-            (option == "--samples" ? parsed.samples : option == "--seed" ? parsed.seed : parsed.level) = value;
+            (option == "--samples" ? parsed.samples
+             : option == "--seed"  ? parsed.seed
+             : option == "--level" ? parsed.level
+                                   : parsed.threads) = value;
         } else {
-            std::string known = "--list, --json, --record FILE, --samples N, --seed N, --level P";
+            std::string known = "--list, --json, --record FILE, --samples N, --seed N, --level P, --threads N";
             if (allowPng) known += ", --png FILE, --exhibit FILE, --case TEXT";
             Refuse("unknown option " + Quoted(a) + "; the options are " + known + ", --help and --");
         }

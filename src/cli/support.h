@@ -80,6 +80,7 @@ struct CommandArgs {
     std::optional<std::string> exhibit;     // --exhibit FILE: .png, .svg or .pdf
     std::optional<std::string> caseNumber;  // --case TEXT, the case number an exhibit shows
     std::optional<std::string> samples, seed, level;  // --samples N, --seed N, --level P
+    std::optional<std::string> threads;               // --threads N
     std::vector<std::string> words;
 };
 // allowPng says whether the command takes --png, --exhibit and --case. "--" ends the options;

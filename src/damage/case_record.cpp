@@ -20,10 +20,11 @@ std::string FileNameOf(const std::string& path) { return path.substr(path.find_l
 }  // namespace
 
 void StartCaseRecord(ui::Ui& ui, DamageState& state) {
-    const std::string name = ui::AskRecordFileName(ui, kNoCaseRecordText);
-    state.CaseRecordFileName = name;
-    if (name.empty()) return;
-    ui::CreateRecordFile(name, kKind);
+    const ui::RecordFileChoice choice = ui::AskRecordFileName(ui, kNoCaseRecordText);
+    state.CaseRecordFileName = choice.name;
+    if (choice.name.empty()) return;
+    // An added-to record numbers its next block after its own (AppendCaseResults counts them).
+    if (!choice.append) ui::CreateRecordFile(choice.name, kKind);
     state.CaseBlockNumber = 0;
     state.CaseRecordActive = true;
 }

@@ -24,11 +24,18 @@ int WriteNewFile(const std::string& path, std::string_view bytes, std::string* w
 
 // Writes the bytes to a temporary file beside the path, syncs it and renames it into place, so
 // that the path holds either its old content or all of the new, never a part. The temporary
-// file's name cannot be guessed, and it is made new, never opened through a link.
+// file's name cannot be guessed, and it is made new, never opened through a link. A path that is
+// a link is written where the link points (the link stays); one that is not a regular file (a
+// device, a FIFO, /dev/stdout) is written into as it is, never replaced, and a FIFO nobody reads
+// fails at once (ENXIO).
 int ReplaceFile(const std::string& path, std::string_view bytes, std::string* where);
 
 // Reads the whole file into *bytes; a file longer than maxBytes is refused with EFBIG.
 int ReadWholeFile(const std::string& path, std::string* bytes, std::string* where, std::size_t maxBytes);
+
+// Reads at most `count` bytes from the start of a regular file into *bytes; anything else (a
+// device, a pipe) reads as empty, without waiting on it.
+int ReadFileStart(const std::string& path, std::size_t count, std::string* bytes, std::string* where);
 
 // True when something of that name exists (a file, a device, a link to one).
 bool FileExists(const std::string& path);

@@ -13,6 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include "cli/command_line.h"
+#include "support/command_run.h"
 #include "cli/json_schema_check.h"
 #include "support/session_files.h"
 #include "graphics/png.h"
@@ -22,16 +23,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct CommandRun {
-    int code;
-    std::string out, err;
-};
-
-CommandRun Command(const std::vector<std::string>& args) {
-    std::ostringstream out, err;
-    const int code = RunCommandLine(args, out, err);
-    return {code, out.str(), err.str()};
-}
+using test::Command;
+using test::CommandRun;
 
 const std::vector<std::string> kSlide = {"calc", "speed-to-slide-to-stop", "D=120+-5", "F=0.70\xC2\xB1" "0.05"};
 
@@ -104,6 +97,9 @@ TEST(StudyCommand, RefusesMalformedValuesAndOptions) {
         {{"calc", "speed-to-slide-to-stop", "D=120+-5", "--samples", "0"}, "--samples takes a number from 1 to"},
         {{"calc", "speed-to-slide-to-stop", "D=120+-5", "--level", "100"}, "--level takes a percentage above 0 and below 100"},
         {{"calc", "speed-to-slide-to-stop", "D=120+-5", "--seed"}, "--seed needs a number"},
+        {{"calc", "speed-to-slide-to-stop", "D=120+-5", "--threads", "0"}, "--threads takes a number from 1 to 1024, not '0'"},
+        {{"calc", "speed-to-slide-to-stop", "D=120+-5", "--threads=two"}, "--threads takes a number from 1 to 1024, not 'two'"},
+        {{"calc", "speed-to-slide-to-stop", "D=120+-5", "--threads"}, "--threads needs a number"},
     };
     for (const auto& c : cases) {
         const CommandRun run = Command(c.args);
