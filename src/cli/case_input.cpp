@@ -38,7 +38,7 @@ std::string FieldText(const std::string& where, const CaseLine& line, std::size_
 }
 
 void SetNumber(CaseFile& c, const std::string& where, std::size_t vehicle, const CaseKey& k, const std::string& value) {
-    const ValueArgument argument = ParseValueArgument(where, value);
+    const ValueArgument argument = ParseValueArgument(where, value, k.unit, k.whole);
     const Span& span = argument.span;
     const auto [min, max] = RangeOf(k);
     // The form lets its defaults stand and range-checks only what is typed, so a saved case may
