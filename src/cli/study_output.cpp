@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "cli/unit_values.h"
+#include "platform/processors.h"
 #include "study/statistics.h"
 #include "study/study_text.h"
 
@@ -95,6 +96,9 @@ ValueArgument ParseValueArgument(const std::string& what, const std::string& typ
     return {Span{central, central, ArgumentNumber(central), ArgumentNumber(central)}, *parsed.uncertainty};
 }
 
+// More threads than this would be starting threads for nothing on any machine Velmar runs on.
+constexpr unsigned kMaxThreads = 1024;
+
 study::StudySettings StudySettingsOf(const CommandArgs& args) {
     study::StudySettings settings;
     if (args.samples) settings.samples = OptionNumber<long>("--samples", *args.samples, 1, 10000000);
@@ -103,6 +107,10 @@ study::StudySettings StudySettingsOf(const CommandArgs& args) {
         settings.level = OptionNumber<Real>("--level", *args.level, 0, 100);
         if (settings.level <= 0 || settings.level >= 100) Refuse("--level takes a percentage above 0 and below 100");
     }
+    // The figures are the same for any number of threads; by default, one per processor the
+    // process may use.
+    settings.threads = args.threads ? OptionNumber<unsigned>("--threads", *args.threads, 1, kMaxThreads)
+                                    : platform::UsableProcessors();
     settings.bins = kHistogramBins;
     return settings;
 }
