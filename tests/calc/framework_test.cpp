@@ -28,7 +28,7 @@ ScreenDef Quotient() {
         {.symbol = "B", .label = {"B: ", 10, 5}, .input = {44, 5}, .help = "divisor"},
     };
     def.formula1 = "a / b";
-    def.compute = [](const Values& v) -> std::optional<Real> { return v[0] / v[1]; };
+    def.compute = [](Inputs v) -> std::optional<Real> { return v[0] / v[1]; };
     def.substitution = [](const Values& v) { return Two(v[0]) + " / " + Two(v[1]); };
     def.unit = "units";
     return def;
