@@ -128,7 +128,7 @@ Request BuildRequest(const RegisteredScreen& s, const std::vector<std::string>& 
         if (given[i]) Refuse(in.symbol + " is given twice");
         given[i] = true;
         const std::string text = a.substr(eq + 1);
-        const ValueArgument value = ParseValueArgument(in.symbol, text);
+        const ValueArgument value = ParseValueArgument(in.symbol, text, in.unit, in.whole);
         const Span& span = value.span;
         if (value.uncertainty.uncertain() && in.whole)
             Refuse(in.symbol + ": a count takes one whole number, not a range or an uncertainty");
@@ -170,8 +170,9 @@ const char* CalcUsage() {
            "Computes one calculation screen without a screen: the inputs not given take the screen's\n"
            "defaults; a range gives the result at its middle and the lowest and highest result over\n"
            "the ranges; any uncertain value (a range, V+-U normal, LOW..MODE..HIGH triangular) adds a\n"
-           "study of samples drawn from them. Names and symbols are matched without regard to case;\n"
-           "--list shows them.\n"
+           "study of samples drawn from them. A number may carry its unit (D=36.5m, S1=80km/h,\n"
+           "W=1500kg), converted to the field's. Names and symbols are matched without regard to\n"
+           "case; --list shows them.\n"
            "  --json         one JSON object (docs/velmar.schema.json)\n"
            "  --record FILE  append the session record's block (and a study's after it) to FILE,\n"
            "                 with their lines in the journal beside it, after all else succeeded\n"
