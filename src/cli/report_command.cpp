@@ -55,9 +55,7 @@ int RunReportCommand(const std::vector<std::string>& args, std::ostream& out) {
         if (output) Refuse("-o names the record itself; give the report another name");
         pdf += ".pdf";
     }
-    using late_libraries::LateLibrary;
-    RequireLibrary("the PDF report",
-                   {LateLibrary::Cairo, LateLibrary::Pango, LateLibrary::PangoCairo, LateLibrary::Gobject, LateLibrary::Glib});
+    RequireLibrary("the PDF report", kFigureLibraries);
     std::string failure;
     bool namesInput = false;
     if (const int err = report::WriteReport({record, Shown(record), pdf, Shown(pdf)}, &failure, &namesInput); err != 0)

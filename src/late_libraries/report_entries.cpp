@@ -26,7 +26,6 @@ VELMAR_LATE_ENTRY(kCairo, cairo_surface_t*, cairo_image_surface_create_from_png_
 VELMAR_LATE_ENTRY(kCairo, int, cairo_image_surface_get_width, (cairo_surface_t * surface), (surface))
 VELMAR_LATE_ENTRY(kCairo, int, cairo_image_surface_get_height, (cairo_surface_t * surface), (surface))
 VELMAR_LATE_ENTRY(kCairo, cairo_status_t, cairo_surface_status, (cairo_surface_t * surface), (surface))
-VELMAR_LATE_ENTRY(kCairo, cairo_status_t, cairo_status, (cairo_t * cr), (cr))
 VELMAR_LATE_ENTRY(kCairo, const char*, cairo_status_to_string, (cairo_status_t status), (status))
 VELMAR_LATE_ENTRY(kCairo, void, cairo_surface_finish, (cairo_surface_t * surface), (surface))
 VELMAR_LATE_ENTRY(kCairo, void, cairo_surface_destroy, (cairo_surface_t * surface), (surface))
