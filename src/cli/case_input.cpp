@@ -146,6 +146,7 @@ CaseFile ReadCaseFile(const std::string& fileName, const std::string& bytes) {
 
         if (key == "case") {
             c.caseNumber = FieldText(where, value, std::string(damage::FieldRule(CaseSlot::CaseNumber).picture).size());
+            c.caseGiven = true;
             continue;
         }
         const bool v1 = key.rfind("vehicle1.", 0) == 0, v2 = key.rfind("vehicle2.", 0) == 0;
@@ -154,6 +155,7 @@ CaseFile ReadCaseFile(const std::string& fileName, const std::string& bytes) {
         if (field == "cdc") {
             const std::string picture = damage::FieldRule(CaseSlot::Cdc).picture;
             c.cdc[vehicle] = core::WithPictureCapitals(FieldText(where, value, picture.size()), picture);
+            c.cdcGiven[vehicle] = true;
             continue;
         }
         const CaseKey* def = nullptr;
@@ -255,7 +257,7 @@ Json CaseKeysJson() {
     for (int n = 1; n <= 11; ++n) {
         const std::optional<damage::VehicleDimensions> d = damage::DimensionsOf(n);
         sizes.push_back(Json{{"class", n},
-                             {"outline", d ? Json{{"front", d->front}, {"rear", d->rear}, {"halfWidth", d->halfWidth}}
+                             {"outline", d ? Json{{"front", d->front}, {"rear", d->rear}, {"half_width", d->halfWidth}}
                                            : Json(nullptr)},
                              {"barrier", n == damage::kBarrierClass}});
         stiffnesses.push_back(Json{{"class", n},
@@ -265,9 +267,9 @@ Json CaseKeysJson() {
                                    {"barrier", n == damage::kBarrierClass}});
     }
     Json object = JsonEnvelope("damage --list");
-    object["calculations"] = Json::array({Json{{"name", "damage"}, {"title", kDamageTitle}, {"inputs", inputs}}});
-    object["sizeClasses"] = sizes;
-    object["stiffnessClasses"] = stiffnesses;
+    object["calculations"] = Json::array({Json{{"name", "damage"}, {"title", kDamageTitle}, {"aliases", Json::array()}, {"inputs", inputs}}});
+    object["size_classes"] = sizes;
+    object["stiffness_classes"] = stiffnesses;
     return object;
 }
 
