@@ -10,9 +10,11 @@ namespace velmar::app {
 const char* const kNoSessionRecordText = "No file name - no session record was started - press any key";
 
 void CreateSessionRecord(App& app) {
-    const std::string name = ui::AskRecordFileName(app.ui, kNoSessionRecordText);
+    const ui::RecordFileChoice choice = ui::AskRecordFileName(app.ui, kNoSessionRecordText);
     // Without a name nothing is created, and any running record goes on as it is.
-    if (!name.empty()) app.session.StartSessionRecord(name);
+    if (choice.name.empty()) return;
+    if (choice.append) app.session.ContinueSessionRecord(choice.name);
+    else app.session.StartSessionRecord(choice.name);
 }
 
 }  // namespace velmar::app

@@ -15,6 +15,11 @@ void SessionRecord::StartSessionRecord(const std::string& fileName) {
     SessionActive = true;
 }
 
+void SessionRecord::ContinueSessionRecord(const std::string& fileName) {
+    SessionFileName = fileName;
+    SessionActive = true;
+}
+
 void SessionRecord::AppendBlock(const std::string& fileName, const core::RecordBlock& block) {
     ui::AppendRecordBlock(fileName, core::RecordBlockLines(block), kKind);
 }

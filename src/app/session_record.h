@@ -16,6 +16,8 @@ public:
     void StopSessionRecord() { SessionActive = false; }
     // Creates (or replaces) the file with its header; a failure is fatal ("Runtime error ...").
     void StartSessionRecord(const std::string& fileName);
+    // Goes on with an existing record: later blocks are added after its own, its header stays.
+    void ContinueSessionRecord(const std::string& fileName);
     // Appends the block's lines to the file; a failure is fatal.
     void AppendBlock(const std::string& fileName, const core::RecordBlock& block);
 

@@ -153,8 +153,7 @@ void RunCrushSpeedScreen(CalcContext& ctx, const ScreenDef& def) {
         {
             // The study draws the measurements, not their average.
             const StudyOffer offer(ctx, registered, measurements);
-            ShowAndRecord(ctx, def.title, def.formula1, def.formula2, def.substitution(values), def.compute(values),
-                          def.unit);
+            ShowOutcome(ctx, PlainOutcome(def, values));
         }
         AskAnother(ctx, repeat);
     }

@@ -91,31 +91,6 @@ Braking ComputeBraking(const Values& values) {
 
 }  // namespace
 
-namespace {
-
-// The four figures of the result window, where each can be written.
-std::optional<std::array<Real, 4>> WritableFigures(const Values& values) {
-    const Braking b = ComputeBraking(values);
-    if (!IsWritable(b.time) || !IsWritable(b.distance) || !IsWritable(b.totalTime) || !IsWritable(b.totalDistance))
-        return std::nullopt;
-    return std::array<Real, 4>{*b.time, *b.distance, *b.totalTime, *b.totalDistance};
-}
-
-}  // namespace
-
-std::optional<std::vector<ResultNumber>> DecelerateNumbers(const Values& values) {
-    const std::optional<std::array<Real, 4>> f = WritableFigures(values);
-    if (!f) return std::nullopt;
-    return std::vector<ResultNumber>{{"Braking Time", (*f)[0], "seconds"},
-                                     {"Distance To Stop", (*f)[1], "feet"},
-                                     {"Total Time", (*f)[2], "seconds"},
-                                     {"Total Distance", (*f)[3], "feet"}};
-}
-
-void DecelerateValues(const Values& values, std::span<Real> out) {
-    if (const std::optional<std::array<Real, 4>> f = WritableFigures(values)) std::copy(f->begin(), f->end(), out.begin());
-}
-
 DecelerateTable ComputeDecelerateTable(const Values& values) {
     const Real initialMph = values[0], finalMph = values[1], reaction = values[2], drag = values[3];
     const Braking b = ComputeBraking(values);
@@ -140,15 +115,33 @@ DecelerateTable ComputeDecelerateTable(const Values& values) {
     return table;
 }
 
-Outcome DecelerateOutcome(const Values& values) {
-    const DecelerateTable table = ComputeDecelerateTable(values);
-    Outcome o;
-    o.shown = AsLines(TableLayout(table));
-    if (table.finalAboveInitial) o.shown.emplace_back(kInvalidEntry);
-    o.numbers = DecelerateNumbers(values).value_or(std::vector<ResultNumber>{});
-    o.hasValue = table.record.has_value();
-    if (table.record) o.record.push_back(DecelBlock{*table.record});
-    return o;
+const Calculation& DecelerateCalculation() {
+    static const Calculation calculation{
+        .results = {{"Braking Time", "seconds"},
+                    {"Distance To Stop", "feet"},
+                    {"Total Time", "seconds"},
+                    {"Total Distance", "feet"}},
+        .values = [](const Values& inputs, std::span<Real> out) {
+            const Braking b = ComputeBraking(inputs);
+            if (!IsWritable(b.time) || !IsWritable(b.distance) || !IsWritable(b.totalTime) ||
+                !IsWritable(b.totalDistance))
+                return false;
+            out[0] = *b.time;
+            out[1] = *b.distance;
+            out[2] = *b.totalTime;
+            out[3] = *b.totalDistance;
+            return true;
+        },
+        .texts = [](const Values& inputs, std::span<const Real>) {
+            const DecelerateTable table = ComputeDecelerateTable(inputs);
+            Outcome o;
+            o.shown = AsLines(TableLayout(table));
+            if (table.finalAboveInitial) o.shown.emplace_back(kInvalidEntry);
+            if (table.record) o.record.push_back(DecelBlock{*table.record});
+            return o;
+        },
+    };
+    return calculation;
 }
 
 void TimeDistanceToDecelerate(CalcContext& ctx) {

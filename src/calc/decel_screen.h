@@ -4,11 +4,10 @@
 
 #include <array>
 #include <optional>
-#include <span>
 #include <string>
 #include <vector>
 
-#include "calc/outcome.h"
+#include "calc/calculation.h"
 #include "calc/screen_def.h"
 
 namespace velmar::calc {
@@ -28,13 +27,8 @@ struct DecelerateTable {
 
 DecelerateTable ComputeDecelerateTable(const Values& values);
 
-// The four computed numbers of the value row, named by their headings; nothing when any of
-// them has no value.
-std::optional<std::vector<ResultNumber>> DecelerateNumbers(const Values& values);
-// Their values alone, each at its place in out, out left as it is where they have none.
-void DecelerateValues(const Values& values, std::span<Real> out);
-
-// One pass: the table as the window shows it, its numbers and its DecelBlock.
-Outcome DecelerateOutcome(const Values& values);
+// The four computed numbers of the value row, named by their headings, and one pass: the table
+// as the window shows it and its DecelBlock.
+const Calculation& DecelerateCalculation();
 
 }  // namespace velmar::calc

@@ -1,6 +1,6 @@
 #include "calc/framework.h"
 
-#include "calc/outcome.h"
+#include "calc/calculation.h"
 #include "calc/registry.h"
 #include "calc/result_studies.h"
 #include "ui/form.h"
@@ -117,12 +117,6 @@ void ShowResult(CalcContext& ctx, const std::string& formula1, const std::string
 void ShowOutcome(CalcContext& ctx, const Outcome& outcome) {
     ShowResult(ctx, outcome.formula1, outcome.formula2, outcome.substitution, outcome.result, outcome.unit);
     if (ctx.session.active()) AppendBlocks(ctx.session, outcome.record);
-}
-
-void ShowAndRecord(CalcContext& ctx, const std::string& title, const std::string& formula1,
-                   const std::string& formula2, const std::string& substitution,
-                   std::optional<Real> value, const std::string& unit) {
-    ShowOutcome(ctx, WindowOutcome(title, formula1, formula2, substitution, ResultTextOf(value), unit, {}));
 }
 
 void AskAnother(CalcContext& ctx, bool& repeat) {

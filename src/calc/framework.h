@@ -45,7 +45,7 @@ private:
 void RunCalcScreen(CalcContext& ctx, const ScreenDef& def);
 
 // What a pass does after the form has ended: compute, show, record. The plain screen's step is
-// ShowAndRecord over the definition's texts; screens with their own result layout pass theirs.
+// ShowOutcome of the definition's pass; screens with their own result layout pass theirs.
 // The values are the form's own variables: a step may use them up for the next pass.
 using ResultStep = std::function<void(CalcContext& ctx, Values& values)>;
 // The loop of a screen: presets, then passes (work area, labels, form, result step, "Do
@@ -76,11 +76,6 @@ void WaitAndCloseResultWindow(CalcContext& ctx);
 // " F5 Study " on the bottom line right of " Press any key to continue... ", while a study is
 // offered.
 void WriteStudyKey(CalcContext& ctx, platform::Colour fg, platform::Colour bg);
-// ShowResult with the value's text, or kNoValueText where the value has none; then the session
-// block while a session record is active (never for a missing value).
-void ShowAndRecord(CalcContext& ctx, const std::string& title, const std::string& formula1,
-                   const std::string& formula2, const std::string& substitution,
-                   std::optional<Real> value, const std::string& unit);
 // A result window's outcome: ShowResult with its texts, then its blocks while a session record
 // is active.
 void ShowOutcome(CalcContext& ctx, const Outcome& outcome);

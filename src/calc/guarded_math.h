@@ -16,7 +16,7 @@ inline std::optional<Real> Divide(Real numerator, Real denominator) {
 
 inline std::optional<Real> SquareRoot(Real value) {
     if (value < 0) return std::nullopt;
-    return std::sqrt(value);
+    return std::sqrt(value);  // libm's, loaded on the first call (late_libraries/math_entries.cpp)
 }
 
 }  // namespace velmar::calc

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "calc/outcome.h"
+#include "calc/calculation.h"
 #include "calc/screen_def.h"
 
 namespace velmar::calc {
@@ -23,10 +23,9 @@ struct MomentumDef {
     std::function<std::string(const std::string& upper, const std::string& lower)> resultText{};
 };
 
-// The two impact speeds as numbers, named by the headings above them; without writing texts.
-std::vector<ResultNumber> MomentumNumbers(const MomentumDef& def, const Values& values);
-// One pass: the headings with the two impact speeds, the speeds as numbers and the block.
-Outcome MomentumOutcome(const MomentumDef& def, const Values& values);
+// The two impact speeds as numbers, named by the headings above them, and one pass: the headings
+// with the two impact speeds and the block.
+Calculation MomentumCalculation(const MomentumDef& def);
 
 const MomentumDef& MomentumRightAngleDef();
 const MomentumDef& MomentumObliqueDef();

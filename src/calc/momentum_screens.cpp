@@ -67,17 +67,16 @@ std::array<std::string, 2> SpeedTexts(const std::array<Real, 2>& speeds) {
     return texts;
 }
 
-// The speeds as numbers, each named by the heading above its row.
-std::vector<ResultNumber> SpeedNumbers(const MomentumDef& def, const std::array<Real, 2>& speeds) {
-    std::vector<ResultNumber> numbers;
-    for (std::size_t i = 0; i < 2; ++i) {
+// The speeds' names: the headings above their rows.
+std::vector<ResultDef> SpeedResults(const MomentumDef& def) {
+    std::vector<ResultDef> results;
+    for (const int row : def.resultRows) {
         std::string name;
         for (const Label& l : def.screen.headings)
-            if (l.row < def.resultRows[i] && l.text.back() == ':' && l.text.front() != ' ') name = l.text;
-        const std::optional<Real> value = IsWritable(speeds[i]) ? std::optional<Real>(speeds[i]) : std::nullopt;
-        numbers.push_back({name.substr(0, name.size() - 1), value, "MPH"});
+            if (l.row < row && l.text.back() == ':' && l.text.front() != ' ') name = l.text;
+        results.push_back({name.substr(0, name.size() - 1), "MPH"});
     }
-    return numbers;
+    return results;
 }
 
 // The prompt's end keys with one more, for as long as it lives.
@@ -126,7 +125,7 @@ void RunMomentumScreen(CalcContext& ctx, const MomentumDef& def) {
 
         const std::array<std::string, 2> texts = SpeedTexts(def.compute(values));
         for (std::size_t i = 0; i < 2; ++i) WriteResult(ui, def.resultRows[i], texts[i]);
-        if (ctx.session.active()) AppendBlocks(ctx.session, MomentumOutcome(def, values).record);
+        if (ctx.session.active()) AppendBlocks(ctx.session, Evaluate(MomentumCalculation(def), values).record);
         AskAnotherOrStudy(ctx, registered, values, repeat);
     }
     ui::Dispose_fields(ui);
@@ -134,26 +133,30 @@ void RunMomentumScreen(CalcContext& ctx, const MomentumDef& def) {
 
 }  // namespace
 
-std::vector<ResultNumber> MomentumNumbers(const MomentumDef& def, const Values& values) {
-    return SpeedNumbers(def, def.compute(values));
-}
-
-Outcome MomentumOutcome(const MomentumDef& def, const Values& values) {
-    Outcome o;
-    const std::array<Real, 2> speeds = def.compute(values);
-    const std::optional<std::string> upper = ResultTextOf(speeds[0]);
-    const std::optional<std::string> lower = ResultTextOf(speeds[1]);
-    const std::array<std::string, 2> texts = SpeedTexts(speeds);
-    std::vector<PlacedText> placed;
-    for (const Label& l : def.screen.headings) placed.push_back({l.col, l.row, l.text});
-    for (std::size_t i = 0; i < 2; ++i) placed.push_back({34, def.resultRows[i], texts[i]});
-    o.shown = AsLines(placed);
-    o.numbers = SpeedNumbers(def, speeds);
-    o.hasValue = upper && lower;
-    if (o.hasValue)
-        o.record.push_back(CalcBlock{def.screen.title, def.screen.formula1, def.screen.formula2, "***",
-                                     def.resultText(*upper, *lower), " "});
-    return o;
+Calculation MomentumCalculation(const MomentumDef& def) {
+    return {
+        .results = SpeedResults(def),
+        // Both speeds or neither.
+        .values = [&def](const Values& inputs, std::span<Real> out) {
+            const std::array<Real, 2> speeds = def.compute(inputs);
+            if (!IsWritable(speeds[0]) || !IsWritable(speeds[1])) return false;
+            out[0] = speeds[0];
+            out[1] = speeds[1];
+            return true;
+        },
+        .texts = [&def](const Values& inputs, std::span<const Real> speeds) {
+            Outcome o;
+            const std::array<std::string, 2> texts = SpeedTexts(def.compute(inputs));
+            std::vector<PlacedText> placed;
+            for (const Label& l : def.screen.headings) placed.push_back({l.col, l.row, l.text});
+            for (std::size_t i = 0; i < 2; ++i) placed.push_back({34, def.resultRows[i], texts[i]});
+            o.shown = AsLines(placed);
+            if (!speeds.empty())
+                o.record.push_back(CalcBlock{def.screen.title, def.screen.formula1, def.screen.formula2, "***",
+                                             def.resultText(Two(speeds[0]), Two(speeds[1])), " "});
+            return o;
+        },
+    };
 }
 
 const MomentumDef& MomentumRightAngleDef() {

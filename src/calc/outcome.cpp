@@ -34,7 +34,7 @@ std::vector<std::string> AsLines(const std::vector<PlacedText>& texts) {
 
 Outcome WindowOutcome(const std::string& title, const std::string& formula1, const std::string& formula2,
                       const std::string& substitution, const std::optional<std::string>& result,
-                      const std::string& unit, std::vector<ResultNumber> numbers) {
+                      const std::string& unit) {
     Outcome o;
     o.resultWindow = true;
     o.formula1 = formula1;
@@ -43,7 +43,6 @@ Outcome WindowOutcome(const std::string& title, const std::string& formula1, con
     o.hasValue = result.has_value();
     o.result = result.value_or(kNoValueText);
     o.unit = result ? unit : "";
-    o.numbers = std::move(numbers);
     // The rows and columns of ShowResult.
     o.shown = AsLines({{5, 14, "Formula Used: "},
                        {20, 14, formula1},
@@ -54,13 +53,6 @@ Outcome WindowOutcome(const std::string& title, const std::string& formula1, con
                        {20, 18, o.result + " " + o.unit}});
     if (result) o.record.push_back(CalcBlock{title, formula1, formula2, substitution, *result, unit});
     return o;
-}
-
-Outcome PlainOutcome(const ScreenDef& def, const Values& values) {
-    const std::optional<Real> value = def.compute(values);
-    const std::optional<std::string> text = ResultTextOf(value);
-    return WindowOutcome(def.title, def.formula1, def.formula2, def.substitution(values), text, def.unit,
-                         {{"Result", text ? value : std::nullopt, def.unit}});
 }
 
 }  // namespace velmar::calc

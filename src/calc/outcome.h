@@ -19,7 +19,7 @@ using core::DecelBlock;
 using core::RecordBlock;
 void AppendBlocks(SessionLog& log, const std::vector<RecordBlock>& blocks);
 
-// One number of a result, as ranges and scripts see it.
+// One number of a result, as ranges and scripts see it: named as its screen declares it.
 struct ResultNumber {
     std::string name;
     std::optional<Real> value;  // nothing: no value for these inputs
@@ -48,8 +48,6 @@ struct Outcome {
 // The outcome of a result window with these texts; result empty: the formula has no value.
 Outcome WindowOutcome(const std::string& title, const std::string& formula1, const std::string& formula2,
                       const std::string& substitution, const std::optional<std::string>& result,
-                      const std::string& unit, std::vector<ResultNumber> numbers);
-// A plain screen's pass: its computation, substitution and unit.
-Outcome PlainOutcome(const ScreenDef& def, const Values& values);
+                      const std::string& unit);
 
 }  // namespace velmar::calc

@@ -1,7 +1,6 @@
 #include "calc/registry.h"
 
 #include <algorithm>
-#include <array>
 #include <cctype>
 #include <stdexcept>
 
@@ -28,24 +27,6 @@ std::vector<ScreenInput> InputsOf(const std::vector<FieldDef>& fields) {
     return inputs;
 }
 
-std::optional<std::vector<ResultNumber>> PlainNumbers(const ScreenDef& def, const Values& values) {
-    const std::optional<Real> value = def.compute(values);
-    if (!IsWritable(value)) return std::nullopt;
-    return std::vector<ResultNumber>{{"Result", value, def.unit}};
-}
-
-// PlainNumbers' value alone.
-void PlainValue(const ScreenDef& def, const Values& values, std::span<Real> out) {
-    const std::optional<Real> value = def.compute(values);
-    if (IsWritable(value)) out[0] = *value;
-}
-
-// The numbers of a screen's outcome, for screens without a quicker way to them.
-std::optional<std::vector<ResultNumber>> NumbersOf(const Outcome& o) {
-    if (!o.hasValue) return std::nullopt;
-    return o.numbers;
-}
-
 RegisteredScreen Named(const std::string& title, std::vector<ScreenInput> inputs, const std::string& name = "",
                        RecordKind record = RecordKind::kCalcBlock) {
     RegisteredScreen s;
@@ -56,58 +37,38 @@ RegisteredScreen Named(const std::string& title, std::vector<ScreenInput> inputs
     return s;
 }
 
-// A plain screen; name given where titles are shared.
-RegisteredScreen Plain(const ScreenDef& def, const std::string& name = "") {
+// A screen whose form's values are its inputs: its full-screen entry and its calculation.
+RegisteredScreen Own(const ScreenDef& def, std::function<void(CalcContext&)> run, Calculation calculation,
+                     const std::string& name = "") {
     RegisteredScreen s = Named(def.title, InputsOf(def.fields), name, def.record);
     s.definition = &def;
-    s.run = [&def](CalcContext& ctx) { RunCalcScreen(ctx, def); };
-    s.evaluate = [&def](const Values& v) { return PlainOutcome(def, v); };
-    s.numbers = [&def](const Values& v) { return PlainNumbers(def, v); };
-    s.numberValues = [&def](const Values& v, std::span<Real> out) { PlainValue(def, v, out); };
+    s.run = std::move(run);
+    s.calculation = std::move(calculation);
     return s;
 }
 
-// A screen with its own pass: its fields, its full-screen entry and its outcome.
-RegisteredScreen Own(const ScreenDef& def, void (*run)(CalcContext&), std::function<Outcome(const Values&)> evaluate,
-                     decltype(RegisteredScreen::numbers) numbers = {}) {
-    RegisteredScreen s = Named(def.title, InputsOf(def.fields), "", def.record);
-    s.definition = &def;
-    s.run = run;
-    s.evaluate = std::move(evaluate);
-    s.numbers = numbers ? std::move(numbers) : [e = s.evaluate](const Values& v) { return NumbersOf(e(v)); };
-    return s;
-}
-
-RegisteredScreen WithValues(RegisteredScreen s, decltype(RegisteredScreen::numberValues) numberValues) {
-    s.numberValues = std::move(numberValues);
-    return s;
+// A plain screen; name given where titles are shared.
+RegisteredScreen Plain(const ScreenDef& def, const std::string& name = "") {
+    return Own(def, [&def](CalcContext& ctx) { RunCalcScreen(ctx, def); }, PlainCalculation(def), name);
 }
 
 RegisteredScreen Momentum(const MomentumDef& def, void (*run)(CalcContext&)) {
-    RegisteredScreen s = Own(def.screen, run, [&def](const Values& v) { return MomentumOutcome(def, v); },
-                             [&def](const Values& v) -> std::optional<std::vector<ResultNumber>> {
-                                 std::vector<ResultNumber> numbers = MomentumNumbers(def, v);
-                                 for (const ResultNumber& n : numbers)
-                                     if (!n.value) return std::nullopt;
-                                 return numbers;
-                             });
-    // As numbers: both speeds or neither.
-    s.numberValues = [&def](const Values& v, std::span<Real> out) {
-        const std::array<Real, 2> speeds = def.compute(v);
-        if (!IsWritable(speeds[0]) || !IsWritable(speeds[1])) return;
-        out[0] = speeds[0];
-        out[1] = speeds[1];
-    };
-    return s;
+    return Own(def.screen, run, MomentumCalculation(def));
 }
 
+// The crush measurements are its inputs: the plain calculation takes their average.
 RegisteredScreen Crush(const ScreenDef& def) {
     RegisteredScreen s = Named(def.title, InputsOf(CrushMeasurementFields()), "", def.record);
     s.countInput = 0;
     s.run = [&def](CalcContext& ctx) { RunCrushSpeedScreen(ctx, def); };
-    s.evaluate = [&def](const Values& v) { return PlainOutcome(def, Values{AverageCrush(v)}); };
-    s.numbers = [&def](const Values& v) { return PlainNumbers(def, Values{AverageCrush(v)}); };
-    s.numberValues = [&def](const Values& v, std::span<Real> out) { PlainValue(def, Values{AverageCrush(v)}, out); };
+    const Calculation plain = PlainCalculation(def);
+    s.calculation = {
+        .results = plain.results,
+        .values = [plain](const Values& v, std::span<Real> out) { return plain.values(Values{AverageCrush(v)}, out); },
+        .texts = [plain](const Values& v, std::span<const Real> values) {
+            return plain.texts(Values{AverageCrush(v)}, values);
+        },
+    };
     return s;
 }
 
@@ -115,7 +76,7 @@ RegisteredScreen Table(const std::string& title, const std::string& name, void (
                        std::vector<std::string> lines) {
     RegisteredScreen s = Named(title, {}, name, RecordKind::kNone);
     s.run = run;
-    s.evaluate = [lines = std::move(lines)](const Values&) {
+    s.calculation.texts = [lines = std::move(lines)](const Values&, std::span<const Real>) {
         Outcome o;
         o.shown = lines;
         return o;
@@ -154,15 +115,14 @@ RegisteredScreen Register(ScreenId id) {
         case ScreenId::kDragFactorChart:
             return Table("Drag Factor Chart", "drag-factors", DragFactorChart, DragFactorLines());
         case ScreenId::kTimeDistanceToDecelerate:
-            return WithValues(Own(DecelerateDef(), TimeDistanceToDecelerate, DecelerateOutcome, DecelerateNumbers),
-                              DecelerateValues);
+            return Own(DecelerateDef(), TimeDistanceToDecelerate, DecelerateCalculation());
         case ScreenId::kTimeDistanceVelocity: return Plain(TimeDistanceVelocityDef());
         case ScreenId::kTimeToDecelerate: return Plain(TimeToDecelerateDef());
         case ScreenId::kTimeToAccelerate: return Plain(TimeToAccelerateDef());
         case ScreenId::kDistanceVelocityTime: return Plain(DistanceVelocityTimeDef());
-        case ScreenId::kTimeAtAnySpeed: return Own(TimeAtAnySpeedDef(), TimeAtAnySpeed, TimeAtAnySpeedOutcome);
+        case ScreenId::kTimeAtAnySpeed: return Own(TimeAtAnySpeedDef(), TimeAtAnySpeed, TimeAtAnySpeedCalculation());
         case ScreenId::kAccelerationFromStop:
-            return Own(AccelerationFromStopDef(), AccelerationFromStop, AccelerationOutcome);
+            return Own(AccelerationFromStopDef(), AccelerationFromStop, AccelerationCalculation());
         case ScreenId::kRadiusOfCurvature: return Plain(RadiusOfCurvatureDef());
         case ScreenId::kFpsToMph: return Plain(FpsToMphDef());
         case ScreenId::kMphToFps: return Plain(MphToFpsDef());
@@ -189,7 +149,7 @@ RegisteredScreen Register(ScreenId id) {
         case ScreenId::kRearImpact: return Crush(RearImpactDef());
         case ScreenId::kImpactWithPole: return Plain(ImpactWithPoleDef());
         case ScreenId::kStiffness:
-            return WithValues(Own(StiffnessDef(), StiffnessScreen, StiffnessOutcome, StiffnessNumbers), StiffnessValues);
+            return Own(StiffnessDef(), StiffnessScreen, StiffnessCalculation());
     }
     throw std::logic_error("no calculation screen for this symbol");
 }

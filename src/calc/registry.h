@@ -6,13 +6,11 @@
 
 #include <cstddef>
 #include <functional>
-#include <optional>
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "calc/outcome.h"
+#include "calc/calculation.h"
 #include "calc/screen_def.h"
 
 namespace velmar::calc {
@@ -89,16 +87,9 @@ struct RegisteredScreen {
     RecordKind record = RecordKind::kCalcBlock;  // what a pass with a value appends to a session record
     // An input that counts how many of the inputs after it the screen reads; -1: none.
     int countInput = -1;
+    // What a pass computes: its results' names and units, their values and the texts it writes.
+    Calculation calculation;
     std::function<void(CalcContext&)> run;
-    // One pass for values in the order of the inputs. Screens without inputs give their table.
-    std::function<Outcome(const Values&)> evaluate;
-    // The numbers of a pass alone, as evaluate gives them but without writing any text, for the
-    // many passes of a range; nothing where the formula has no value.
-    std::function<std::optional<std::vector<ResultNumber>>(const Values&)> numbers;
-    // The values of those numbers alone, for the many passes of a study: each goes to its place
-    // in out where it has one, and out is left as it is where the formula has none. Empty where
-    // the screen has no quicker way to them than numbers.
-    std::function<void(const Values&, std::span<Real> out)> numberValues;
     // The definition whose form's values are the inputs; none where the screen reads them otherwise.
     const ScreenDef* definition = nullptr;
 };

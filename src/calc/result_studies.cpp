@@ -21,7 +21,7 @@ ui::StudyWindowSpec WindowOf(const RegisteredScreen& screen, const Values& value
     spec.title = screen.title;
     spec.inputs = study.inputs;
     spec.model = study.model;
-    for (const ResultNumber& n : study.results) {
+    for (const ResultDef& n : study.results) {
         spec.resultNames.push_back(n.name);
         spec.resultUnits.push_back(n.unit);
     }
@@ -42,7 +42,7 @@ ui::StudyWindowSpec WindowOf(const RegisteredScreen& screen, const Values& value
 
 void ResultStudies::offer(const RegisteredScreen& screen, const Values& values) {
     // A screen whose result is a table of its own (the scales) has no number to study.
-    if (screen.evaluate(values).numbers.empty()) return withdraw();
+    if (screen.calculation.results.empty()) return withdraw();
     screen_ = &screen;
     values_ = values;
 }

@@ -151,12 +151,18 @@ Scale AccelerationScale(Values& values) {
     return scale;
 }
 
-Outcome TimeAtAnySpeedOutcome(Values values) {
-    return ScaleOutcome(TimeAtAnySpeedDef(), kTimeLayout, TimeAtAnySpeedScale(values));
+const Calculation& TimeAtAnySpeedCalculation() {
+    static const Calculation calculation{.texts = [](Values inputs, std::span<const Real>) {
+        return ScaleOutcome(TimeAtAnySpeedDef(), kTimeLayout, TimeAtAnySpeedScale(inputs));
+    }};
+    return calculation;
 }
 
-Outcome AccelerationOutcome(Values values) {
-    return ScaleOutcome(AccelerationFromStopDef(), kAccelerationLayout, AccelerationScale(values));
+const Calculation& AccelerationCalculation() {
+    static const Calculation calculation{.texts = [](Values inputs, std::span<const Real>) {
+        return ScaleOutcome(AccelerationFromStopDef(), kAccelerationLayout, AccelerationScale(inputs));
+    }};
+    return calculation;
 }
 
 void TimeAtAnySpeed(CalcContext& ctx) {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "calc/outcome.h"
+#include "calc/calculation.h"
 #include "calc/screen_def.h"
 
 namespace velmar::calc {
@@ -26,9 +26,9 @@ using Scale = std::array<ScaleColumn, 10>;
 Scale TimeAtAnySpeedScale(Values& values);
 Scale AccelerationScale(Values& values);
 
-// One pass: the scales as the window shows them and their ten blocks; no numbers for ranges.
-Outcome TimeAtAnySpeedOutcome(Values values);
-Outcome AccelerationOutcome(Values values);
+// One pass: the scales as the window shows them and their ten blocks; no results to range or study.
+const Calculation& TimeAtAnySpeedCalculation();
+const Calculation& AccelerationCalculation();
 
 // A scale line: the eight-character label and the ruler with ticks every six columns.
 std::string ScaleLine(const std::string& label);

@@ -13,7 +13,7 @@ namespace velmar::calc {
 
 struct ScreenStudy {
     std::vector<study::StudyInput> inputs;
-    std::vector<ResultNumber> results;  // the names and units of what is studied, values as given
+    std::vector<ResultDef> results;  // the names and units of what is studied
     study::Model model;
 };
 

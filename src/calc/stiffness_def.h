@@ -3,11 +3,9 @@
 // values in one text, so the screen runs its own pass from the framework's pieces.
 
 #include <optional>
-#include <span>
 #include <string>
-#include <vector>
 
-#include "calc/outcome.h"
+#include "calc/calculation.h"
 #include "calc/screen_def.h"
 
 namespace velmar::calc {
@@ -17,21 +15,14 @@ struct StiffnessCoefficients {
 };
 
 // Title, labels and fields; the formula texts, substitution and unit are empty and `compute`
-// is not set: the result is StiffnessResultText.
+// is not set: the result is the calculation's.
 const ScreenDef& StiffnessDef();
 
 // Nothing when the crush, the damage width or B is zero.
 std::optional<StiffnessCoefficients> ComputeStiffness(const Values& values);
 
-// "a = " A ", b = " B ", g = " G, or nothing when any of them has no value.
-std::optional<std::string> StiffnessResultText(const Values& values);
-
-// A, B and G as numbers, without writing texts; nothing when any of them has no value.
-std::optional<std::vector<ResultNumber>> StiffnessNumbers(const Values& values);
-// Their values alone, each at its place in out, out left as it is where they have none.
-void StiffnessValues(const Values& values, std::span<Real> out);
-
-// One pass: the result window with StiffnessResultText, its block, and A, B and G as numbers.
-Outcome StiffnessOutcome(const Values& values);
+// A, B and G as numbers, and one pass: the result window with "a = " A ", b = " B ", g = " G, or
+// its text for no value when any of them has none.
+const Calculation& StiffnessCalculation();
 
 }  // namespace velmar::calc

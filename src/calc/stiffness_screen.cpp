@@ -47,49 +47,30 @@ std::optional<StiffnessCoefficients> ComputeStiffness(const Values& values) {
     return StiffnessCoefficients{*a, *b, *g};
 }
 
-std::optional<std::string> StiffnessResultText(const Values& values) {
-    const std::optional<StiffnessCoefficients> coefficients = ComputeStiffness(values);
-    if (!coefficients) return std::nullopt;
-    const std::optional<std::string> a = ResultTextOf(coefficients->A), b = ResultTextOf(coefficients->B),
-                                     g = ResultTextOf(coefficients->G);
-    if (!a || !b || !g) return std::nullopt;
-    return "a = " + *a + ", b = " + *b + ", g = " + *g;
-}
-
-namespace {
-
-// The coefficients, where each can be written.
-std::optional<StiffnessCoefficients> WritableCoefficients(const Values& values) {
-    const std::optional<StiffnessCoefficients> c = ComputeStiffness(values);
-    if (!c || !IsWritable(c->A) || !IsWritable(c->B) || !IsWritable(c->G)) return std::nullopt;
-    return c;
-}
-
-}  // namespace
-
-std::optional<std::vector<ResultNumber>> StiffnessNumbers(const Values& values) {
-    const std::optional<StiffnessCoefficients> c = WritableCoefficients(values);
-    if (!c) return std::nullopt;
-    return std::vector<ResultNumber>{{"a", c->A, ""}, {"b", c->B, ""}, {"g", c->G, ""}};
-}
-
-void StiffnessValues(const Values& values, std::span<Real> out) {
-    if (const std::optional<StiffnessCoefficients> c = WritableCoefficients(values)) {
-        out[0] = c->A;
-        out[1] = c->B;
-        out[2] = c->G;
-    }
-}
-
-Outcome StiffnessOutcome(const Values& values) {
-    const ScreenDef& def = StiffnessDef();
-    return WindowOutcome(def.title, def.formula1, def.formula2, def.substitution(values), StiffnessResultText(values),
-                         def.unit, StiffnessNumbers(values).value_or(std::vector<ResultNumber>{}));
+const Calculation& StiffnessCalculation() {
+    static const Calculation calculation{
+        .results = {{"a", ""}, {"b", ""}, {"g", ""}},
+        .values = [](const Values& inputs, std::span<Real> out) {
+            const std::optional<StiffnessCoefficients> c = ComputeStiffness(inputs);
+            if (!c || !IsWritable(c->A) || !IsWritable(c->B) || !IsWritable(c->G)) return false;
+            out[0] = c->A;
+            out[1] = c->B;
+            out[2] = c->G;
+            return true;
+        },
+        .texts = [](const Values& inputs, std::span<const Real> abg) {
+            const ScreenDef& def = StiffnessDef();
+            std::optional<std::string> result;
+            if (!abg.empty()) result = "a = " + Two(abg[0]) + ", b = " + Two(abg[1]) + ", g = " + Two(abg[2]);
+            return WindowOutcome(def.title, def.formula1, def.formula2, def.substitution(inputs), result, def.unit);
+        },
+    };
+    return calculation;
 }
 
 void StiffnessScreen(CalcContext& ctx) {
     RunCalcScreenWith(ctx, StiffnessDef(), [](CalcContext& c, const Values& values) {
-        ShowOutcome(c, StiffnessOutcome(values));
+        ShowOutcome(c, Evaluate(StiffnessCalculation(), values));
     });
 }
 

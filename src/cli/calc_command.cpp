@@ -4,6 +4,7 @@
 #include <cmath>
 #include <ostream>
 
+#include "cli/distinct_files.h"
 #include "cli/json_output.h"
 #include "cli/range_report.h"
 #include "cli/record_output.h"
@@ -224,24 +225,24 @@ CommandOutput RunCalcCommand(const std::vector<std::string>& args) {
         return {parsed.json ? JsonDocument(ListJson()) : ListText(), {}, {}};
     }
     if (parsed.words.empty()) Refuse("calc needs the name of a calculation; velmar calc --list shows them");
+    if (parsed.png && parsed.record) RefuseSharedFiles({}, {{"--record", *parsed.record}, {"--png", *parsed.png}});
     const RegisteredScreen& screen = FindCalculation(parsed.words.front());
     const Request request = BuildRequest(screen, {parsed.words.begin() + 1, parsed.words.end()});
 
-    const calc::Outcome outcome = screen.evaluate(request.values);
+    const calc::Outcome outcome = calc::Evaluate(screen.calculation, request.values);
     if (!outcome.hasValue) {
         std::string message = screen.name + ": " + calc::kNoValueText;
         if (!outcome.substitution.empty()) message += " (" + Utf8(outcome.substitution) + ")";
         throw CommandError(kNoValue, message);
     }
     std::optional<RangeReport> range;
-    if (!request.ranged.empty() && request.onlyRanges) {
-        if (outcome.numbers.empty()) Refuse(screen.name + ": its result is a table of its own and has no range");
-        range = ComputeRange(request.values, request.ranged, outcome.numbers, screen.numbers);
-    }
     std::optional<study::Study> study;
     if (!request.uncertainties.empty()) {
-        if (outcome.numbers.empty()) Refuse(screen.name + ": its result is a table of its own and has no study");
+        if (outcome.numbers.empty())
+            Refuse(screen.name + ": its result is a table of its own and has no " +
+                   (request.onlyRanges ? "range" : "study"));
         const calc::ScreenStudy s = calc::StudyOfScreen(screen, request.values, request.uncertainties);
+        if (request.onlyRanges) range = ComputeRange(request.ranged, outcome.numbers, s.inputs, s.model);
         study = study::RunStudy(s.inputs, s.results.size(), s.model, StudySettingsOf(parsed));
     }
     std::vector<std::string> resultSymbols, names, units;

@@ -64,7 +64,7 @@ void SetNumber(CaseFile& c, const std::string& where, std::size_t vehicle, const
     const std::size_t i = CaseIndex(vehicle, k.number);
     c.values[i] = k.whole ? std::round(span.middle()) : span.middle();
     c.texts[i] = value;
-    if (span.isRange()) c.ranged.push_back({i, c.symbols[i], span, k.whole});
+    if (span.isRange()) c.ranged.push_back({i, c.symbols[i], span});
     if (argument.uncertainty.uncertain()) {
         c.uncertainties.resize(c.values.size());
         c.uncertainties[i] = argument.uncertainty;

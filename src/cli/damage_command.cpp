@@ -5,6 +5,7 @@
 #include <istream>
 
 #include "cli/case_input.h"
+#include "cli/distinct_files.h"
 #include "cli/json_output.h"
 #include "cli/range_report.h"
 #include "cli/record_output.h"
@@ -15,6 +16,7 @@
 #include "core/field_rules.h"
 #include "damage/case_picture.h"
 #include "damage/case_fields.h"
+#include "damage/case_file.h"
 #include "damage/crush_computation.h"
 #include "graphics/png.h"
 #include "platform/files.h"
@@ -53,6 +55,18 @@ damage::CaseResults ResultsAt(const CaseFile& c, const Values& v) {
                       : damage::TableCoefficients(dc.Vehicle[i]);
     }
     return damage::ComputeResults(dc, used);
+}
+
+// The case as the file beside a case record's block keeps it, so that the block can be computed
+// again from it: the coefficients where the file gives them.
+std::string CaseText(const CaseFile& c) {
+    std::array<std::optional<damage::StiffnessCoefficients>, 2> typed;
+    for (std::size_t i = 0; i < 2; ++i) {
+        if (c.coefficientsGiven[i])
+            typed[i] = damage::StiffnessCoefficients{c.values[CaseIndex(i, kA)], c.values[CaseIndex(i, kB)],
+                                                     c.values[CaseIndex(i, kG)]};
+    }
+    return damage::CaseFileText(CaseAt(c, c.values), typed);
 }
 
 // The four numbers of each vehicle, by their names in the results window.
@@ -111,20 +125,25 @@ std::string ReadCase(const std::string& fileName, std::istream& in) {
     return bytes;
 }
 
-// The study of the case where a value is uncertain: the eight results of each draw, a draw the
-// form would refuse (outside a key's range) without a value.
-std::optional<study::Study> CaseStudy(const CaseFile& c, const study::StudySettings& settings) {
-    if (c.uncertainties.empty()) return std::nullopt;
+// The case as a study sees it: every value an input (exact, or as the file makes it uncertain)
+// and the eight results as its function, a value the form would refuse (outside a key's range)
+// without a value.
+struct CaseModel {
     std::vector<study::StudyInput> inputs;
+    study::Model model;
+};
+
+CaseModel CaseModelOf(const CaseFile& c) {
+    CaseModel m;
     std::vector<core::RealBounds> bounds;
     for (std::size_t i = 0; i < c.values.size(); ++i) {
         const CaseKey& k = CaseKeys()[i % kCaseNumberCount];
-        const std::optional<study::Uncertainty>& u = c.uncertainties[i];
-        inputs.push_back({c.symbols[i], u ? *u : study::Uncertainty::Exact(c.values[i]), k.whole});
+        const std::optional<study::Uncertainty> u = i < c.uncertainties.size() ? c.uncertainties[i] : std::nullopt;
+        m.inputs.push_back({c.symbols[i], u ? *u : study::Uncertainty::Exact(c.values[i]), k.whole});
         const auto [min, max] = RangeOf(k);
         bounds.push_back(core::RealFieldBounds(min, max));
     }
-    const study::Model model = [&c, bounds](std::span<const Real> in, std::span<Real> out) {
+    m.model = [&c, bounds](std::span<const Real> in, std::span<Real> out) {
         // Only what is drawn is checked: the values the file gives, or their defaults, stand.
         for (std::size_t i = 0; i < in.size(); ++i)
             if (in[i] != c.values[i] && !bounds[i].holds(in[i])) return;
@@ -132,7 +151,7 @@ std::optional<study::Study> CaseStudy(const CaseFile& c, const study::StudySetti
         for (std::size_t r = 0; r < numbers.size() && r < out.size(); ++r)
             if (calc::IsWritable(numbers[r].value)) out[r] = *numbers[r].value;
     };
-    return study::RunStudy(inputs, 8, model, settings);
+    return m;
 }
 
 // What the case took without being told: each key the computation reads that the file does not
@@ -198,6 +217,14 @@ CommandOutput RunDamageCommand(const std::vector<std::string>& args, std::istrea
     if (parsed.words.size() != 1)
         Refuse("damage takes one case file (key = value lines, - for standard input); velmar damage --list shows the keys");
     const std::string& fileName = parsed.words.front();
+    std::vector<NamedFile> read, written;
+    if (fileName != "-") read.push_back({"the case file", fileName});
+    if (parsed.png) written.push_back({"--png", *parsed.png});
+    if (parsed.record) {
+        written.push_back({"--record", *parsed.record});
+        written.push_back({"the block's case beside the record", NextCaseBesideRecord(*parsed.record)});
+    }
+    RefuseSharedFiles(read, written);
     const CaseFile c = ReadCaseFile(fileName == "-" ? "standard input" : fileName, ReadCase(fileName, in));
 
     const damage::CaseResults results = ResultsAt(c, c.values);
@@ -206,16 +233,20 @@ CommandOutput RunDamageCommand(const std::vector<std::string>& args, std::istrea
     for (const calc::ResultNumber& n : numbers)
         if (!calc::IsWritable(n.value)) throw CommandError(kNoValue, "the case has no value for " + n.name);
     std::optional<RangeReport> range;
-    if (!c.ranged.empty() && c.onlyRanges)
-        range = ComputeRange(c.values, c.ranged, numbers,
-                             [&c](const Values& v) { return std::optional(NumbersOf(ResultsAt(c, v))); }, 1);
-    const std::optional<study::Study> study = CaseStudy(c, StudySettingsOf(parsed));
+    std::optional<study::Study> study;
+    if (!c.uncertainties.empty()) {
+        const CaseModel m = CaseModelOf(c);
+        if (c.onlyRanges) range = ComputeRange(c.ranged, numbers, m.inputs, m.model, 1);
+        study = study::RunStudy(m.inputs, numbers.size(), m.model, StudySettingsOf(parsed));
+    }
     if (parsed.png) WritePng(*parsed.png, damage::DrawCase(CaseAt(c, c.values)));
 
     CommandOutput output;
     for (const std::string& note : CaseNotes(c, results)) output.notes.push_back(Utf8(note));
     if (parsed.record)
-        output.lastStep = [file = *parsed.record, block = damage::CaseResultsBlock(texts)] { AppendToRecord(file, block); };
+        output.lastStep = [file = *parsed.record, block = damage::CaseResultsBlock(texts), caseText = CaseText(c)] {
+            AppendToRecord(file, block, CaseBesideRecord(file, caseText));
+        };
     const std::vector<std::string> block = BlockLines(damage::CaseResultsBlock(texts));
     if (!parsed.json) {
         for (const std::string& line : block) output.text += Utf8(line) + "\n";

@@ -1,33 +1,28 @@
 #pragma once
-// Ranges of results: the lowest and highest value of each number of a result over every
-// combination of the inputs given as ranges, found at the corners of the box the ranges span and
-// on a grid of points inside it, so that a result that is not monotonic in an input is still
-// bounded honestly. Where so many inputs are ranges that even three points each would exceed the
-// limit, the box is sampled instead, and the report says so.
+// The range report of a calculation or a case: the lowest and highest value of each of its
+// numbers over every combination of the inputs given as ranges, and where each lies, as the one
+// search of study/bounds.h finds them (the study's bounds over the ranges come from the same).
 
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "cli/support.h"
 #include "calc/outcome.h"
+#include "study/bounds.h"
 
 namespace velmar::cli {
 
 using Values = std::vector<Real>;
 
+// A ranged input as the command gives it, for the report's text and JSON.
 struct RangedInput {
     std::size_t index;  // into the values
     std::string symbol;
     Span span;
-    bool whole = false;  // takes whole numbers only: the grid's points are rounded
 };
 
-struct Extreme {
-    Real value = 0;
-    Values inputs;
-};
+using study::Extreme;
 
 struct NumberRange {
     std::string name, unit;
@@ -46,17 +41,10 @@ struct RangeReport {
 // A number as a range writes it: with the report's decimals; "?" where it cannot be written.
 std::string RangeNumberText(Real value, int decimals);
 
-// The numbers of a result at the given values; nothing where the formula has no value.
-using NumbersAt = std::function<std::optional<std::vector<calc::ResultNumber>>(const Values&)>;
-
-// At most this many combinations are computed, however many inputs are ranges.
-constexpr long kMaxPoints = 50000;
-
-// values holds the inputs' values (the ranged ones are varied); the numbers' names and units come
-// from names.
-RangeReport ComputeRange(const Values& values, const std::vector<RangedInput>& ranged,
-                         const std::vector<calc::ResultNumber>& names, const NumbersAt& numbersAt,
-                         int decimals = 2);
+// The search over the study's inputs and model (those that are ranges varied); the numbers'
+// names and units come from names, ranged says how the command gave the ranges.
+RangeReport ComputeRange(const std::vector<RangedInput>& ranged, const std::vector<calc::ResultNumber>& names,
+                         const std::vector<study::StudyInput>& inputs, const study::Model& model, int decimals = 2);
 
 // "Range:         48.57 MPH to 52.18 MPH" and where each end lies, one block per number.
 std::string RangeReportText(const RangeReport& report);

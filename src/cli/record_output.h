@@ -1,19 +1,29 @@
 #pragma once
-// --record FILE: the blocks a session record or a case record would get, appended to FILE; a file
-// that does not exist yet starts with the records' header, written with the blocks in one go.
+// --record FILE: the blocks a session record or a case record would get, appended to FILE in the
+// record's locked step (platform/record_append.h); a file that does not exist yet is made with
+// the records' header, never emptied when another run made it first.
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "core/record_block.h"
+#include "platform/record_append.h"
 
 namespace velmar::cli {
 
 // The session record's bytes of the blocks of a calculation's pass.
 std::string SessionBlocks(const std::vector<core::RecordBlock>& blocks);
 
-// fileName is the system's own, as the command line gave it. A failure ends the command with
-// exit status kFileError ("cases.txt: No such file or directory").
-void AppendToRecord(const std::string& fileName, const std::string& blocks);
+// fileName is the system's own, as the command line gave it; `beside` names the files written
+// with the blocks (a case block's case). A failure ends the command with exit status kFileError
+// ("cases.txt: No such file or directory"), naming the file it failed on.
+void AppendToRecord(const std::string& fileName, const std::string& blocks,
+                    const std::function<std::vector<platform::BesideWrite>(const platform::RecordBefore&)>& beside = {});
+
+// The case of a damage block as the file beside a case record: "<record minus extension>-<N>.case",
+// N the block's place among the record's damage blocks.
+std::function<std::vector<platform::BesideWrite>(const platform::RecordBefore&)> CaseBesideRecord(
+    const std::string& fileName, const std::string& caseText);
 
 }  // namespace velmar::cli

@@ -52,14 +52,17 @@ int RunReportCommand(const std::vector<std::string>& args, std::ostream& out) {
     const std::string& record = words.front();
     std::string pdf = output ? *output : report::DefaultReportPath(record);
     // The record is evidence: the report never takes its place.
-    if (platform::SameFile(platform::SystemPath{record}, platform::SystemPath{pdf})) {
+    if (platform::NamesOneFile(platform::SystemPath{record}, platform::SystemPath{pdf})) {
         if (output) Refuse("-o names the record itself; give the report another name");
         pdf += ".pdf";
     }
     std::string failure;
-    if (const int err = report::WriteReport({record, Shown(record), pdf, Shown(pdf)}, &failure); err != 0)
-        throw CommandError(kFileError, failure);
-    out << "report written to " << Shown(pdf) << "\n";
+    bool namesInput = false;
+    if (const int err = report::WriteReport({record, Shown(record), pdf, Shown(pdf)}, &failure, &namesInput); err != 0)
+        throw CommandError(namesInput ? kBadArgument : kFileError, failure);
+    // A report sent to standard output is the output: no line joins it.
+    if (!platform::NamesOneFile(platform::SystemPath{pdf}, platform::SystemPath{"/dev/stdout"}))
+        out << "report written to " << Shown(pdf) << "\n";
     return kDone;
 }
 

@@ -194,7 +194,7 @@ CommandArgs ParseCommandArgs(const std::vector<std::string>& args, bool allowPng
 
 void WritePng(const std::string& fileName, const graphics::Raster& picture) {
     std::string where;
-    if (const int err = platform::WriteNewFile(platform::SystemPath{fileName}, graphics::EncodePng(picture), &where); err != 0)
+    if (const int err = platform::ReplaceFile(platform::SystemPath{fileName}, graphics::EncodePng(picture), &where); err != 0)
         FileFailure(fileName, err);
 }
 

@@ -3,10 +3,7 @@
 #include <charconv>
 
 #include "damage/case_fields.h"
-#include "platform/beside_record.h"
 #include "platform/cp437_unicode.h"
-#include "platform/fatal.h"
-#include "platform/files.h"
 
 namespace velmar::damage {
 namespace {
@@ -72,14 +69,6 @@ std::string CaseFileText(const DamageCase& theCase,
         }
     }
     return out;
-}
-
-void SaveCaseBesideRecord(DamageState& state) {
-    const int block = ++state.CaseBlocksRecorded;
-    const std::string path = platform::BesideRecordPath(state.CaseRecordFileName, block, ".case");
-    std::string where;
-    if (const int err = platform::ReplaceFile(path, CaseFileText(state.Case, state.TypedCoefficients), &where); err != 0)
-        throw FatalExit(err, "Runtime error " + std::to_string(err) + " at " + where + " of case file \"" + path + "\"");
 }
 
 }  // namespace velmar::damage

@@ -24,8 +24,5 @@ std::string QuotedCaseText(const std::string& utf8Text);
 // close it, else the value itself.
 std::string UnquotedCaseText(const std::string& value);
 
-// Counts the block just appended to the case record and saves its case beside the record as
-// "<record>-<block>.case", whole or not at all. A failure stops the program as the record's do.
-void SaveCaseBesideRecord(DamageState& state);
 
 }  // namespace velmar::damage

@@ -1,6 +1,9 @@
 #include "damage/case_record.h"
 
+#include "core/record_reading.h"
+#include "damage/case_file.h"
 #include "damage/crush_computation.h"
+#include "platform/beside_record.h"
 #include "ui/record_file.h"
 #include "ui/record_file_name.h"
 
@@ -13,16 +16,28 @@ constexpr const char* kNoCaseRecordText = "No file name - no case record was sta
 }  // namespace
 
 void StartCaseRecord(ui::Ui& ui, DamageState& state) {
-    const std::string name = ui::AskRecordFileName(ui, kNoCaseRecordText);
-    state.CaseRecordFileName = name;
-    if (name.empty()) return;
-    ui::CreateRecordFile(name, kKind);
-    state.CaseBlocksRecorded = 0;
+    const ui::RecordFileChoice choice = ui::AskRecordFileName(ui, kNoCaseRecordText);
+    state.CaseRecordFileName = choice.name;
+    if (choice.name.empty()) return;
+    // An added-to record numbers its next block after its own (AppendCaseResults counts them).
+    if (!choice.append) ui::CreateRecordFile(choice.name, kKind);
+    state.CaseBlockNumber = 0;
     state.CaseRecordActive = true;
 }
 
-void AppendCaseResults(const std::string& fileName, const std::array<std::string, 8>& texts) {
-    ui::AppendRecordBlock(fileName, CaseResultsBlock(texts), kKind);
+void AppendCaseResults(DamageState& state) {
+    int number = 0;
+    const std::string caseText = CaseFileText(state.Case, state.TypedCoefficients);
+    const auto beside = [&](const platform::RecordBefore& before) {
+        std::vector<ui::BesideRecordFile> files;
+        // A record that is not a regular file (a device) has no places to count.
+        if (!before.regular) return files;
+        number = core::NextDamageBlockNumber(before.bytes);
+        files.push_back({platform::BesideRecordPath(state.CaseRecordFileName, number, ".case"), caseText, "case file"});
+        return files;
+    };
+    ui::AppendRecordBlock(state.CaseRecordFileName, CaseResultsBlock(state.ResultTexts), kKind, beside);
+    state.CaseBlockNumber = number;
 }
 
 }  // namespace velmar::damage

@@ -1,8 +1,9 @@
 #pragma once
 // The case record file: the header of the session record, then one 18-line block per
-// computation. A failed create, open, write or close stops the program ("Runtime error ...").
+// computation, each with its case beside the record as "<record>-<N>.case", N the block's place
+// among the record's damage blocks, counted under the record's lock. A failed create, open,
+// write or close stops the program ("Runtime error ...").
 
-#include <array>
 #include <string>
 
 #include "damage/damage_state.h"
@@ -17,7 +18,8 @@ namespace velmar::damage {
 // a message line says so and recording stays off.
 void StartCaseRecord(ui::Ui& ui, DamageState& state);
 
-// Appends one results block to the named file.
-void AppendCaseResults(const std::string& fileName, const std::array<std::string, 8>& texts);
+// Appends the results block of state.ResultTexts to the case record, with the case beside it,
+// and keeps the block's number in state.CaseBlockNumber.
+void AppendCaseResults(DamageState& state);
 
 }  // namespace velmar::damage

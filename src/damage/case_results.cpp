@@ -1,6 +1,5 @@
 #include "damage/case_results.h"
 
-#include "damage/case_file.h"
 #include "damage/case_record.h"
 #include "core/number_text.h"
 #include "ui/popup.h"
@@ -61,8 +60,7 @@ void ShowCaseResults(ui::Ui& ui, DamageState& state, const CaseResults& results)
     ui::SlideInText(ui, 55, 4, ui::kLightCyan, ui::kBlue, "** File saved in: ");
     ui::SlideInText(ui, 55, 5, ui::kLightRed, ui::kBlue, "    " + state.CaseRecordFileName);
     state.ResultTexts = BuildResultTexts(results);
-    AppendCaseResults(state.CaseRecordFileName, state.ResultTexts);
-    SaveCaseBesideRecord(state);
+    AppendCaseResults(state);
 }
 
 }  // namespace velmar::damage

@@ -24,9 +24,11 @@ struct DamageState {
     std::string CaseRecordFileName;  // CP437, as typed
     bool PrintPicture = false;
     std::array<std::string, 8> ResultTexts;
-    // Blocks appended to the case record since it was created; block N's case and picture lie
-    // beside it as "case-N.case" and "case-N.png".
-    int CaseBlocksRecorded = 0;
+    // The place among the case record's damage blocks of the block this run appended last (0:
+    // none yet); block N's case and picture lie beside the record as "case-N.case" and
+    // "case-N.png". Counted in the record under its lock, so blocks other runs append to the
+    // same record keep their own numbers.
+    int CaseBlockNumber = 0;
     // The coefficients the user typed for the last computation, per vehicle; none where the
     // table's served.
     std::array<std::optional<StiffnessCoefficients>, 2> TypedCoefficients;

@@ -33,7 +33,7 @@ std::string Tail(const std::string& path, int width) {
 // Saves the picture beside the case record as the picture of its latest block (the case it
 // shows); a note when it cannot be written.
 std::optional<std::string> SavePicture(const DamageState& state, const graphics::Raster& picture) {
-    const std::string path = PicturePath(state.CaseRecordFileName, state.CaseBlocksRecorded);
+    const std::string path = PicturePath(state.CaseRecordFileName, state.CaseBlockNumber);
     std::string where;
     const int error = platform::ReplaceFile(path, graphics::EncodePng(picture), &where);
     if (error == 0) return std::nullopt;
@@ -54,7 +54,7 @@ void ShowCase(ui::Ui& ui, DamageState& state) {
         if (auto failure = ui.platform.printJob(graphics::PclRasterJob(picture)))
             notes.push_back(*failure);
     }
-    if (state.CaseRecordActive && state.CaseBlocksRecorded > 0) {
+    if (state.CaseRecordActive && state.CaseBlockNumber > 0) {
         if (auto failure = SavePicture(state, picture)) notes.push_back(*failure);
     }
 

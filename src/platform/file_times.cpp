@@ -1,6 +1,10 @@
 #include "platform/file_times.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <climits>
+#include <filesystem>
 
 #include <cerrno>
 #include <ctime>
@@ -19,6 +23,23 @@ bool SameFile(const SystemPath& a, const SystemPath& b) {
     struct stat first {}, second {};
     if (::stat(a.name.c_str(), &first) != 0 || ::stat(b.name.c_str(), &second) != 0) return false;
     return first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+}
+
+namespace {
+
+std::filesystem::path Tidied(const std::string& name) {
+    std::filesystem::path p(name);
+    if (p.is_relative()) {
+        std::string cwd(PATH_MAX, '\0');
+        if (::getcwd(cwd.data(), cwd.size()) != nullptr) p = std::filesystem::path(cwd.c_str()) / p;
+    }
+    return p.lexically_normal();
+}
+
+}  // namespace
+
+bool NamesOneFile(const SystemPath& a, const SystemPath& b) {
+    return Tidied(a.name) == Tidied(b.name) || SameFile(a, b);
 }
 
 std::string UtcText(const FileTime& time) {

@@ -20,6 +20,10 @@ int FileModified(const SystemPath& path, FileTime* time);
 // True when both paths name one file that exists (the same device and inode), links included.
 bool SameFile(const SystemPath& a, const SystemPath& b);
 
+// True when both names lead to one file: the same name once made absolute and tidied ("./a" and
+// "a"), or the same device and inode (links and other names of it).
+bool NamesOneFile(const SystemPath& a, const SystemPath& b);
+
 // The time as "2024-03-05 14:07:09 UTC".
 std::string UtcText(const FileTime& time);
 

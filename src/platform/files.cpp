@@ -1,7 +1,9 @@
 #include "platform/files.h"
 
 #include <cerrno>
+#include <climits>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <fcntl.h>
 #include <sys/random.h>
@@ -60,16 +62,11 @@ bool WriteSyncClose(int fd, std::string_view bytes, std::string* where, int* err
 // removed again when the bytes cannot be written, so that no empty or partial file is left.
 int WriteNew(const std::string& systemPath, std::string_view bytes, std::string* where) {
     errno = 0;
-    bool made = true;
-    int fd = ::open(systemPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0 && errno == EEXIST) {
-        made = false;
-        fd = ::open(systemPath.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
-    }
+    const int fd = ::open(systemPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0) return Fail(where, "create");
     int err = 0;
     if (WriteSyncClose(fd, bytes, where, &err)) return 0;
-    if (made) ::unlink(systemPath.c_str());
+    ::unlink(systemPath.c_str());
     return err;
 }
 
@@ -108,45 +105,59 @@ int WriteNewFile(const std::string& path, std::string_view bytes, std::string* w
     return WriteNew(Cp437ToUtf8(path), bytes, where);
 }
 
-int AppendToFile(const std::string& path, std::string_view bytes, std::string* where, std::string_view headerWhenEmpty) {
-    return AppendToFile(SystemPath{Cp437ToUtf8(path)}, bytes, where, headerWhenEmpty);
-}
-
-int AppendToFile(const SystemPath& path, std::string_view bytes, std::string* where, std::string_view headerWhenEmpty) {
-    errno = 0;
-    int fd = ::open(path.name.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
-    if (fd < 0) return Fail(where, "open");
-    struct stat st {};
-    if (::fstat(fd, &st) != 0) {
-        int err = Fail(where, "open");
-        ::close(fd);
-        return err;
-    }
-    bool regular = S_ISREG(st.st_mode);
-    const std::string withHeader = regular && st.st_size == 0 ? std::string(headerWhenEmpty) + std::string(bytes) : std::string();
-    bool ok = WriteAll(fd, withHeader.empty() ? bytes : std::string_view(withHeader));
-    if (ok && ::fsync(fd) != 0 && errno != EINVAL && errno != EROFS) ok = false;
-    if (!ok) {
-        int err = Fail(where, "write");
-        if (regular) {
-            // Keep the file ending on the last whole block.
-            if (::ftruncate(fd, st.st_size) != 0) {
-                // the failed write is what is reported
-            }
-        }
-        ::close(fd);
-        return err;
-    }
-    if (::close(fd) != 0) return Fail(where, "close");
-    return 0;
-}
-
 int ReplaceFile(const std::string& path, std::string_view bytes, std::string* where) {
     return ReplaceFile(SystemPath{Cp437ToUtf8(path)}, bytes, where);
 }
 
+namespace {
+
+// Where a name leads when it is a link that points at nothing yet: the name the link's chain
+// ends in, followed as the system would (a relative target is taken from the link's folder).
+std::string DanglingTarget(std::string name) {
+    for (int hop = 0; hop < 40; ++hop) {
+        struct stat st {};
+        if (::lstat(name.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return name;
+        std::string target(PATH_MAX, '\0');
+        const ssize_t n = ::readlink(name.c_str(), target.data(), target.size());
+        if (n <= 0) return name;
+        target.resize(static_cast<std::size_t>(n));
+        const std::size_t slash = name.rfind('/');
+        name = target.front() == '/' || slash == std::string::npos ? target : name.substr(0, slash + 1) + target;
+    }
+    return name;
+}
+
+// Writes into a file that is not a regular one (a device, a FIFO, a terminal): it cannot be
+// replaced, and is never opened in a way that waits (a FIFO without a reader fails at once).
+int WriteInto(const std::string& name, std::string_view bytes, std::string* where) {
+    errno = 0;
+    const int fd = ::open(name.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return Fail(where, "open");
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+        const int err = Fail(where, "open");
+        ::close(fd);
+        return err;
+    }
+    int err = 0;
+    return WriteSyncClose(fd, bytes, where, &err) ? 0 : err;
+}
+
+}  // namespace
+
 int ReplaceFile(const SystemPath& path, std::string_view bytes, std::string* where) {
-    const std::string& target = path.name;
+    // Through a link the file it points at is written, and the link stays.
+    struct stat st {};
+    std::string target = path.name;
+    if (::stat(path.name.c_str(), &st) == 0) {
+        if (!S_ISREG(st.st_mode)) return WriteInto(path.name, bytes, where);
+        if (char* real = ::realpath(path.name.c_str(), nullptr)) {
+            target = real;
+            std::free(real);
+        }
+    } else {
+        target = DanglingTarget(path.name);
+    }
     std::string temporary;
     errno = 0;
     const int fd = OpenTemporaryBeside(target, &temporary);
@@ -180,30 +191,55 @@ int ReadWholeFile(const std::string& path, std::string* bytes, std::string* wher
     return ReadWholeFile(SystemPath{Cp437ToUtf8(path)}, bytes, where, maxBytes);
 }
 
+namespace {
+
+// Reads from the descriptor into *bytes until its end or until more than `limit` bytes have come,
+// then closes it.
+int ReadAndClose(int fd, std::size_t limit, std::string* bytes, std::string* where) {
+    bytes->clear();
+    char buffer[4096];
+    int err = 0;
+    while (bytes->size() <= limit) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            err = Fail(where, "read");
+            break;
+        }
+        if (n == 0) break;
+        bytes->append(buffer, static_cast<std::size_t>(n));
+    }
+    ::close(fd);
+    return err;
+}
+
+}  // namespace
+
 int ReadWholeFile(const SystemPath& path, std::string* bytes, std::string* where, std::size_t maxBytes) {
     errno = 0;
     const int fd = ::open(path.name.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return Fail(where, "open");
-    bytes->clear();
-    char buffer[4096];
-    while (true) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) {
-            const int err = Fail(where, "read");
-            ::close(fd);
-            return err;
-        }
-        if (n == 0) break;
-        bytes->append(buffer, static_cast<std::size_t>(n));
-        if (bytes->size() > maxBytes) {
-            ::close(fd);
-            if (where != nullptr) *where = "read";
-            return EFBIG;
-        }
+    if (const int err = ReadAndClose(fd, maxBytes, bytes, where); err != 0) return err;
+    if (bytes->size() > maxBytes) {
+        if (where != nullptr) *where = "read";
+        return EFBIG;
     }
-    ::close(fd);
     return 0;
+}
+
+int ReadFileStart(const std::string& path, std::size_t count, std::string* bytes, std::string* where) {
+    bytes->clear();
+    errno = 0;
+    const int fd = ::open(Cp437ToUtf8(path).c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0) return Fail(where, "open");
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return 0;
+    }
+    const int err = ReadAndClose(fd, count, bytes, where);
+    if (bytes->size() > count) bytes->resize(count);
+    return err;
 }
 
 }  // namespace velmar::platform

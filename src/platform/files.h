@@ -17,23 +17,25 @@ namespace velmar::platform {
 // with errno set when a write fails.
 bool WriteAll(int fd, std::string_view bytes);
 
-// Creates the file (replacing one of that name), writes the bytes, syncs and closes it. When the
-// bytes cannot be written, a file the call made is removed again.
+// Creates a new file (EEXIST when one of that name is there: what another made is never
+// emptied), writes the bytes, syncs and closes it. When the bytes cannot be written, the file is
+// removed again. Records are written through platform/record_append.h.
 int WriteNewFile(const std::string& path, std::string_view bytes, std::string* where);
-
-// Appends the bytes to an existing file in one write, syncs and closes it. An append that fails
-// part-way cuts the file back to its length before the call, so no partial block is left. An
-// empty file gets headerWhenEmpty before the bytes, in the same write.
-int AppendToFile(const std::string& path, std::string_view bytes, std::string* where,
-                 std::string_view headerWhenEmpty = {});
 
 // Writes the bytes to a temporary file beside the path, syncs it and renames it into place, so
 // that the path holds either its old content or all of the new, never a part. The temporary
-// file's name cannot be guessed, and it is made new, never opened through a link.
+// file's name cannot be guessed, and it is made new, never opened through a link. A path that is
+// a link is written where the link points (the link stays); one that is not a regular file (a
+// device, a FIFO, /dev/stdout) is written into as it is, never replaced, and a FIFO nobody reads
+// fails at once (ENXIO).
 int ReplaceFile(const std::string& path, std::string_view bytes, std::string* where);
 
 // Reads the whole file into *bytes; a file longer than maxBytes is refused with EFBIG.
 int ReadWholeFile(const std::string& path, std::string* bytes, std::string* where, std::size_t maxBytes);
+
+// Reads at most `count` bytes from the start of a regular file into *bytes; anything else (a
+// device, a pipe) reads as empty, without waiting on it.
+int ReadFileStart(const std::string& path, std::size_t count, std::string* bytes, std::string* where);
 
 // True when something of that name exists (a file, a device, a link to one).
 bool FileExists(const std::string& path);
@@ -44,8 +46,6 @@ struct SystemPath {
     std::string name;
 };
 int WriteNewFile(const SystemPath& path, std::string_view bytes, std::string* where);
-int AppendToFile(const SystemPath& path, std::string_view bytes, std::string* where,
-                 std::string_view headerWhenEmpty = {});
 int ReplaceFile(const SystemPath& path, std::string_view bytes, std::string* where);
 int ReadWholeFile(const SystemPath& path, std::string* bytes, std::string* where, std::size_t maxBytes);
 bool FileExists(const SystemPath& path);

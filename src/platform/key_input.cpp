@@ -1,19 +1,14 @@
 #include "platform/key_input.h"
 
+#include <algorithm>
+
 #include "platform/key_codes.h"
-#include "platform/terminal_answers.h"
+#include "platform/terminal_tokens.h"
 
 namespace velmar::platform {
 namespace {
 
-constexpr char kEsc = '\x1b';
 constexpr std::size_t kLongestSequence = 32;
-constexpr std::size_t kLongestCsi = 256;  // a sequence nobody knows, or a reply (xterm's attributes run past 32)
-
-// A byte that cannot continue an escape sequence: the next key begins with it.
-bool EndsASequence(unsigned char ch) { return ch < 32 || ch == 127; }
-
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 }  // namespace
 
@@ -30,26 +25,23 @@ void KeyInput::decode(bool final, const Sink& sink) {
 }
 
 // A terminal's reply (a control string) is dropped whole. Otherwise the longest run of bytes
-// that a binding may still match is tried a byte at a time: the first binding
-// reached is the key.
+// that a binding may still match is tried a byte at a time: the first binding reached is the key.
+// What no binding matches is taken as the grammar of terminal_tokens reads it: Esc alone is Esc,
+// Esc and a character Alt and that character, and any other sequence (a key without a PC code, or
+// a reply) is dropped whole. A token still incomplete waits for its rest until final.
 std::size_t KeyInput::step(std::string_view s, bool final, const Sink& sink) const {
-    switch (const StringShape reply = MatchControlString(s); reply.match) {
-        case StringMatch::Complete:
-        case StringMatch::Cut: return reply.length;
-        case StringMatch::Unfinished: return final ? s.size() : 0;
-        case StringMatch::Opening:
-            if (!final) return 0;
-            break;  // nothing more came: the bytes are keys (Alt-P, say)
-        case StringMatch::No: break;
-    }
+    const Token token = NextToken(s);
+    const bool waits = token.end == TokenEnd::Incomplete && !final;
+    if (token.kind == TokenKind::String) return waits ? 0 : token.length;
+    if (token.kind == TokenKind::Opening && waits) return 0;
     for (std::size_t length = 1; length <= s.size() && length <= kLongestSequence; ++length) {
         const KeyLookup found = keys_.find(s.substr(0, length));
         if (found.match == SequenceMatch::None) break;
         if (found.match == SequenceMatch::Whole) {
             switch (found.binding.kind) {
                 case KeyBinding::Kind::MouseReport: {
-                    const auto report = mouseReport(s.substr(length), final, sink);
-                    return report ? length + *report : 0;
+                    const auto report = mouseReport(s, length, final, sink);
+                    return report ? *report : 0;
                 }
                 case KeyBinding::Kind::Key: sink(found.binding.key); break;
                 case KeyBinding::Kind::NoPcCode: break;
@@ -58,81 +50,46 @@ std::size_t KeyInput::step(std::string_view s, bool final, const Sink& sink) con
         }
         if (length == s.size() && !final) return 0;  // may go on
     }
-    if (s[0] == kEsc) return afterLoneEsc(s, final, sink);
-    return character(s, final, false, sink);
+    if (waits) return 0;
+    switch (token.kind) {
+        case TokenKind::Text: return character(s, final, false, sink);
+        case TokenKind::Escape:
+        case TokenKind::Opening: {
+            if (token.length == 1) {
+                sink(Key{key::kEsc, false});
+                return 1;
+            }
+            const std::size_t used = character(s.substr(1), final, true, sink);
+            return used == 0 ? 0 : 1 + used;
+        }
+        case TokenKind::Csi:
+        case TokenKind::Ss3:
+        case TokenKind::String: break;
+    }
+    return token.length;
 }
 
-// An Esc that begins no known key. A printable character after it makes it Alt plus that
-// character. Another Esc or a control character is a key of its own: the Esc is Esc, and that key
-// follows it. "[" or "O" with more after them begin a sequence of a key that has no PC code,
-// dropped whole up to its final character; an Esc or a control character within it cuts it short
-// and is the next key.
-std::size_t KeyInput::afterLoneEsc(std::string_view s, bool final, const Sink& sink) const {
-    if (s.size() < 2) {
-        if (!final) return 0;
-        sink(Key{key::kEsc, false});
-        return 1;
-    }
-    const auto next = static_cast<unsigned char>(s[1]);
-    if (next == kEsc || EndsASequence(next)) {
-        sink(Key{key::kEsc, false});
-        return 1;
-    }
-    if (next != '[' && next != 'O') {
-        const std::size_t used = character(s.substr(1), final, true, sink);
-        return used == 0 ? 0 : 1 + used;
-    }
-    if (s.size() < 3 && !final) return 0;
-    if (s.size() < 3 || EndsASequence(static_cast<unsigned char>(s[2]))) {
-        if (const auto alt = TerminalKeys::alt(next)) sink(*alt);
-        return 2;
-    }
-    const bool csi = next == '[';
-    bool onlyDigits = true;
-    for (std::size_t at = 2; at < s.size() && at < 2 + kLongestCsi; ++at) {
-        const auto ch = static_cast<unsigned char>(s[at]);
-        if (EndsASequence(ch)) return at;
-        if (!csi || (ch >= 0x40 && ch <= 0x7E)) return at + 1;  // SS3 takes one character; CSI ends at its final byte
-        // rxvt's Shift forms end in "$" after one number (Shift-PgUp is "ESC [ 5 $"), where a
-        // reply (a mode report) has more numbers before it.
-        if (ch == '$' && onlyDigits && at > 2) return at + 1;
-        onlyDigits = onlyDigits && IsDigit(static_cast<char>(ch));
-    }
-    if (s.size() < 2 + kLongestCsi && !final) return 0;
-    return std::min(s.size(), 2 + kLongestCsi);
-}
-
-// The bytes of the report after its start (none where a control character cuts it short at
-// once); nothing where more are needed first, and with final what there is of it.
-std::optional<std::size_t> KeyInput::mouseReport(std::string_view s, bool final, const Sink& sink) const {
+// The bytes of the report with its start (start bytes long); nothing where more are needed
+// first. An SGR report is a CSI sequence ("ESC [ < b ; x ; y M", M for a press, m for a release);
+// an X10 report takes the three bytes after its start, the first of them the button.
+std::optional<std::size_t> KeyInput::mouseReport(std::string_view s, std::size_t start, bool final,
+                                                 const Sink& sink) const {
     auto press = [&](int cb) {
         if (const auto key = TerminalKeys::mouse(cb)) sink(*key);
     };
     if (!sgrMouse_) {
-        if (s.size() < 3) return final ? std::optional(s.size()) : std::nullopt;
-        press(static_cast<unsigned char>(s[0]) - 32);
-        return 3;
+        if (s.size() < start + 3) return final ? std::optional(s.size()) : std::nullopt;
+        press(static_cast<unsigned char>(s[start]) - 32);
+        return start + 3;
     }
-    int cb = 0;
-    bool first = true;
-    for (std::size_t at = 0; at < s.size() && at < kLongestSequence; ++at) {
-        const char c = s[at];
-        if (IsDigit(c)) {
-            if (first && cb < 1000) cb = cb * 10 + (c - '0');
-            continue;
-        }
-        if (c == ';') {
-            first = false;
-            continue;
-        }
-        if (c == 'M' || c == 'm') {
-            if (c == 'M') press(cb);
-            return at + 1;
-        }
-        return EndsASequence(static_cast<unsigned char>(c)) ? at : at + 1;  // a broken report is dropped
+    const Token token = NextToken(s);
+    if (token.end == TokenEnd::Incomplete && !final) return std::nullopt;
+    if (token.kind == TokenKind::Csi && token.end == TokenEnd::Final) {
+        const CsiParts parts = CsiPartsOf(s.substr(0, token.length));
+        if (parts.marker == '<' && parts.final == 'M' && parts.intermediates.empty())
+            press(std::min(CsiNumbers(parts.parameters).front(), 1000));
     }
-    if (s.size() < kLongestSequence && !final) return std::nullopt;
-    return std::min(s.size(), kLongestSequence);
+    return std::max(token.length, std::min(start, s.size()));  // a broken report is dropped
 }
 
 // A typed character, UTF-8 decoded; broken UTF-8 is dropped, and the byte that cuts it short is

@@ -2,8 +2,8 @@
 // The terminal's bytes as keys: read in bulk into a buffer of our own and decoded from it, so that
 // a burst of keys costs a few reads rather than a read and a poll for every byte. Sequences are
 // matched against the terminal's key table (terminfo's keys and the ones bound on top of it);
-// what no sequence matches follows the Esc rules below, and mouse reports are read where the
-// table's mouse sequence begins them.
+// where each sequence ends, and what no binding matches, is read with the one grammar of
+// terminal_tokens; mouse reports are read where the table's mouse sequence begins them.
 
 #include <cstdint>
 #include <functional>
@@ -37,8 +37,7 @@ public:
 private:
     // The keys of the first bytes of s; the bytes used, 0 where more are needed first.
     std::size_t step(std::string_view s, bool final, const Sink& sink) const;
-    std::size_t afterLoneEsc(std::string_view s, bool final, const Sink& sink) const;
-    std::optional<std::size_t> mouseReport(std::string_view s, bool final, const Sink& sink) const;
+    std::optional<std::size_t> mouseReport(std::string_view s, std::size_t start, bool final, const Sink& sink) const;
     std::size_t character(std::string_view s, bool final, bool alt, const Sink& sink) const;
 
     const TerminalKeys& keys_;

@@ -8,27 +8,9 @@
 #include <string>
 #include <string_view>
 
+#include "platform/terminal_tokens.h"
+
 namespace velmar::platform {
-
-// Control strings a terminal sends back: APC (ESC _), OSC (ESC ] with a number and ';', or the
-// title reports' l and L) and DCS (ESC P with a reply's opening: a marker or an intermediate
-// before its final byte, as in "1$r", "1+r", ">|", "!|"), each up to ST (ESC \) or BEL. None is
-// ever a key.
-enum class StringMatch {
-    No,          // no control string starts here
-    Opening,     // may become one: more bytes are needed to tell
-    Unfinished,  // one, not yet ended
-    Complete,    // one, length bytes long
-    Cut,         // one, cut short after length bytes by a control character or an Esc (the next key)
-};
-struct StringShape {
-    StringMatch match = StringMatch::No;
-    std::size_t length = 0;
-};
-StringShape MatchControlString(std::string_view bytes);
-
-// The longest reply taken as one; a longer control string is cut there.
-constexpr std::size_t kLongestReply = 4096;
 
 struct PixelSize {
     int width = 0;
@@ -64,11 +46,10 @@ public:
     const TerminalAnswers& answers() const { return answers_; }
 
 private:
-    enum class Match { Prefix, Complete, No };
-    Match classify() const;
-    void take(char byte);
-    void release();
-    void record();
+    // Takes the tokens of the held bytes: answers are recorded, the rest become keys; with
+    // final, an incomplete one is taken as keys too.
+    void scan(bool final);
+    bool record(std::string_view token, TokenKind kind);
 
     std::string held_;
     std::int64_t heldSince_ = 0;

@@ -34,7 +34,7 @@ std::string After(const std::string& line, std::size_t width) {
     return Utf8(line.size() > width ? std::string_view(line).substr(width) : std::string_view());
 }
 
-std::string LinesText(const RecordBlock& block) {
+std::string LinesText(const core::RecordedBlock& block) {
     const int last = block.firstLine + static_cast<int>(block.lines.size()) - 1;
     return "Lines " + std::to_string(block.firstLine) + " to " + std::to_string(last) + " of the record.";
 }
@@ -133,7 +133,7 @@ void AddPicture(Section& section, const BesideFile& picture, const std::optional
     section.pieces.push_back(Picture{std::move(png), "The picture ShowIt saved for this block: " + picture.shown});
 }
 
-Section CalculationSection(const RecordBlock& block) {
+Section CalculationSection(const core::RecordedBlock& block) {
     const std::vector<std::string>& l = block.lines;
     Section section{After(l[0], 9), {}};
     Table table{{}, {{"Formula used", After(l[1], 14)}}, {0.22, 0.78}};
@@ -145,7 +145,7 @@ Section CalculationSection(const RecordBlock& block) {
     return section;
 }
 
-Section DecelerationSection(const RecordBlock& block) {
+Section DecelerationSection(const core::RecordedBlock& block) {
     const std::vector<std::string>& l = block.lines;
     Section section{"Time and Distance to Decelerate", {}};
     section.pieces.push_back(Table{{},
@@ -162,7 +162,7 @@ Section DecelerationSection(const RecordBlock& block) {
     return section;
 }
 
-Section DamageSection(const std::string& recordPath, const RecordFacts& facts, const RecordBlock& block, int number,
+Section DamageSection(const std::string& recordPath, const RecordFacts& facts, const core::RecordedBlock& block, int number,
                       std::vector<std::string>& caseNumbers) {
     const std::vector<std::string>& l = block.lines;
     const BesideFile caseFile = BesideRecord(recordPath, facts, number, ".case");
@@ -213,7 +213,7 @@ Section DamageSection(const std::string& recordPath, const RecordFacts& facts, c
     return section;
 }
 
-Section StudySection(const RecordBlock& block) {
+Section StudySection(const core::RecordedBlock& block) {
     Section section{Utf8(block.lines[0]), {}};
     Table table{{}, {}, {0.45, 0.55}};
     for (std::size_t i = 1; i < block.lines.size(); ++i) {
@@ -234,14 +234,14 @@ std::string Numbers(const std::vector<int>& numbers) {
     return text;
 }
 
-Section FirstSection(const RecordContents& record, const RecordFacts& facts, const std::vector<std::string>& caseNumbers) {
+Section FirstSection(const core::RecordContents& record, const RecordFacts& facts, const std::vector<std::string>& caseNumbers) {
     std::string caseText;
     for (const std::string& n : caseNumbers) caseText += (caseText.empty() ? "" : ", ") + n;
     int calculations = 0, damage = 0, studies = 0;
-    for (const RecordBlock& b : record.blocks) {
-        calculations += b.kind == BlockKind::Calculation || b.kind == BlockKind::Deceleration ? 1 : 0;
-        damage += b.kind == BlockKind::Damage ? 1 : 0;
-        studies += b.kind == BlockKind::Study ? 1 : 0;
+    for (const core::RecordedBlock& b : record.blocks) {
+        calculations += b.kind == core::BlockKind::Calculation || b.kind == core::BlockKind::Deceleration ? 1 : 0;
+        damage += b.kind == core::BlockKind::Damage ? 1 : 0;
+        studies += b.kind == core::BlockKind::Study ? 1 : 0;
     }
     std::string blocks = std::to_string(record.blocks.size());
     const std::pair<int, const char*> kinds[] = {{calculations, " calculation"}, {damage, " damage case"}, {studies, " study"}};
@@ -268,28 +268,41 @@ Section FirstSection(const RecordContents& record, const RecordFacts& facts, con
     first.pieces.push_back(Paragraph{std::to_string(record.foreign.size()) +
                                      " line(s) of the record fit no block of a Velmar record:"});
     Table foreign{{"Line", "Text"}, {}, {0.12, 0.88}};
-    for (const ForeignLine& f : record.foreign) foreign.rows.push_back({std::to_string(f.number), Utf8(f.text)});
+    for (const core::ForeignLine& f : record.foreign) foreign.rows.push_back({std::to_string(f.number), Utf8(f.text)});
     first.pieces.push_back(std::move(foreign));
     return first;
 }
 
 }  // namespace
 
-Document RecordDocument(const std::string& recordPath, const RecordContents& record, const RecordFacts& facts) {
+std::vector<FileRead> FilesBesideRead(const std::string& recordPath, const std::string& shownRecord,
+                                      const core::RecordContents& record) {
+    std::vector<FileRead> names;
+    for (std::size_t i = 0; i < record.blocks.size(); ++i) {
+        if (record.blocks[i].kind != core::BlockKind::Damage) continue;
+        const int number = core::DamageBlockNumber(record, i);
+        for (const char* extension : {".case", ".png"})
+            names.push_back({platform::BesideRecordPath(recordPath, number, extension),
+                             platform::BesideRecordPath(shownRecord, number, extension)});
+    }
+    return names;
+}
+
+Document RecordDocument(const std::string& recordPath, const core::RecordContents& record, const RecordFacts& facts) {
     Document document;
     document.title = "Velmar record " + facts.shownName;
     document.footer = facts.shownName + "\nSHA-256 " + facts.sha256;
     std::vector<Section> blocks;
     std::vector<std::string> caseNumbers;
     for (std::size_t i = 0; i < record.blocks.size(); ++i) {
-        const RecordBlock& block = record.blocks[i];
+        const core::RecordedBlock& block = record.blocks[i];
         switch (block.kind) {
-            case BlockKind::Calculation: blocks.push_back(CalculationSection(block)); break;
-            case BlockKind::Deceleration: blocks.push_back(DecelerationSection(block)); break;
-            case BlockKind::Damage:
-                blocks.push_back(DamageSection(recordPath, facts, block, DamageBlockNumber(record, i), caseNumbers));
+            case core::BlockKind::Calculation: blocks.push_back(CalculationSection(block)); break;
+            case core::BlockKind::Deceleration: blocks.push_back(DecelerationSection(block)); break;
+            case core::BlockKind::Damage:
+                blocks.push_back(DamageSection(recordPath, facts, block, core::DamageBlockNumber(record, i), caseNumbers));
                 break;
-            case BlockKind::Study: blocks.push_back(StudySection(block)); break;
+            case core::BlockKind::Study: blocks.push_back(StudySection(block)); break;
         }
     }
     document.sections.push_back(FirstSection(record, facts, caseNumbers));

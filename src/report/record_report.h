@@ -3,9 +3,10 @@
 // into the report's document.
 
 #include <string>
+#include <vector>
 
 #include "report/document.h"
-#include "report/record_reading.h"
+#include "core/record_reading.h"
 
 namespace velmar::report {
 
@@ -18,6 +19,14 @@ struct RecordFacts {
 
 // Reads the files beside the record (recordPath: the system's name of it) and builds the
 // document; they are named on its pages as beside facts.shownName. What cannot be read beside it is said in its section; nothing is left out silently.
-Document RecordDocument(const std::string& recordPath, const RecordContents& record, const RecordFacts& facts);
+// The files beside the record that its report reads (each damage block's case and picture), by
+// the system's names (beside recordPath) and as shown (beside shownRecord).
+struct FileRead {
+    std::string path, shown;
+};
+std::vector<FileRead> FilesBesideRead(const std::string& recordPath, const std::string& shownRecord,
+                                      const core::RecordContents& record);
+
+Document RecordDocument(const std::string& recordPath, const core::RecordContents& record, const RecordFacts& facts);
 
 }  // namespace velmar::report

@@ -6,7 +6,7 @@
 #include "platform/file_times.h"
 #include "platform/files.h"
 #include "report/pdf_pages.h"
-#include "report/record_reading.h"
+#include "core/record_reading.h"
 #include "report/record_report.h"
 #include "report/sha256.h"
 
@@ -26,7 +26,7 @@ int Failed(int err, const std::string& what, const std::string& shownPath, const
 
 std::string DefaultReportPath(const std::string& recordPath) { return platform::PathWithoutExtension(recordPath) + ".pdf"; }
 
-int WriteReport(const ReportPaths& paths, std::string* failure) {
+int WriteReport(const ReportPaths& paths, std::string* failure, bool* namesInput) {
     const platform::SystemPath record{paths.record};
     std::string bytes, where;
     if (const int err = platform::ReadWholeFile(record, &bytes, &where, kMaxRecord); err != 0)
@@ -35,8 +35,19 @@ int WriteReport(const ReportPaths& paths, std::string* failure) {
     if (const int err = platform::FileModified(record, &modified); err != 0)
         return Failed(err, "record", paths.shownRecord, "stat", failure);
 
+    const core::RecordContents contents = core::ReadRecord(bytes);
+    *namesInput = false;
+    std::vector<FileRead> read = FilesBesideRead(paths.record, paths.shownRecord, contents);
+    read.insert(read.begin(), {paths.record, paths.shownRecord});
+    for (const FileRead& input : read) {
+        if (!platform::NamesOneFile(platform::SystemPath{paths.output}, platform::SystemPath{input.path})) continue;
+        *namesInput = true;
+        *failure = "the report '" + paths.shownOutput + "' names '" + input.shown +
+                   "', which it reads; give the report another name";
+        return EEXIST;
+    }
     const RecordFacts facts{paths.shownRecord, platform::UtcText(modified), Sha256Hex(bytes)};
-    const std::string pdf = SetPdf(RecordDocument(paths.record, ReadRecord(bytes), facts));
+    const std::string pdf = SetPdf(RecordDocument(paths.record, contents, facts));
     if (const int err = platform::ReplaceFile(platform::SystemPath{paths.output}, pdf, &where); err != 0)
         return Failed(err, "report", paths.shownOutput, where, failure);
     return 0;

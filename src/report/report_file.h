@@ -15,7 +15,8 @@ struct ReportPaths {
 };
 
 // Reads the record and writes the report whole to the output path. 0, or the operating system's
-// error number with *failure saying which file and what failed.
-int WriteReport(const ReportPaths& paths, std::string* failure);
+// error number with *failure saying which file and what failed. An output that names the record
+// or a file beside it that the report reads is EEXIST with *namesInput set, and nothing written.
+int WriteReport(const ReportPaths& paths, std::string* failure, bool* namesInput);
 
 }  // namespace velmar::report

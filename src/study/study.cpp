@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <thread>
 
+#include "study/bounds.h"
 #include "study/sampler.h"
 
 namespace velmar::study {
@@ -159,61 +160,13 @@ Study RunStudy(const std::vector<StudyInput>& inputs, std::size_t resultCount, c
     });
     Sensitivities(inputs, model, settings, study);
     if (AnyUncertain(inputs) && EveryUncertainIsRange(inputs)) {
-        const std::vector<std::optional<Interval>> bounds = BoundsOverRanges(inputs, resultCount, model);
-        for (std::size_t r = 0; r < resultCount; ++r) study.results[r].bounds = bounds[r];
+        const BoundsSearch search = SearchBounds(inputs, resultCount, model);
+        for (std::size_t r = 0; r < resultCount; ++r) {
+            const ResultBounds& b = search.results[r];
+            if (b.lowest && b.highest) study.results[r].bounds = Interval{b.lowest->value, b.highest->value};
+        }
     }
     return study;
-}
-
-std::vector<std::optional<Interval>> BoundsOverRanges(const std::vector<StudyInput>& inputs, std::size_t resultCount,
-                                                      const Model& model) {
-    std::vector<std::size_t> ranged;
-    for (std::size_t i = 0; i < inputs.size(); ++i)
-        if (inputs[i].uncertainty.shape == Shape::kUniform) ranged.push_back(i);
-    // Points per range: as many as keep the grid within kMaxGridPoints, three at least (both ends
-    // and the middle). Where even three per range are too many, kMaxGridPoints points of that
-    // grid are taken, the two extreme corners first, the rest picked by a fixed sequence.
-    long perRange = 1;
-    if (!ranged.empty()) {
-        const Real root = std::pow(static_cast<Real>(kMaxGridPoints), 1.0 / static_cast<Real>(ranged.size()));
-        perRange = std::max(3L, static_cast<long>(std::floor(root + 1e-9)));
-    }
-    long points = 1;
-    bool sampled = false;
-    for (std::size_t k = 0; k < ranged.size() && !sampled; ++k) {
-        points *= perRange;
-        if (points > kMaxGridPoints) sampled = true;
-    }
-    if (sampled) points = kMaxGridPoints;
-    std::mt19937_64 picks(0);
-
-    std::vector<Real> values(inputs.size()), results(resultCount);
-    for (std::size_t i = 0; i < inputs.size(); ++i) values[i] = inputs[i].uncertainty.central();
-    std::vector<std::optional<Interval>> bounds(resultCount);
-    for (long point = 0; point < points; ++point) {
-        long rest = point;
-        for (std::size_t index : ranged) {
-            const Uncertainty& u = inputs[index].uncertainty;
-            long step = rest % perRange;
-            rest /= perRange;
-            if (sampled) step = point < 2 ? point * (perRange - 1) : static_cast<long>(picks() % 3) * (perRange - 1) / 2;
-            Real value = step == perRange - 1 ? u.high
-                                              : u.low + (u.high - u.low) * static_cast<Real>(step) /
-                                                            static_cast<Real>(perRange - 1);
-            if (inputs[index].whole) value = std::round(value);
-            values[index] = value;
-        }
-        std::fill(results.begin(), results.end(), std::nan(""));
-        model(values, results);
-        for (std::size_t r = 0; r < resultCount; ++r) {
-            if (!std::isfinite(results[r])) continue;
-            std::optional<Interval>& b = bounds[r];
-            if (!b) b = Interval{results[r], results[r]};
-            b->low = std::min(b->low, results[r]);
-            b->high = std::max(b->high, results[r]);
-        }
-    }
-    return bounds;
 }
 
 }  // namespace velmar::study

@@ -48,7 +48,8 @@ struct ResultStudy {
     // The figures of the samples with a value; all 0 where there is none.
     Real mean = 0, sd = 0, median = 0;
     Interval interval;
-    // The lowest and highest result over the ranges, where every uncertain input is a range.
+    // The lowest and highest result over the ranges, where every uncertain input is a range
+    // (SearchBounds, study/bounds.h).
     std::optional<Interval> bounds;
     Histogram histogram;
     std::vector<Share> sensitivity;  // largest share first; empty where no input moves the result
@@ -76,13 +77,5 @@ constexpr long kSensitivityPoints = 1000;
 // Throws std::invalid_argument where the settings are out of their ranges.
 Study RunStudy(const std::vector<StudyInput>& inputs, std::size_t resultCount, const Model& model,
                const StudySettings& settings = {});
-
-// The lowest and highest value of each result over a grid of points spanning the inputs' ranges,
-// its corners included (at most kMaxGridPoints points, a fixed choice of them where the ranges are
-// so many that three points each would be more); nothing for a result
-// without a value anywhere. Inputs that are not ranges keep their central value.
-constexpr long kMaxGridPoints = 50000;
-std::vector<std::optional<Interval>> BoundsOverRanges(const std::vector<StudyInput>& inputs, std::size_t resultCount,
-                                                      const Model& model);
 
 }  // namespace velmar::study

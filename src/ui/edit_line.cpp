@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/key_codes.h"
+
 namespace velmar::ui {
 
 int EditLine::endPosition() const { return std::max(1, std::min(length() + 1, width)); }
@@ -27,6 +29,24 @@ void EditLine::del() {
 void EditLine::clear() {
     text.clear();
     cursor = 1;
+}
+
+bool EditLine::editKey(std::uint8_t code, bool extended) {
+    namespace key = platform::key;
+    if (!extended) {
+        if (code != key::kBackspace) return false;
+        backspace();
+        return true;
+    }
+    switch (code) {
+        case key::kLeft: left(); return true;
+        case key::kRight: right(); return true;
+        case key::kHome: home(); return true;
+        case key::kEnd: end(); return true;
+        case key::kDel: del(); return true;
+        case key::kAltD: clear(); return true;
+        default: return false;
+    }
 }
 
 bool EditLine::put(char c, bool insert) {

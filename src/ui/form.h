@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "core/field_rules.h"
@@ -19,7 +20,8 @@ using core::Real;
 
 constexpr int MaxInputFields = 40;
 
-enum class FieldKind { None, Text, Byte, Word, RealNumber };
+// The program variable a field edits, which is also its kind; none until the field is defined.
+using FieldVariable = std::variant<std::monostate, std::string*, std::uint8_t*, std::uint16_t*, Real*>;
 
 struct FormField {
     int up = 0, down = 0, left = 0, right = 0;
@@ -28,11 +30,7 @@ struct FormField {
     std::string helpText;
     int helpCol = 0, helpRow = 0;
     bool hasHelp = false;
-    FieldKind kind = FieldKind::None;
-    Real* realVar = nullptr;
-    std::string* textVar = nullptr;
-    std::uint8_t* byteVar = nullptr;
-    std::uint16_t* wordVar = nullptr;
+    FieldVariable variable;
     std::string picture;
     EditLine input;  // the edit text (at most 80 characters), its cursor, the picture's width
     Real lower = 0, upper = 0;

@@ -117,8 +117,7 @@ void Add_Message(Ui& ui, int id, int col, int row, const std::string& text) {
 
 void DefineRealField(Ui& ui, int id, Real& var, const std::string& picture, Real min, Real max) {
     FormField& field = CheckedField(ui, id);
-    field.kind = FieldKind::RealNumber;
-    field.realVar = &var;
+    field.variable = &var;
     SetPicture(field, picture, "############");
     const core::RealBounds bounds = core::RealFieldBounds(min, max);
     field.upper = bounds.upper;
@@ -128,8 +127,7 @@ void DefineRealField(Ui& ui, int id, Real& var, const std::string& picture, Real
 
 void DefineTextField(Ui& ui, int id, std::string& var, const std::string& picture) {
     FormField& field = CheckedField(ui, id);
-    field.kind = FieldKind::Text;
-    field.textVar = &var;
+    field.variable = &var;
     SetPicture(field, picture, "");
     LoadFieldFromVariable(field);
 }
@@ -137,8 +135,7 @@ void DefineTextField(Ui& ui, int id, std::string& var, const std::string& pictur
 void DefineByteField(Ui& ui, int id, std::uint8_t& var, const std::string& picture, std::uint8_t min,
                      std::uint8_t max) {
     FormField& field = CheckedField(ui, id);
-    field.kind = FieldKind::Byte;
-    field.byteVar = &var;
+    field.variable = &var;
     SetPicture(field, picture, "###");
     SetWholeRange(field, min, max, 255);
     LoadFieldFromVariable(field);
@@ -147,8 +144,7 @@ void DefineByteField(Ui& ui, int id, std::uint8_t& var, const std::string& pictu
 void DefineWordField(Ui& ui, int id, std::uint16_t& var, const std::string& picture, std::uint16_t min,
                      std::uint16_t max) {
     FormField& field = CheckedField(ui, id);
-    field.kind = FieldKind::Word;
-    field.wordVar = &var;
+    field.variable = &var;
     SetPicture(field, picture, "#####");
     SetWholeRange(field, min, max, 65535);
     LoadFieldFromVariable(field);

@@ -1,6 +1,7 @@
 #include "ui/form_field.h"
 
 #include <algorithm>
+#include <type_traits>
 
 #include "core/number_syntax.h"
 #include "core/number_text.h"
@@ -16,21 +17,28 @@ std::string WholeText(long value, bool zeroShownBlank) {
     return value == 0 && zeroShownBlank ? std::string() : std::to_string(value);
 }
 
+// What a field's variable is, for the visits below.
+template <typename Variable>
+constexpr bool kUndefined = std::is_same_v<Variable, std::monostate>;
+template <typename Variable, typename T>
+constexpr bool kEdits = std::is_same_v<Variable, T*>;
+
 std::string VariableText(const FormField& field) {
-    switch (field.kind) {
-        case FieldKind::Text:
-            return *field.textVar;
-        case FieldKind::Byte:
-            return WholeText(*field.byteVar, field.zeroShownBlank);
-        case FieldKind::Word:
-            return WholeText(*field.wordVar, field.zeroShownBlank);
-        case FieldKind::RealNumber:
-            if (*field.realVar == 0 && field.zeroShownBlank) return {};
-            return core::NumberText(*field.realVar, 255);
-        case FieldKind::None:
-            break;
-    }
-    return {};
+    return std::visit(
+        [&field](auto var) -> std::string {
+            using Variable = decltype(var);
+            if constexpr (kUndefined<Variable>) {
+                return {};
+            } else if constexpr (kEdits<Variable, std::string>) {
+                return *var;
+            } else if constexpr (kEdits<Variable, Real>) {
+                if (*var == 0 && field.zeroShownBlank) return {};
+                return core::NumberText(*var, 255);
+            } else {
+                return WholeText(*var, field.zeroShownBlank);
+            }
+        },
+        field.variable);
 }
 
 // What the field holds: its characters up to the picture's width, without leading and trailing
@@ -88,13 +96,15 @@ void RemoveHelpLine(Ui& ui) {
 }
 
 std::optional<std::string> FieldError(const FormField& field, char padChar) {
-    if (field.kind == FieldKind::Text || field.kind == FieldKind::None) return std::nullopt;
+    const FieldVariable& variable = field.variable;
+    if (std::holds_alternative<std::monostate>(variable) || std::holds_alternative<std::string*>(variable))
+        return std::nullopt;
     const std::string text = FieldValueText(field, padChar);
     if (text.empty()) {
         if (field.emptyAccepted) return std::nullopt;
         return kInvalidNumber;
     }
-    if (field.kind == FieldKind::RealNumber) {
+    if (std::holds_alternative<Real*>(variable)) {
         const std::optional<Real> value = core::ParseRealNumber(text);
         if (!value) return kInvalidNumber;
         if (*value < field.lower || *value > field.upper) {
@@ -102,7 +112,7 @@ std::optional<std::string> FieldError(const FormField& field, char padChar) {
         }
         return std::nullopt;
     }
-    const long top = field.kind == FieldKind::Byte ? 255 : 65535;
+    const long top = std::holds_alternative<std::uint8_t*>(variable) ? 255 : 65535;
     const std::optional<long> value = core::ParseWholeNumber(text);
     if (!value || *value < 0 || *value > top) return kInvalidNumber;
     const auto whole = static_cast<Real>(*value);
@@ -114,22 +124,18 @@ std::optional<std::string> FieldError(const FormField& field, char padChar) {
 
 void StoreField(FormField& field, char padChar) {
     const std::string text = FieldValueText(field, padChar);
-    switch (field.kind) {
-        case FieldKind::Text:
-            *field.textVar = field.input.text.substr(0, field.picture.size());
-            break;
-        case FieldKind::Byte:
-            *field.byteVar = static_cast<std::uint8_t>(core::ParseWholeNumber(text).value_or(0));
-            break;
-        case FieldKind::Word:
-            *field.wordVar = static_cast<std::uint16_t>(core::ParseWholeNumber(text).value_or(0));
-            break;
-        case FieldKind::RealNumber:
-            *field.realVar = core::ParseRealNumber(text).value_or(0);
-            break;
-        case FieldKind::None:
-            break;
-    }
+    std::visit(
+        [&field, &text](auto var) {
+            using Variable = decltype(var);
+            if constexpr (kEdits<Variable, std::string>) {
+                *var = field.input.text.substr(0, field.picture.size());
+            } else if constexpr (kEdits<Variable, Real>) {
+                *var = core::ParseRealNumber(text).value_or(0);
+            } else if constexpr (!kUndefined<Variable>) {
+                *var = static_cast<std::remove_pointer_t<Variable>>(core::ParseWholeNumber(text).value_or(0));
+            }
+        },
+        field.variable);
 }
 
 }  // namespace velmar::ui

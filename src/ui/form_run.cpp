@@ -71,20 +71,15 @@ private:
             case key::kMouseUp: return goTo(f.up);
             case key::kDown:
             case key::kMouseDown: return goTo(f.down);
-            case key::kLeft: return f.input.left();
-            case key::kRight: return f.input.right();
-            case key::kHome: return f.input.home();
-            case key::kEnd: return f.input.end();
-            case key::kDel: return f.input.del();
             case key::kIns:
                 s_.InsertMode = !s_.InsertMode;
                 return setCursorShape();
-            case key::kAltD:
-                f.input.clear();
-                return StoreField(f, s_.PadChar);
             case key::kAltE: return eraseAll();
-            default: return reject();
+            default: break;
         }
+        if (!f.input.editKey(code, true)) return reject();
+        // The field cleared by Alt-D is stored at once.
+        if (code == key::kAltD) StoreField(f, s_.PadChar);
     }
 
     void typedKey(std::uint8_t code) {
@@ -93,8 +88,8 @@ private:
             case key::kEsc: return escape();
             case key::kEnter:
             case key::kTab: return goTo(f.right);
-            case key::kBackspace: return f.input.backspace();
             default:
+                if (f.input.editKey(code, false)) return;
                 if (code >= key::kSpace) typeCharacter(static_cast<char>(code));
         }
     }

@@ -56,16 +56,34 @@ bool ReadText(Ui& ui, int col, int row, int width, const std::string& prompt, in
     return ended;
 }
 
-void ReadYesNo(Ui& ui, int col, int row, const std::string& prompt, int boxStyle, bool& var) {
+namespace {
+
+// The one-letter prompt: the text it ends with (empty after Alt-D), nothing after Esc.
+std::optional<std::string> ReadOneLetter(Ui& ui, int col, int row, const std::string& prompt, int boxStyle,
+                                         const std::string& letters, char offered) {
     PromptLine promptLine(ui, col, row, 1, prompt, boxStyle);
-    EditLine answer = promptLine.line(var ? "Y" : "N");
-    auto yesOrNo = [](const EditLine&, char& c) {
-        if (c == 'y' || c == 'n') c = static_cast<char>(c - 'a' + 'A');
-        return c == 'Y' || c == 'N';
+    EditLine answer = promptLine.line(std::string(1, offered));
+    auto oneOf = [&letters](const EditLine&, char& c) {
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+        return letters.find(c) != std::string::npos;
     };
-    const bool ended = promptLine.edit(answer, yesOrNo, true);
+    const bool ended = promptLine.edit(answer, oneOf, true);
     promptLine.finish(answer);
-    if (ended) var = answer.text == "Y";
+    if (!ended) return std::nullopt;
+    return answer.text;
+}
+
+}  // namespace
+
+char ReadLetter(Ui& ui, int col, int row, const std::string& prompt, int boxStyle, const std::string& letters,
+                char offered) {
+    const std::optional<std::string> answer = ReadOneLetter(ui, col, row, prompt, boxStyle, letters, offered);
+    return answer && !answer->empty() ? answer->front() : '\0';
+}
+
+void ReadYesNo(Ui& ui, int col, int row, const std::string& prompt, int boxStyle, bool& var) {
+    if (const std::optional<std::string> answer = ReadOneLetter(ui, col, row, prompt, boxStyle, "YN", var ? 'Y' : 'N'))
+        var = *answer == "Y";
 }
 
 void ReadInteger(Ui& ui, int col, int row, int width, const std::string& prompt, int boxStyle, std::int16_t& var,

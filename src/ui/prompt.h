@@ -34,6 +34,11 @@ PromptSettings DefaultPromptSettings(bool colourDisplay);
 // False when Esc ended it: var then keeps what it held.
 bool ReadText(Ui& ui, int col, int row, int width, const std::string& prompt, int boxStyle, std::string& var);
 void ReadYesNo(Ui& ui, int col, int row, const std::string& prompt, int boxStyle, bool& var);
+// ReadYesNo's one-letter answer among other capitals (lower case counts as capitals): the
+// prompt offers `offered`, a letter of `letters`, and Enter takes it. Returns the answer, or 0
+// when Esc ended the prompt or Alt-D left it without a letter.
+char ReadLetter(Ui& ui, int col, int row, const std::string& prompt, int boxStyle, const std::string& letters,
+                char offered);
 void ReadInteger(Ui& ui, int col, int row, int width, const std::string& prompt, int boxStyle, std::int16_t& var, int min, int max);
 void ReadReal(Ui& ui, int col, int row, int width, const std::string& prompt, int boxStyle, Real& var, Real min, Real max);
 

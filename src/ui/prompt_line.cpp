@@ -87,14 +87,9 @@ bool PromptLine::edit(EditLine& line, const AcceptCharacter& accept, bool endOnC
         }
         if (extended) {
             switch (code) {
-                case key::kLeft:
+                // The mouse moves the cursor as the arrows do.
                 case key::kMouseLeft: line.left(); break;
-                case key::kRight:
                 case key::kMouseRight: line.right(); break;
-                case key::kHome: line.home(); break;
-                case key::kEnd: line.end(); break;
-                case key::kDel: line.del(); break;
-                case key::kAltD: line.clear(); break;
                 case key::kMouseUp:
                 case key::kMouseDown: break;
                 case key::kIns:
@@ -103,15 +98,12 @@ bool PromptLine::edit(EditLine& line, const AcceptCharacter& accept, bool endOnC
                         setCursorShape(insert_);
                     }
                     break;
-                default: reject();
+                default:
+                    if (!line.editKey(code, true)) reject();
             }
             continue;
         }
-        if (code == key::kBackspace) {
-            line.backspace();
-            continue;
-        }
-        if (code < key::kSpace) continue;
+        if (line.editKey(code, false) || code < key::kSpace) continue;
         char c = static_cast<char>(code);
         if (!accept(line, c)) {
             reject();

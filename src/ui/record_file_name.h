@@ -7,13 +7,24 @@
 
 namespace velmar::ui {
 
-// Asked under the name when a file of that name exists; N (the default) asks for the name again.
-inline constexpr const char* kReplaceQuestion = "File exists - replace it? (Y/N)";
+// Asked under the name when a file of that name exists. A (the one offered) adds to the record,
+// R empties it, N asks for another name. A file that does not start with a record's header is
+// not a record to add to: it is asked about without A, N offered.
+inline constexpr const char* kAppendQuestion = "File exists - Append, Replace or New name? (A/R/N)";
+inline constexpr const char* kReplaceQuestion = "File exists - Replace or New name? (R/N)";
 
-// Asks for the name on a cleared screen and returns it as typed. A name that names an existing
-// file is returned only when the user agrees to replace it; otherwise the name is asked again,
-// the typed name kept for editing. When the name is left empty or Esc gives up, the message
-// stands centred on row 13 until a key is pressed, and the empty name is returned.
-std::string AskRecordFileName(Ui& ui, const std::string& noNameMessage);
+struct RecordFileChoice {
+    std::string name;     // CP437, as typed; empty: no record
+    bool append = false;  // add to the record of that name instead of making it anew
+};
+
+// Asks for the name on a cleared screen. A name that names an existing file is returned only
+// when the user chooses to add to it or to replace it; N or Esc asks for the name again, the
+// typed name kept for editing. When the name is left empty or Esc gives up, the message stands
+// centred on row 13 until a key is pressed, and the empty name is returned.
+RecordFileChoice AskRecordFileName(Ui& ui, const std::string& noNameMessage);
+
+// Whether the file starts with a record's header, so that blocks may be added to it.
+bool IsRecordFile(const std::string& fileName);
 
 }  // namespace velmar::ui

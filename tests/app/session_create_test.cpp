@@ -1,6 +1,8 @@
 // "Create an ASCII Session Record" and the record that calculations then write.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
@@ -81,19 +83,19 @@ TEST_F(CreateSessionRecordTest, EmptyNameOrEscStartsNothingAndSaysSo) {
     EXPECT_EQ(app.session.SessionFileName, "one.txt");
 }
 
-TEST_F(CreateSessionRecordTest, AnExistingFileIsReplacedOnlyWhenTheUserSaysSo) {
-    const std::string old = "Summary of Session: \r\nlast week's blocks\r\n";
+TEST_F(CreateSessionRecordTest, AnExistingRecordIsAddedToReplacedOrLeftForANewName) {
+    const std::string old = kHeader + "Program: last week's block\r\n" + kSeparator;
     auto keepOld = [&] { std::ofstream(dir / "rec.txt", std::ios::binary) << old; };
     keepOld();
 
-    // The question stands under the name prompt and offers N.
+    // The question stands under the name prompt and offers A.
     ASSERT_TRUE(run(CreateSessionRecord, "\"rec.txt\" Enter"));
     EXPECT_TRUE(HasText(Shown(vp), 6, 10, "Enter File Name:  rec.txt"));
-    EXPECT_TRUE(HasText(Shown(vp), 6, 13, std::string(ui::kReplaceQuestion) + "N"));
+    EXPECT_TRUE(HasText(Shown(vp), 6, 13, std::string(ui::kAppendQuestion) + "A"));
     EXPECT_EQ(Slurp(dir / "rec.txt"), old);
 
-    // N (or Enter on the offered N) keeps the old bytes and asks again with the name kept for editing.
-    for (const char* no : {"\"N\"", "Enter", "Esc"}) {
+    // N and Esc keep the old bytes and ask again with the name kept for editing; Y is no answer.
+    for (const char* no : {"\"N\"", "\"n\"", "Esc", "\"Y\" Esc"}) {
         ASSERT_TRUE(run(CreateSessionRecord, "\"rec.txt\" Enter " + std::string(no))) << no;
         EXPECT_TRUE(HasText(Shown(vp), 24, 10, "rec.txt" + std::string(33, '\xFA'))) << no;
         EXPECT_TRUE(AreaHolds(Shown(vp), 1, 12, 80, 14, ' ')) << no;
@@ -111,10 +113,45 @@ TEST_F(CreateSessionRecordTest, AnExistingFileIsReplacedOnlyWhenTheUserSaysSo) {
     EXPECT_EQ(app.session.SessionFileName, "rec.log");
     EXPECT_EQ(Slurp(dir / "rec.txt"), old);
 
-    // Y replaces it as a new name would create it.
-    EXPECT_FALSE(run(CreateSessionRecord, "\"rec.txt\" Enter \"Y\""));
+    // A (or Enter on the offered A) adds the next blocks after the old ones, without a second header.
+    for (const char* add : {"\"a\"", "Enter"}) {
+        EXPECT_FALSE(run(CreateSessionRecord, "\"rec.txt\" Enter " + std::string(add))) << add;
+        EXPECT_TRUE(app.session.SessionActive);
+        EXPECT_EQ(app.session.SessionFileName, "rec.txt");
+        EXPECT_EQ(Slurp(dir / "rec.txt"), old) << add;
+    }
+    EXPECT_FALSE(run(SpeedSubmenu, "Enter \"100\" Enter \"0.7\" F10 \"N\""));
+    const std::string block = "Program: Speed to Slide to Stop\r\n"
+                              "Formula Used: 5.5 \xFB" "distance x friction x braking\r\n" +
+                              std::string(14, ' ') + "***\r\n"
+                              "Substituting: 5.5 \xFB" "100.00 x 0.70 x 1.00\r\n"
+                              "Results:      46.02 MPH\r\n" + kSeparator;
+    EXPECT_EQ(Slurp(dir / "rec.txt"), old + block);
+
+    // R replaces it as a new name would create it.
+    EXPECT_FALSE(run(CreateSessionRecord, "\"rec.txt\" Enter \"R\""));
     EXPECT_EQ(app.session.SessionFileName, "rec.txt");
     EXPECT_EQ(Slurp(dir / "rec.txt"), kHeader);
+}
+
+TEST_F(CreateSessionRecordTest, AFileThatIsNoRecordIsNeverAddedTo) {
+    // Another program's file, an empty one, and a record's header cut short.
+    for (const std::string& foreign : {std::string("notes of another program\n"), std::string(),
+                                       kHeader.substr(0, kHeader.size() - 1)}) {
+        std::ofstream(dir / "notes.txt", std::ios::binary) << foreign;
+        ASSERT_TRUE(run(CreateSessionRecord, "\"notes.txt\" Enter"));
+        EXPECT_TRUE(HasText(Shown(vp), 6, 13, std::string(ui::kReplaceQuestion) + "N"));
+        // A is no answer there, and Enter takes the offered N.
+        ASSERT_TRUE(run(CreateSessionRecord, "\"notes.txt\" Enter \"A\" Enter"));
+        EXPECT_TRUE(HasText(Shown(vp), 24, 10, "notes.txt" + std::string(31, '\xFA')));
+        EXPECT_EQ(Slurp(dir / "notes.txt"), foreign);
+        EXPECT_FALSE(run(CreateSessionRecord, "\"notes.txt\" Enter \"r\""));
+        EXPECT_EQ(Slurp(dir / "notes.txt"), kHeader);
+    }
+    // A pipe is asked about at once, without waiting for a writer to it.
+    ASSERT_EQ(mkfifo((dir / "pipe").c_str(), 0600), 0);
+    ASSERT_TRUE(run(CreateSessionRecord, "\"pipe\" Enter"));
+    EXPECT_TRUE(HasText(Shown(vp), 6, 13, std::string(ui::kReplaceQuestion) + "N"));
 }
 
 TEST_F(CreateSessionRecordTest, NameInAMissingDirectoryStopsTheProgram) {

@@ -95,7 +95,7 @@ TEST(ConversionList, F2ShowsTheFactorOfEveryEntry) {
 
 // The command line's table is the list's own: each entry padded to 32, then its factor.
 TEST(ConversionList, TheCommandLineShowsTheSameFactors) {
-    const std::vector<std::string> lines = calc::ScreenOf(calc::ScreenId::kConversionFormulae).evaluate({}).shown;
+    const std::vector<std::string> lines = calc::Evaluate(calc::ScreenOf(calc::ScreenId::kConversionFormulae).calculation, {}).shown;
     ASSERT_EQ(lines.size(), std::size(kEntries));
     for (std::size_t i = 0; i < lines.size(); ++i) {
         std::string expected = kEntries[i][0];

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <variant>
+#include <vector>
 
 namespace velmar::calc {
 namespace {
@@ -20,7 +22,7 @@ TEST(Registry, EachSymbolNamesItsScreenAndItsRecordKind) {
         Values values;
         for (std::size_t k = 0; k < screen.inputs.size(); ++k) values.push_back(2.0 + static_cast<Real>(k));
         if (screen.countInput >= 0) values[static_cast<std::size_t>(screen.countInput)] = 2;
-        const Outcome outcome = screen.evaluate(values);
+        const Outcome outcome = Evaluate(screen.calculation, values);
         ASSERT_TRUE(outcome.hasValue) << screen.name;
         std::size_t decelBlocks = 0;
         for (const RecordBlock& block : outcome.record) decelBlocks += std::holds_alternative<DecelBlock>(block) ? 1 : 0;
@@ -41,6 +43,38 @@ TEST(Registry, EachSymbolNamesItsScreenAndItsRecordKind) {
                 EXPECT_TRUE(outcome.record.empty()) << screen.name;
                 EXPECT_TRUE(screen.inputs.empty()) << screen.name;
                 break;
+        }
+    }
+}
+
+// The numbers, whether a pass has a value and what it records all come from one calculation:
+// at presets, zeros (mostly no value) and ordinary values, a pass records exactly when its
+// numbers have values, and the numbers a range reads are the outcome's.
+TEST(Registry, NumbersAndRecordAgreeAboutAValue) {
+    for (const RegisteredScreen& screen : Screens()) {
+        if (screen.calculation.results.empty()) continue;
+        Values presets, zeros, ordinary;
+        for (std::size_t k = 0; k < screen.inputs.size(); ++k) {
+            presets.push_back(screen.inputs[k].preset);
+            zeros.push_back(0);
+            ordinary.push_back(2.0 + static_cast<Real>(k));
+        }
+        if (screen.countInput >= 0) {
+            const auto c = static_cast<std::size_t>(screen.countInput);
+            presets[c] = zeros[c] = ordinary[c] = 2;
+        }
+        for (const Values& values : {presets, zeros, ordinary}) {
+            const Outcome outcome = Evaluate(screen.calculation, values);
+            const std::optional<std::vector<ResultNumber>> numbers = NumbersAt(screen.calculation, values);
+            ASSERT_EQ(outcome.numbers.size(), screen.calculation.results.size()) << screen.name;
+            EXPECT_EQ(outcome.hasValue, !outcome.record.empty()) << screen.name;
+            EXPECT_EQ(outcome.hasValue, numbers.has_value()) << screen.name;
+            for (std::size_t i = 0; i < outcome.numbers.size(); ++i) {
+                EXPECT_EQ(outcome.numbers[i].value.has_value(), outcome.hasValue) << screen.name;
+                if (numbers) {
+                    EXPECT_EQ((*numbers)[i].value, outcome.numbers[i].value) << screen.name;
+                }
+            }
         }
     }
 }

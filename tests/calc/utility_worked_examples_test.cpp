@@ -35,7 +35,8 @@ Outcome Momentum(const MomentumDef& def, const Values& values) {
 }
 
 Outcome Stiffness(const Values& values) {
-    return {StiffnessDef().substitution(values), StiffnessResultText(values).value_or(kNone)};
+    const calc::Outcome o = Evaluate(StiffnessCalculation(), values);
+    return {o.substitution, o.hasValue ? o.result : kNone};
 }
 
 struct Example {

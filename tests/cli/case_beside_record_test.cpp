@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <set>
 #include <sstream>
 
@@ -92,7 +93,7 @@ TEST_F(CaseBesideRecordTest, ACaseLeftAtItsDefaultsOrWithBlanksAroundItsTextsIsR
     EXPECT_NE(saved.find("vehicle2.crash-l = 0\n"), std::string::npos) << saved;
 }
 
-TEST_F(CaseBesideRecordTest, ACaseFileThatCannotBeWrittenStopsTheProgramAfterItsBlock) {
+TEST_F(CaseBesideRecordTest, ACaseFileThatCannotBeWrittenStopsTheProgramBeforeItsBlock) {
     fs::create_directory("case-1.case");  // in the way of the rename
     try {
         run("Enter \"Y\" \"case.txt\" Enter " + CaseKeys(kTwoVehicleFields) + "F10 Enter Enter");
@@ -101,7 +102,43 @@ TEST_F(CaseBesideRecordTest, ACaseFileThatCannotBeWrittenStopsTheProgramAfterIts
         EXPECT_EQ(std::string(stop.what()).rfind("Runtime error ", 0), 0u) << stop.what();
         EXPECT_NE(std::string(stop.what()).find("case-1.case"), std::string::npos) << stop.what();
     }
-    EXPECT_EQ(PrintedBlocks(Slurp("case.txt")).size(), 1u);
+    // A block goes in with its case or not at all: the record keeps its header alone.
+    EXPECT_EQ(PrintedBlocks(Slurp("case.txt")).size(), 0u);
+    EXPECT_EQ(Slurp("case.txt").size(), 74u);
+}
+
+// The files beside a case record are named by the block's place in the record, whoever
+// appended the blocks before: here the full-screen module's block 1, then the command line's
+// block 2 (with its case), then the module's Rerun, block 3, and its picture.
+TEST_F(CaseBesideRecordTest, BlocksAreNumberedByTheirPlaceAcrossTheModuleAndTheCommandLine) {
+    std::ofstream("other.case") << "case = B-2\nvehicle1.weight = 4100\nvehicle1.cdc = 12FDEW2\nvehicle1.stiffness = 3\n"
+                                   "vehicle1.crash-l = 60\nvehicle1.c1 = 9\nvehicle1.c2 = 12\nvehicle2.stiffness = 11\n";
+    bool ran = false;
+    const auto previous = vp.onPresent;
+    vp.onPresent = [&](const test::VirtualPlatform& v) {
+        previous(v);
+        if (ran || PrintedBlocks(Slurp("case.txt")).size() != 1) return;
+        ran = true;
+        std::ostringstream out, err;
+        EXPECT_EQ(cli::RunCommandLine({"damage", "other.case", "--record", "case.txt"}, out, err), 0) << err.str();
+    };
+    std::vector<std::string> fields = kTwoVehicleFields;
+    ASSERT_TRUE(run("Enter \"Y\" \"case.txt\" Enter " + CaseKeys(fields) + "F10 Enter Enter " + kChooseRerun +
+                    FieldKeys("A-18") + "F10 Enter Enter " + kChooseShowIt + "Enter Up"));  // Up ends the picture
+    ASSERT_TRUE(ran);
+
+    const std::vector<std::string> blocks = PrintedBlocks(Slurp("case.txt"));
+    ASSERT_EQ(blocks.size(), 3u);
+    for (std::size_t n = 1; n <= blocks.size(); ++n) {
+        const std::string file = "case-" + std::to_string(n) + ".case";
+        std::ostringstream out, err;
+        EXPECT_EQ(cli::RunCommandLine({"damage", file}, out, err), 0) << file << ": " << err.str();
+        EXPECT_EQ(out.str(), blocks[n - 1]) << file;
+    }
+    EXPECT_NE(Slurp("case-2.case").find("case = B-2\n"), std::string::npos);
+    EXPECT_NE(Slurp("case-3.case").find("case = A-18\n"), std::string::npos);
+    EXPECT_TRUE(fs::exists("case-3.png"));
+    EXPECT_FALSE(fs::exists("case-2.png"));
 }
 
 }  // namespace

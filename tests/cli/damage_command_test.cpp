@@ -363,6 +363,35 @@ TEST_F(DamageCommand, EveryKeyRangedStaysWithinTheLimit) {
     EXPECT_EQ(energy["lowest"]["inputs"]["vehicle1.crash-l"], 50.0);
 }
 
+// Thirteen ranges, too many for a grid: the range report and the study's bounds over the ranges
+// come from the one search and give the same pair of figures for every number.
+TEST_F(DamageCommand, TheRangeAndTheStudyGiveTheSameBounds) {
+    std::string text = kTwoVehicleCase;
+    for (const auto& [given, ranged] : std::vector<std::pair<std::string, std::string>>{
+             {"vehicle1.weight = 3000", "vehicle1.weight = 2900..3100"}, {"vehicle1.pdof = -20", "vehicle1.pdof = -25..-15"},
+             {"vehicle1.crash-l = 60", "vehicle1.crash-l = 55..65"},     {"vehicle1.c1 = 10", "vehicle1.c1 = 9..11"},
+             {"vehicle1.c2 = 12", "vehicle1.c2 = 11..13"},               {"vehicle1.c3 = 14", "vehicle1.c3 = 13..15"},
+             {"vehicle1.c4 = 12", "vehicle1.c4 = 11..13"},               {"vehicle1.c5 = 10", "vehicle1.c5 = 9..11"},
+             {"vehicle1.c6 = 8", "vehicle1.c6 = 7..9"},                  {"vehicle2.weight = 3500", "vehicle2.weight = 3400..3600"},
+             {"vehicle2.pdof = 90", "vehicle2.pdof = 85..95"},           {"vehicle2.crash-l = 72", "vehicle2.crash-l = 70..74"},
+             {"vehicle2.c1 = 5", "vehicle2.c1 = 4..6"}})
+        text.replace(text.find(given + "\n"), given.size(), ranged);
+    const CaseRun r = run(text);
+    ASSERT_EQ(r.code, 0) << r.err;
+    ASSERT_NE(r.out.find("Sampled: "), std::string::npos) << r.out;
+    // "Range of Vehicle 1 Total Delta V: 16.4 mph to 21.2 mph" and "Over the ranges:      16.4 to 21.2 mph".
+    std::vector<std::pair<std::string, std::string>> ranges, overTheRanges;
+    std::istringstream lines(r.out);
+    for (std::string line; std::getline(lines, line);) {
+        std::istringstream words(line.substr(line.find(':') + 1));
+        std::string low, lowUnit, to, high;
+        if (line.rfind("Range of ", 0) == 0 && words >> low >> lowUnit >> to >> high) ranges.emplace_back(low, high);
+        if (line.rfind("Over the ranges:", 0) == 0 && words >> low >> to >> high) overTheRanges.emplace_back(low, high);
+    }
+    EXPECT_EQ(ranges.size(), 8u);
+    EXPECT_EQ(ranges, overTheRanges) << r.out;
+}
+
 // The module, asked to keep a case record, and --record write the same bytes; --png writes the
 // picture that ShowIt draws.
 TEST_F(DamageCommand, RecordAndPictureAreTheModulesOwn) {

@@ -13,6 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include "cli/command_line.h"
+#include "support/command_run.h"
 #include "cli/json_schema_check.h"
 #include "support/session_files.h"
 #include "graphics/png.h"
@@ -20,16 +21,8 @@
 namespace velmar::cli {
 namespace {
 
-struct CommandRun {
-    int code;
-    std::string out, err;
-};
-
-CommandRun Command(const std::vector<std::string>& args) {
-    std::ostringstream out, err;
-    const int code = RunCommandLine(args, out, err);
-    return {code, out.str(), err.str()};
-}
+using test::Command;
+using test::CommandRun;
 
 const std::vector<std::string> kSlide = {"calc", "speed-to-slide-to-stop", "D=120+-5", "F=0.70\xC2\xB1" "0.05"};
 

@@ -75,15 +75,23 @@ TEST_F(CaseRecordTest, RecordQuestionAndFileNamePrompt) {
     EXPECT_TRUE(AreaHolds(shown(), 1, 13, 80, 25, ' '));  // the screen was cleared for it
 }
 
-TEST_F(CaseRecordTest, AnExistingFileIsReplacedOnlyWhenTheUserSaysSo) {
-    const std::string old(300, 'x');
-    std::ofstream("case.txt", std::ios::binary) << old;
+TEST_F(CaseRecordTest, AnExistingRecordIsAddedToReplacedOrLeftForANewName) {
+    // Last week's record of two blocks, with their cases beside it.
+    ASSERT_TRUE(run(NewWithRecord("case.txt") + CaseKeys(kTwoVehicleFields) + "F10 " + kTableCoefficients +
+                    kChooseRerun + "F10 " + kTableCoefficients));
+    const std::string old = Slurp("case.txt");
+    ASSERT_EQ(old, kHeader + kTwoVehicleBlock + kTwoVehicleBlock);
+    ASSERT_TRUE(fs::exists("case-2.case"));
+    ASSERT_FALSE(fs::exists("case-3.case"));
 
-    // N keeps the old bytes and asks again, the name kept for editing; Esc there gives up.
-    ASSERT_TRUE(run(NewWithRecord("case.txt") + "\"N\""));
-    EXPECT_TRUE(showed(6, 13, std::string(ui::kReplaceQuestion) + "N"));
-    EXPECT_TRUE(HasText(shown(), 24, 10, "case.txt" + std::string(32, '\xFA')));
-    EXPECT_EQ(Slurp("case.txt"), old);
+    // N and Esc keep the old bytes and ask again, the name kept for editing; Esc there gives up.
+    for (const char* no : {"\"N\"", "Esc"}) {
+        presented.clear();
+        ASSERT_TRUE(run(NewWithRecord("case.txt") + no)) << no;
+        EXPECT_TRUE(showed(6, 13, std::string(ui::kAppendQuestion) + "A")) << no;
+        EXPECT_TRUE(HasText(shown(), 24, 10, "case.txt" + std::string(32, '\xFA'))) << no;
+        EXPECT_EQ(Slurp("case.txt"), old) << no;
+    }
     presented.clear();
     ASSERT_TRUE(run(NewWithRecord("case.txt") + "\"N\" Esc Space " + CaseKeys(kTwoVehicleFields) + "F10 " +
                     kTableCoefficients));
@@ -91,8 +99,27 @@ TEST_F(CaseRecordTest, AnExistingFileIsReplacedOnlyWhenTheUserSaysSo) {
     EXPECT_TRUE(HasText(shown(), 19, 20, "18.6"));
     EXPECT_EQ(Slurp("case.txt"), old);
 
-    // Y replaces it.
-    ASSERT_TRUE(run(NewWithRecord("case.txt") + "\"Y\""));
+    // A adds the next block after the old ones, no second header; its case is the third.
+    ASSERT_TRUE(run(NewWithRecord("case.txt") + "\"A\" " + CaseKeys(kTwoVehicleFields) + "F10 " +
+                    kTableCoefficients));
+    EXPECT_EQ(Slurp("case.txt"), old + kTwoVehicleBlock);
+    EXPECT_TRUE(fs::exists("case-3.case"));
+    EXPECT_EQ(Slurp("case-3.case"), Slurp("case-1.case"));
+
+    // R replaces it: its blocks count from one again.
+    ASSERT_TRUE(run(NewWithRecord("case.txt") + "\"R\" " + CaseKeys(kTwoVehicleFields) + "F10 " +
+                    kTableCoefficients));
+    EXPECT_EQ(Slurp("case.txt"), kHeader + kTwoVehicleBlock);
+}
+
+TEST_F(CaseRecordTest, AFileThatIsNoRecordIsNeverAddedTo) {
+    const std::string old(300, 'x');
+    std::ofstream("case.txt", std::ios::binary) << old;
+    presented.clear();
+    ASSERT_TRUE(run(NewWithRecord("case.txt") + "\"A\""));
+    EXPECT_TRUE(showed(6, 13, std::string(ui::kReplaceQuestion) + "N"));
+    EXPECT_EQ(Slurp("case.txt"), old);
+    ASSERT_TRUE(run(NewWithRecord("case.txt") + "\"R\""));
     EXPECT_EQ(Slurp("case.txt"), kHeader);
 }
 

@@ -41,7 +41,7 @@ struct ShowCaseTest : ::testing::Test {
     void recordIn(const fs::path& record) {
         state.CaseRecordActive = true;
         state.CaseRecordFileName = record.string();
-        state.CaseBlocksRecorded = 1;
+        state.CaseBlockNumber = 1;
     }
     std::string row(int r) {
         ui::PresentScreen(ui);
@@ -96,7 +96,7 @@ TEST_F(ShowCaseTest, EveryPictureIsSavedBesideTheRecordAsAPngOfItsBlock) {
     ShowCase(ui, state);
     vp.type("Enter");
     state.Case.Vehicle[0].Pdof = 90;  // as a Rerun that records block 2
-    ++state.CaseBlocksRecorded;
+    ++state.CaseBlockNumber;
     ShowCase(ui, state);
     ASSERT_EQ(vp.pictures.size(), 2u);
     for (int n = 1; n <= 2; ++n) {

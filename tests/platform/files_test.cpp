@@ -12,7 +12,6 @@
 #include "support/full_disk.h"
 
 namespace fs = std::filesystem;
-using velmar::platform::AppendToFile;
 using velmar::platform::ReplaceFile;
 using velmar::platform::WriteNewFile;
 using velmar::platform::FileExists;
@@ -32,23 +31,22 @@ protected:
     fs::path dir;
 };
 
-TEST_F(FilesTest, NewFileReplacesAndAppendAddsBytesExactly) {
+// A new file is made new: what another made under the name is never emptied.
+TEST_F(FilesTest, ANewFileNeverEmptiesOneThatIsThere) {
     std::string path = (dir / "rec.txt").string();
     std::string where;
-    ASSERT_EQ(WriteNewFile(path, "old contents that are longer", &where), 0);
-    ASSERT_EQ(WriteNewFile(path, "AB\r\n", &where), 0);
-    ASSERT_EQ(AppendToFile(path, std::string("\xFB" "C\r\n"), &where), 0);
-    EXPECT_EQ(Slurp(path), std::string("AB\r\n\xFB" "C\r\n"));
+    ASSERT_EQ(WriteNewFile(path, std::string("A\xFB\r\n"), &where), 0);
+    EXPECT_EQ(WriteNewFile(path, "B\r\n", &where), EEXIST);
+    EXPECT_EQ(where, "create");
+    EXPECT_EQ(Slurp(path), std::string("A\xFB\r\n"));
 }
 
 TEST_F(FilesTest, FailuresGiveTheErrorNumberAndThePlace) {
     std::string where;
-    EXPECT_EQ(AppendToFile((dir / "missing.txt").string(), "x", &where), ENOENT);
-    EXPECT_EQ(where, "open");
     EXPECT_EQ(WriteNewFile((dir / "no-such-dir" / "f.txt").string(), "x", &where), ENOENT);
     EXPECT_EQ(where, "create");
-    EXPECT_EQ(AppendToFile("/dev/full", "x", &where), ENOSPC);
-    EXPECT_EQ(where, "write");
+    EXPECT_EQ(ReplaceFile((dir / "no-such-dir" / "f.txt").string(), "x", &where), ENOENT);
+    EXPECT_EQ(where, "create");
 }
 
 TEST_F(FilesTest, ReadingGivesTheBytesUpToTheLimit) {
@@ -81,7 +79,7 @@ TEST_F(FilesTest, TypedNamesReachTheFileSystemAsUtf8) {
     for (const NameCase& c : cases) {
         std::string where;
         ASSERT_EQ(WriteNewFile((dir / c.typed).string(), "M\x81ller\r\n", &where), 0) << c.typed;
-        ASSERT_EQ(AppendToFile((dir / c.typed).string(), "\xFB\r\n", &where), 0) << c.typed;
+        ASSERT_EQ(ReplaceFile((dir / c.typed).string(), "M\x81ller\r\n\xFB\r\n", &where), 0) << c.typed;
         EXPECT_EQ(Slurp(dir / c.onDisk), "M\x81ller\r\n\xFB\r\n") << c.typed;
     }
     std::size_t names = 0;
@@ -99,7 +97,8 @@ TEST_F(FilesTest, ATypedDirectoryIsFoundByItsUtf8Name) {
     ASSERT_EQ(WriteNewFile(typed, "old", &where), 0);
     ASSERT_EQ(ReplaceFile(typed, "new", &where), 0);
     EXPECT_EQ(Slurp(dir / "F\xC3\xA4lle-\xC3\xA9" / "M\xC3\xBCller.png"), "new");
-    EXPECT_EQ(AppendToFile((dir / "F\x84lle-\x82" / "none.txt").string(), "x", &where), ENOENT);
+    std::string bytes;
+    EXPECT_EQ(ReadWholeFile((dir / "F\x84lle-\x82" / "none.txt").string(), &bytes, &where, 10), ENOENT);
 }
 
 TEST_F(FilesTest, ACreateThatFailsLeavesNothingBehind) {
@@ -113,15 +112,6 @@ TEST_F(FilesTest, ACreateThatFailsLeavesNothingBehind) {
     }
     EXPECT_FALSE(fs::exists(path));
     EXPECT_TRUE(fs::is_empty(dir)) << "no temporary file left either";
-}
-
-TEST_F(FilesTest, AnEmptyFileGetsTheHeaderBeforeItsFirstBlock) {
-    const std::string path = (dir / "rec.txt").string();
-    std::ofstream(path).close();
-    std::string where;
-    ASSERT_EQ(AppendToFile(path, "block 1\r\n", &where, "header\r\n"), 0);
-    ASSERT_EQ(AppendToFile(path, "block 2\r\n", &where, "header\r\n"), 0);
-    EXPECT_EQ(Slurp(path), "header\r\nblock 1\r\nblock 2\r\n");
 }
 
 // A link planted where a temporary name could be is never written through: the names are new

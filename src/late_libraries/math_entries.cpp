@@ -3,10 +3,10 @@
 // own, so every result is the same to the last bit. (math.h stays out: its declarations carry
 // attributes these definitions need not repeat.)
 
-#include "platform/late_libraries/late_library.h"
+#include "late_libraries/late_library.h"
 
 namespace {
-constexpr auto kMath = velmar::platform::LateLibrary::Math;
+constexpr auto kMath = velmar::late_libraries::LateLibrary::Math;
 }
 
 extern "C" {

@@ -2,12 +2,12 @@
 #include <gd.h>
 #include <gdfonts.h>
 
-#include "platform/late_libraries/late_library.h"
+#include "late_libraries/late_library.h"
 
 static_assert(GD_MAJOR_VERSION == 2, "libgd 2 is the one installed as libgd.so.3");
 
 namespace {
-constexpr auto kGd = velmar::platform::LateLibrary::Gd;
+constexpr auto kGd = velmar::late_libraries::LateLibrary::Gd;
 }
 
 extern "C" {

@@ -1,13 +1,13 @@
 // The libchafa and GLib functions Velmar calls, found in their libraries when first called.
 #include <chafa.h>
 
-#include "platform/late_libraries/late_library.h"
+#include "late_libraries/late_library.h"
 
 static_assert(CHAFA_MAJOR_VERSION == 1, "libchafa 1 is the one installed as libchafa.so.0");
 
 namespace {
-constexpr auto kChafa = velmar::platform::LateLibrary::Chafa;
-constexpr auto kGlib = velmar::platform::LateLibrary::Glib;
+constexpr auto kChafa = velmar::late_libraries::LateLibrary::Chafa;
+constexpr auto kGlib = velmar::late_libraries::LateLibrary::Glib;
 }
 
 extern "C" {

@@ -1,4 +1,4 @@
-#include "platform/late_libraries/late_library.h"
+#include "late_libraries/late_library.h"
 
 #include <dlfcn.h>
 
@@ -9,7 +9,7 @@
 
 #include "platform/fatal.h"
 
-namespace velmar::platform {
+namespace velmar::late_libraries {
 namespace {
 
 // The names the libraries' packages install them under (libgd3, libchafa0, libglib2.0-0,
@@ -54,4 +54,4 @@ void* LateLibrarySymbol(LateLibrary library, const char* name) {
     return symbol;
 }
 
-}  // namespace velmar::platform
+}  // namespace velmar::late_libraries

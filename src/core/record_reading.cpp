@@ -1,11 +1,11 @@
-#include "report/record_reading.h"
+#include "core/record_reading.h"
 
 #include <array>
 #include <optional>
 
 #include "core/record_block.h"
 
-namespace velmar::report {
+namespace velmar::core {
 namespace {
 
 // The rules under the records' header and at a block's end, made when a record is first read.
@@ -65,13 +65,13 @@ bool StartsAnyBlock(const std::string& line) {
 }
 
 // The block of a fixed shape that begins at lines[at], if every one of its lines fits.
-std::optional<RecordBlock> FixedBlockAt(const std::vector<std::string>& lines, std::size_t at) {
+std::optional<RecordedBlock> FixedBlockAt(const std::vector<std::string>& lines, std::size_t at) {
     for (const BlockShape& shape : FixedShapes()) {
         if (at + shape.lines.size() > lines.size()) continue;
         bool fits = true;
         for (std::size_t i = 0; fits && i < shape.lines.size(); ++i) fits = Fits(shape.lines[i], lines[at + i]);
         if (!fits) continue;
-        RecordBlock block{shape.kind, static_cast<int>(at + 1), {}};
+        RecordedBlock block{shape.kind, static_cast<int>(at + 1), {}};
         block.lines.assign(lines.begin() + static_cast<long>(at), lines.begin() + static_cast<long>(at + shape.lines.size()));
         return block;
     }
@@ -80,9 +80,9 @@ std::optional<RecordBlock> FixedBlockAt(const std::vector<std::string>& lines, s
 
 // A study block: "Study: " and its title, then its lines up to and with the closing rule (or up
 // to the next block or the end of the file, where the rule is missing).
-std::optional<RecordBlock> StudyBlockAt(const std::vector<std::string>& lines, std::size_t at) {
+std::optional<RecordedBlock> StudyBlockAt(const std::vector<std::string>& lines, std::size_t at) {
     if (lines[at].rfind(kStudyStart, 0) != 0) return std::nullopt;
-    RecordBlock block{BlockKind::Study, static_cast<int>(at + 1), {lines[at]}};
+    RecordedBlock block{BlockKind::Study, static_cast<int>(at + 1), {lines[at]}};
     for (std::size_t i = at + 1; i < lines.size(); ++i) {
         if (StartsAnyBlock(lines[i])) break;
         block.lines.push_back(lines[i]);
@@ -112,7 +112,7 @@ RecordContents ReadRecord(std::string_view bytes) {
         i = 2;
     }
     while (i < lines.size()) {
-        std::optional<RecordBlock> block = FixedBlockAt(lines, i);
+        std::optional<RecordedBlock> block = FixedBlockAt(lines, i);
         if (!block) block = StudyBlockAt(lines, i);
         if (block) {
             i += block->lines.size();
@@ -132,4 +132,9 @@ int DamageBlockNumber(const RecordContents& record, std::size_t blockIndex) {
     return n;
 }
 
-}  // namespace velmar::report
+int NextDamageBlockNumber(std::string_view recordBytes) {
+    const RecordContents record = ReadRecord(recordBytes);
+    return record.blocks.empty() ? 1 : DamageBlockNumber(record, record.blocks.size() - 1) + 1;
+}
+
+}  // namespace velmar::core

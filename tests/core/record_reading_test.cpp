@@ -1,11 +1,11 @@
 // A record read back into its blocks, and the lines that fit none of them.
-#include "report/record_reading.h"
+#include "core/record_reading.h"
 
 #include <gtest/gtest.h>
 
 #include "damage/worked_cases.h"
 
-namespace velmar::report {
+namespace velmar::core {
 namespace {
 
 const std::string kHeader = "Summary of Session: \r\n" + std::string(49, '=') + " \r\n";
@@ -21,7 +21,7 @@ const std::string kStudy = "Study: Speed to Slide to Stop\r\nF: 0.65..0.75\r\nMe
 
 std::vector<BlockKind> Kinds(const RecordContents& r) {
     std::vector<BlockKind> kinds;
-    for (const RecordBlock& b : r.blocks) kinds.push_back(b.kind);
+    for (const RecordedBlock& b : r.blocks) kinds.push_back(b.kind);
     return kinds;
 }
 
@@ -77,4 +77,4 @@ TEST(ReadRecord, LinesWithoutCrLfAreNoted) {
 }
 
 }  // namespace
-}  // namespace velmar::report
+}  // namespace velmar::core

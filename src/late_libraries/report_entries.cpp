@@ -6,14 +6,14 @@
 #include <glib.h>
 #include <pango/pangocairo.h>
 
-#include "platform/late_libraries/late_library.h"
+#include "late_libraries/late_library.h"
 
 namespace {
-constexpr auto kCairo = velmar::platform::LateLibrary::Cairo;
-constexpr auto kPango = velmar::platform::LateLibrary::Pango;
-constexpr auto kPangoCairo = velmar::platform::LateLibrary::PangoCairo;
-constexpr auto kGobject = velmar::platform::LateLibrary::Gobject;
-constexpr auto kGlib = velmar::platform::LateLibrary::Glib;
+constexpr auto kCairo = velmar::late_libraries::LateLibrary::Cairo;
+constexpr auto kPango = velmar::late_libraries::LateLibrary::Pango;
+constexpr auto kPangoCairo = velmar::late_libraries::LateLibrary::PangoCairo;
+constexpr auto kGobject = velmar::late_libraries::LateLibrary::Gobject;
+constexpr auto kGlib = velmar::late_libraries::LateLibrary::Glib;
 }
 
 extern "C" {

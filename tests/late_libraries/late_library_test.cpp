@@ -1,10 +1,10 @@
-#include "platform/late_libraries/late_library.h"
+#include "late_libraries/late_library.h"
 
 #include <gtest/gtest.h>
 
 #include "platform/fatal.h"
 
-namespace velmar::platform {
+namespace velmar::late_libraries {
 namespace {
 
 TEST(LateLibrary, FindsTheLibrariesFunctionsAndNamesWhatItLacks) {
@@ -21,4 +21,4 @@ TEST(LateLibrary, FindsTheLibrariesFunctionsAndNamesWhatItLacks) {
 }
 
 }  // namespace
-}  // namespace velmar::platform
+}  // namespace velmar::late_libraries

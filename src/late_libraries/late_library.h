@@ -5,7 +5,7 @@
 // whose loading would come before every first screen. The program calls them as usual; the entry
 // points here find each function in its library on its first call.
 
-namespace velmar::platform {
+namespace velmar::late_libraries {
 
 enum class LateLibrary { Gd, Chafa, Glib, Gobject, Cairo, Pango, PangoCairo, Math };
 
@@ -19,11 +19,11 @@ Function LateFunction(LateLibrary library, const char* name) {
     return reinterpret_cast<Function>(LateLibrarySymbol(library, name));
 }
 
-}  // namespace velmar::platform
+}  // namespace velmar::late_libraries
 
 // Defines the entry point `name` of the library: it forwards its arguments to the library's own.
 #define VELMAR_LATE_ENTRY(library, result, name, parameters, arguments)                             \
     result name parameters {                                                                          \
-        static const auto real = ::velmar::platform::LateFunction<decltype(&name)>(library, #name); \
+        static const auto real = ::velmar::late_libraries::LateFunction<decltype(&name)>(library, #name); \
         return real arguments;                                                                        \
     }
