@@ -4,6 +4,7 @@
 #include "calc/framework.h"
 #include "calc/result_studies.h"
 #include "app/session_record.h"
+#include "damage/damage_case.h"
 #include "platform/platform.h"
 #include "ui/ui.h"
 
@@ -18,7 +19,8 @@ struct App {
 };
 
 // Start-up, the main-menu loop and the exit path. Returns the exit code (0 after QUIT); fatal
-// stops arrive as FatalExit.
-int RunVelmar(platform::Platform& platform);
+// stops arrive as FatalExit. With an opened case (`velmar open CASEFILE`) the damage module
+// comes first, that case in its form; its Quit leads to the main menu.
+int RunVelmar(platform::Platform& platform, const damage::DamageCase* opened = nullptr);
 
 }  // namespace velmar::app

@@ -1,12 +1,14 @@
 // velmar: the program's entry. Hands its commands (`velmar calc ...`) to the command line;
-// otherwise reads its one optional argument, checks that it runs in a terminal, takes the
-// terminal over and runs Velmar; every way out gives the terminal back.
+// otherwise reads its one optional argument (or `open CASEFILE`, whose case the command line
+// reads), checks that it runs in a terminal, takes the terminal over and runs Velmar; every way
+// out gives the terminal back.
 
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstring>
 #include <exception>
+#include <optional>
 
 #include "app/app.h"
 #include "cli/command_line.h"
@@ -20,9 +22,10 @@ namespace {
 constexpr const char* kHelp =
     "velmar - a calculator for traffic-accident reconstruction\n"
     "\n"
-    "Usage: velmar            start Velmar in this terminal\n"
-    "       velmar --help     show this text (-h too)\n"
-    "       velmar --version  show the version\n"
+    "Usage: velmar                start Velmar in this terminal\n"
+    "       velmar open CASEFILE  start it in the damage module, the case in its form\n"
+    "       velmar --help         show this text (-h too)\n"
+    "       velmar --version      show the version\n"
     "\n"
     "Velmar runs full screen in a terminal of at least 80 columns and 24 lines: its\n"
     "80x25 screen shows through 24 rows that follow what you work on. It takes the\n"
@@ -55,7 +58,17 @@ int main(int argc, char** argv) {
         velmar::platform::StandardStreams streams;
         return velmar::cli::RunCommandLine({argv + 1, argv + argc}, streams.in(), streams.out(), streams.err());
     }
-    if (argc > 1) {
+    // The case is read, and refused where it cannot be opened, before the screen is taken.
+    std::optional<velmar::damage::DamageCase> opened;
+    if (argc > 1 && argv[1] == velmar::cli::kOpenCommand) {
+        velmar::cli::OpenRequest request;
+        {
+            velmar::platform::StandardStreams streams;
+            request = velmar::cli::ReadOpenCommand({argv + 2, argv + argc}, streams.out(), streams.err());
+        }
+        if (!request.opened) return request.status;
+        opened = std::move(request.opened);
+    } else if (argc > 1) {
         if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
             std::fputs(kHelp, stdout);
             std::fputs(velmar::cli::CommandLineHelp(), stdout);
@@ -73,7 +86,7 @@ int main(int argc, char** argv) {
     }
     try {
         velmar::platform::TerminalPlatform platform;
-        const int code = velmar::app::RunVelmar(platform);
+        const int code = velmar::app::RunVelmar(platform, opened ? &*opened : nullptr);
         platform.finish();
         return code;
     } catch (const velmar::FatalExit& stop) {

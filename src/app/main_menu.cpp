@@ -76,10 +76,10 @@ void BuildMainMenu(ui::Ui& ui, ui::MenuDef& menu) {
     for (std::size_t i = 0; i < std::size(kItems); ++i) menu.Items[i] = kItems[i];
     menu.ItemCount = static_cast<int>(std::size(kItems));
     menu.Columns = 1;
-    menu.PickKeys = 4;
+    menu.PickKeys = ui::PickKeyStyle::kHotLetters;
     menu.LeftColumn = 0;
     menu.TopRow = 4;
-    menu.MenuFrame = 5;
+    menu.MenuFrame = ui::MenuFrameStyle::kTopLine;
     menu.HighFore = ui::kWhite;
     menu.HighBack = ui::kBlue;
     menu.NormalFore = ui::kLightGrey;
@@ -99,11 +99,12 @@ void MainMenuHelpHook(ui::Ui& ui, std::uint8_t& key, int highlighted, int& /*ret
     ShowHelpWindow(ui, h.heading, h.line1, h.line2);
 }
 
-int RunApp(App& app, const MainMenuActions& actions) {
+int RunApp(App& app, const MainMenuActions& actions, const MainMenuAction& first) {
     ui::Ui& ui = app.ui;
     bool quitRequested = false;
     app.session.StopSessionRecord();
     ui::ClearScreen(ui);
+    if (first) first(app);
 
     while (!quitRequested) {
         PaintMainScreen(ui);

@@ -24,8 +24,9 @@ using MainMenuAction = std::function<void(App&)>;
 using MainMenuActions = std::array<MainMenuAction, 6>;
 MainMenuActions DefaultMainMenuActions();
 
-// Start-up after the services are up, the main-menu loop and the exit path. Returns the exit code.
-int RunApp(App& app, const MainMenuActions& actions);
+// Start-up after the services are up, the main-menu loop and the exit path; `first`, where
+// given, runs once before the main menu is first shown. Returns the exit code.
+int RunApp(App& app, const MainMenuActions& actions, const MainMenuAction& first = {});
 
 // The shaded screen under the main menu and the speed and utilities lists, in white on blue.
 constexpr ui::Colour kBackgroundFore = ui::kWhite;

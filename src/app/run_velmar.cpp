@@ -1,6 +1,7 @@
 #include "app/app.h"
 #include "app/main_menu.h"
 #include "app/submenus.h"
+#include "damage/damage_module.h"
 
 namespace velmar::app {
 
@@ -9,10 +10,12 @@ MainMenuActions DefaultMainMenuActions() {
             DosOperationsSubmenu};
 }
 
-int RunVelmar(platform::Platform& platform) {
+int RunVelmar(platform::Platform& platform, const damage::DamageCase* opened) {
     // The App brings the user-interface services up in their start-up order.
     App app(platform);
-    return RunApp(app, DefaultMainMenuActions());
+    MainMenuAction first;
+    if (opened != nullptr) first = [opened](App& a) { damage::DamageModule(a.ui, opened); };
+    return RunApp(app, DefaultMainMenuActions(), first);
 }
 
 }  // namespace velmar::app

@@ -12,10 +12,6 @@
 namespace velmar::calc {
 namespace {
 
-struct Position {
-    int col, row;
-};
-
 // Where "Enter Cn: " stands for each count. Counts of 3 and 5 take the first places of six, so
 // that every count the prompt accepts has its depths and its average.
 constexpr std::array<Position, 6> kSixPlaces{{{5, 5}, {5, 7}, {5, 9}, {25, 5}, {25, 7}, {25, 9}}};

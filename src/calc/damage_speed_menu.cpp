@@ -26,7 +26,7 @@ void RunMenuOnce(CalcContext& ctx, const std::string& title, const std::vector<M
     menu.Title2 = "";
     for (std::size_t i = 0; i < items.size(); ++i) menu.Items[i] = items[i].text;
     menu.ItemCount = static_cast<int>(items.size());
-    menu.MenuFrame = 1;
+    menu.MenuFrame = ui::MenuFrameStyle::kSingle;
     int choice = 1;
     int retCode = 0;
     ui::ShowMenu(ctx.ui, menu, false, choice, retCode);

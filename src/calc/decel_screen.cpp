@@ -44,7 +44,7 @@ void ShowDecelerateTable(CalcContext& ctx, const Values& values) {
     for (const PlacedText& t : TableLayout(table)) ui::WriteText(ctx.ui, t.col, t.row, ui::kWhite, ui::kBlack, t.text);
     if (table.finalAboveInitial) ui::WriteCentred(ctx.ui, 20, ui::kBlack, ui::kWhite, kInvalidEntry);
     WaitAndCloseResultWindow(ctx);
-    if (ctx.session.active() && table.record) ctx.session.append(DecelBlock{*table.record});
+    if (ctx.session.active() && table.record) ctx.session.append(*table.record);
 }
 
 }  // namespace
@@ -106,12 +106,20 @@ DecelerateTable ComputeDecelerateTable(const Values& values) {
     auto shown = [&](int i) { return numbers[i].value_or(kNoValueCell); };
     table.cells = {shown(0) + "/" + shown(1), shown(2) + "/" + shown(3), shown(4),
                    shown(5),                  shown(6),                  shown(7)};
-    std::array<std::string, 10> record;
-    for (std::size_t i = 0; i < record.size(); ++i) {
-        if (!numbers[i]) return table;
-        record[i] = *numbers[i];
-    }
-    table.record = record;
+    for (const std::optional<std::string>& number : numbers)
+        if (!number) return table;
+    table.record = DecelBlock{
+        .initialMph = *numbers[0],
+        .initialFps = *numbers[1],
+        .finalMph = *numbers[2],
+        .finalFps = *numbers[3],
+        .brakingTime = *numbers[4],
+        .brakingDistance = *numbers[5],
+        .totalTime = *numbers[6],
+        .totalDistance = *numbers[7],
+        .dragFactor = *numbers[8],
+        .reactionTime = *numbers[9],
+    };
     return table;
 }
 
@@ -137,7 +145,7 @@ const Calculation& DecelerateCalculation() {
             Outcome o;
             o.shown = AsLines(TableLayout(table));
             if (table.finalAboveInitial) o.shown.emplace_back(kInvalidEntry);
-            if (table.record) o.record.push_back(DecelBlock{*table.record});
+            if (table.record) o.record.push_back(*table.record);
             return o;
         },
     };

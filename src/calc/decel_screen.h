@@ -20,8 +20,8 @@ struct DecelerateTable {
     // The value row, left to right: Vi/Vi', Vf/Vf', braking time, distance to stop, total time,
     // total distance; a number without a value shows kNoValueCell.
     std::array<std::string, 6> cells;
-    // The ten texts of the DecelBlock; nothing when a number has no value.
-    std::optional<std::array<std::string, 10>> record;
+    // The block it records; nothing when a number has no value.
+    std::optional<DecelBlock> record;
     bool finalAboveInitial = false;
 };
 

@@ -21,8 +21,8 @@ using core::Real;
 // The input values of a screen, in field id order (values[0] is field 1).
 using Values = std::vector<Real>;
 
-// A cell of the screen: column 1..80, row 1..25.
-struct Cell {
+// A place on the screen: column 1..80, row 1..25 (what is shown there is a platform::Cell).
+struct Position {
     int col = 0, row = 0;
 };
 
@@ -39,7 +39,7 @@ struct Range {
 struct FieldDef {
     std::string symbol{};
     Label label{};
-    Cell input{};
+    Position input{};
     Range range{};
     Real preset = 0;
     std::string help{};  // empty: no help line

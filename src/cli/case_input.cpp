@@ -1,8 +1,6 @@
 #include "cli/case_input.h"
 
-#include <cctype>
 #include <cmath>
-#include <map>
 #include <string_view>
 #include <tuple>
 
@@ -22,29 +20,20 @@ namespace {
 
 using damage::CaseSlot;
 
-constexpr const char* kDepth = "a crush depth, inches, C1 to C6 evenly across the crush width";
+using damage::CaseLine;
+
 constexpr const char* kCoefficient = " in place of the table's (as answering yes to the stiffness question; one not given is 0)";
 
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-
-const CaseKey& WeightKey() { return CaseKeys()[kWeight]; }
-const CaseKey& CrushWidthKey() { return CaseKeys()[kCrushWidth]; }
-
-std::vector<std::string> AllKeys() {
-    std::vector<std::string> keys{"case"};
-    for (std::size_t v = 0; v < 2; ++v) {
-        keys.push_back("vehicle" + std::to_string(v + 1) + ".cdc");
-        for (const CaseKey& k : CaseKeys()) keys.push_back(CaseSymbol(v, k));
-    }
-    return keys;
-}
+const CaseKey& WeightKey() { return CaseKeys()[damage::kWeight]; }
+const CaseKey& CrushWidthKey() { return CaseKeys()[damage::kCrushWidth]; }
 
 // A text of the case as CP437, at most `width` characters as its field takes.
-std::string FieldText(const std::string& where, const std::string& value, std::size_t width) {
-    const std::optional<std::string> text = platform::Utf8ToCp437(damage::UnquotedCaseText(value));
-    if (!text) Refuse(where + ": " + Quoted(value) + " has a character that the case form cannot hold");
+std::string FieldText(const std::string& where, const CaseLine& line, std::size_t width) {
+    const std::optional<std::string> text = platform::Utf8ToCp437(line.value);
+    if (!text) Refuse(where + ": " + Quoted(line.written) + " has a character that the case form cannot hold");
     if (text->size() > width)
-        Refuse(where + ": " + Quoted(value) + " is longer than the " + std::to_string(width) + " characters of its field");
+        Refuse(where + ": " + Quoted(line.written) + " is longer than the " + std::to_string(width) +
+               " characters of its field");
     return *text;
 }
 
@@ -73,47 +62,11 @@ void SetNumber(CaseFile& c, const std::string& where, std::size_t vehicle, const
     if (!k.slot) c.coefficientsGiven[vehicle] = true;
 }
 
-// A number's value without the comment after it; texts (a case number, a CDC) keep every
-// character, "#" included.
-std::string WithoutComment(const std::string& value) { return Trimmed(value.substr(0, value.find('#'))); }
-
 }  // namespace
-
-const std::array<CaseKey, kCaseNumberCount>& CaseKeys() {
-    static const std::array<CaseKey, kCaseNumberCount> keys{{
-        {"size", kSize, CaseSlot::Size, "Size:", "size class: the outline drawn (1 to 7) and the table row that stiffness classes 8 and 9 take; 11 for vehicle 2 shows a barrier", "", true, false, 1},
-        {"weight", kWeight, CaseSlot::Weight, "Weight:", "weight, pounds (must be given, except for a barrier)", "lb", true, true, 1},
-        {"pdof", kPdof, CaseSlot::Pdof, "PDOF:", "principal direction of force, degrees: 0 front, positive to the right", "degrees"},
-        {"stiffness", kStiffness, CaseSlot::Stiffness, "Stiffness:", "stiffness class: the row of the coefficient table; 11 for vehicle 2 is a fixed barrier", "", true, false, 1},
-        {"crash-l", kCrushWidth, CaseSlot::CrushWidth, "CRASH L:", "crush width, inches (must be given, except for a barrier)", "in"},
-        {"c1", CaseNumber(kC1), CaseSlot::C1, "C1:", kDepth, "in"},
-        {"c2", CaseNumber(kC1 + 1), CaseSlot::C2, "C2:", kDepth, "in"},
-        {"c3", CaseNumber(kC1 + 2), CaseSlot::C3, "C3:", kDepth, "in"},
-        {"c4", CaseNumber(kC1 + 3), CaseSlot::C4, "C4:", kDepth, "in"},
-        {"c5", CaseNumber(kC1 + 4), CaseSlot::C5, "C5:", kDepth, "in"},
-        {"c6", kC6, CaseSlot::C6, "C6:", kDepth, "in"},
-        {"d", kOffset, CaseSlot::Offset, "D:", "damage offset: the centre of the damage from the vehicle's centre line, inches", "in"},
-        {"a", kA, std::nullopt, "a, in lb/in:", "stiffness coefficient a", "lb/in"},
-        {"b", kB, std::nullopt, "b, in lb/in**2:", "stiffness coefficient b", "lb/in**2"},
-        {"g", kG, std::nullopt, "g, in lb:", "stiffness coefficient g", "lb"},
-    }};
-    return keys;
-}
-
-std::pair<Real, Real> RangeOf(const CaseKey& key) {
-    if (!key.slot) return {0, damage::kMaxTypedCoefficient};
-    const damage::CaseFieldRule rule = damage::FieldRule(*key.slot);
-    return {rule.min, rule.max};
-}
-
-std::string CaseSymbol(std::size_t vehicle, const CaseKey& key) {
-    return "vehicle" + std::to_string(vehicle + 1) + "." + key.name;
-}
-std::size_t CaseIndex(std::size_t vehicle, CaseNumber number) { return vehicle * kCaseNumberCount + number; }
 
 CaseFile ReadCaseFile(const std::string& fileName, const std::string& bytes) {
     CaseFile c;
-    c.symbols.resize(2 * kCaseNumberCount);
+    c.symbols.resize(2 * damage::kCaseNumberCount);
     for (std::size_t v = 0; v < 2; ++v) {
         for (const CaseKey& k : CaseKeys()) {
             const std::size_t i = CaseIndex(v, k.number);
@@ -123,63 +76,44 @@ CaseFile ReadCaseFile(const std::string& fileName, const std::string& bytes) {
         }
     }
     const std::string shownName = Shown(fileName);
-    std::map<std::string, int> seen;  // key -> line
-    int lineNumber = 0;
-    std::size_t at = bytes.rfind(kByteOrderMark, 0) == 0 ? kByteOrderMark.size() : 0;
-    while (at < bytes.size()) {
-        const std::size_t end = std::min(bytes.find('\n', at), bytes.size());
-        std::string line = Trimmed(std::string_view(bytes).substr(at, end - at));
-        at = end + 1;
-        ++lineNumber;
-        if (!line.empty() && line.back() == '\r') line = Trimmed(line.substr(0, line.size() - 1));
-        if (line.empty() || line[0] == '#') continue;
-        const std::string place = shownName + ":" + std::to_string(lineNumber);
-        const std::size_t eq = line.find('=');
-        if (eq == std::string::npos) Refuse(place + ": " + Quoted(line) + " is not key = value");
-        std::string key = Trimmed(line.substr(0, eq));
-        const std::string value = Trimmed(line.substr(eq + 1));
-        for (char& ch : key) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-        const std::string where = place + ": " + Shown(key);
-        if (const auto earlier = seen.find(key); earlier != seen.end())
-            Refuse(where + " is given twice (first on line " + std::to_string(earlier->second) + ")");
-        seen[key] = lineNumber;
-
-        if (key == "case") {
-            c.caseNumber = FieldText(where, value, std::string(damage::FieldRule(CaseSlot::CaseNumber).picture).size());
+    for (const CaseLine& line : damage::ReadCaseLines(bytes)) {
+        const std::string place = shownName + ":" + std::to_string(line.number);
+        const std::string where = place + ": " + Shown(line.key);
+        switch (line.fault) {
+            case CaseLine::Fault::kNone: break;
+            case CaseLine::Fault::kNotKeyValue: Refuse(place + ": " + Quoted(line.key) + " is not key = value");
+            case CaseLine::Fault::kGivenTwice:
+                Refuse(where + " is given twice (first on line " + std::to_string(line.firstLine) + ")");
+            case CaseLine::Fault::kUnknownKey: {
+                const std::string nearest = Suggestion(line.key, damage::CaseFileKeys());
+                Refuse(place + ": unknown key " + Quoted(line.key) + "; " +
+                       (nearest.empty() ? "velmar damage --list shows the keys" : nearest));
+            }
+        }
+        if (line.key == "case") {
+            c.caseNumber = FieldText(where, line, std::string(damage::FieldRule(CaseSlot::CaseNumber).picture).size());
             c.caseGiven = true;
             continue;
         }
-        const bool v1 = key.rfind("vehicle1.", 0) == 0, v2 = key.rfind("vehicle2.", 0) == 0;
-        const std::string field = v1 || v2 ? key.substr(9) : "";
-        const std::size_t vehicle = v2 ? 1 : 0;
-        if (field == "cdc") {
+        if (line.numberKey == nullptr) {
             const std::string picture = damage::FieldRule(CaseSlot::Cdc).picture;
-            c.cdc[vehicle] = core::WithPictureCapitals(FieldText(where, value, picture.size()), picture);
-            c.cdcGiven[vehicle] = true;
+            c.cdc[line.vehicle] = core::WithPictureCapitals(FieldText(where, line, picture.size()), picture);
+            c.cdcGiven[line.vehicle] = true;
             continue;
         }
-        const CaseKey* def = nullptr;
-        for (const CaseKey& k : CaseKeys())
-            if (field == k.name) def = &k;
-        if (def == nullptr) {
-            const std::string nearest = Suggestion(key, AllKeys());
-            Refuse(place + ": unknown key " + Quoted(key) + "; " +
-                   (nearest.empty() ? "velmar damage --list shows the keys" : nearest));
-        }
-        const std::string number = WithoutComment(value);
-        const std::size_t i = CaseIndex(vehicle, def->number);
-        if (number.empty() && def->slot) {
+        const std::size_t i = CaseIndex(line.vehicle, line.numberKey->number);
+        if (line.emptied) {
             // A form's field left empty: 0, as the form takes it whatever the field's range.
             c.values[i] = 0;
             c.texts[i] = "";
         } else {
-            SetNumber(c, where, vehicle, *def, number);
+            SetNumber(c, where, line.vehicle, *line.numberKey, line.value);
         }
         c.given[i] = true;
     }
     // Without a weight or a crush width the form's defaults (1 pound, 0 inches) would give
     // figures without meaning; a fixed barrier needs neither.
-    const bool barrier = c.values[CaseIndex(1, kStiffness)] == damage::kBarrierClass;
+    const bool barrier = c.values[CaseIndex(1, damage::kStiffness)] == damage::kBarrierClass;
     for (std::size_t v = 0; v < (barrier ? 1u : 2u); ++v) {
         for (const CaseKey* k : {&WeightKey(), &CrushWidthKey()}) {
             if (c.given[CaseIndex(v, k->number)]) continue;

@@ -1,6 +1,6 @@
 #pragma once
-// The case file of `velmar damage`: `key = value` lines naming the case form's fields, read into
-// the values of a case, and the table of its keys that `velmar damage --list` shows.
+// The case file of `velmar damage`: the values of a case as the format's reader gives its lines,
+// and the table of its keys that `velmar damage --list` shows.
 
 #include <array>
 #include <optional>
@@ -10,42 +10,25 @@
 #include <nlohmann/json.hpp>
 
 #include "cli/range_report.h"
-#include "damage/case_fields.h"
+#include "damage/case_file.h"
 #include "study/uncertainty.h"
 
 namespace velmar::cli {
 
-// The numbers of a vehicle that a case file gives, in the order of their values.
-enum CaseNumber : std::size_t {
-    kSize, kWeight, kPdof, kStiffness, kCrushWidth, kC1, kC6 = kC1 + 5, kOffset, kA, kB, kG, kCaseNumberCount
-};
-
-struct CaseKey {
-    const char* name;  // after "vehicle1." and "vehicle2."
-    CaseNumber number;
-    std::optional<damage::CaseSlot> slot;  // the case form's field; none for the coefficients
-    const char* label;                     // as the form or the stiffness question writes it
-    const char* meaning;
-    const char* unit;
-    bool whole = false;
-    bool ranges = true;
-    Real preset = 0;  // the form's default after New
-};
-const std::array<CaseKey, kCaseNumberCount>& CaseKeys();
-// What the key accepts: the field's range, or the stiffness question's for the coefficients.
-std::pair<Real, Real> RangeOf(const CaseKey& key);
-
-std::string CaseSymbol(std::size_t vehicle, const CaseKey& key);  // "vehicle1.weight"
-std::size_t CaseIndex(std::size_t vehicle, CaseNumber number);    // into CaseFile::values
+using damage::CaseIndex;
+using damage::CaseKey;
+using damage::CaseKeys;
+using damage::CaseSymbol;
+using damage::RangeOf;
 
 // A case as the file gives it: the texts (CP437), the numbers (the middles of ranges), and which
 // were given.
 struct CaseFile {
     std::string caseNumber;
     std::array<std::string, 2> cdc;
-    Values values = Values(2 * kCaseNumberCount, 0.0);
-    std::vector<std::string> texts = std::vector<std::string>(2 * kCaseNumberCount);  // as given
-    std::vector<bool> given = std::vector<bool>(2 * kCaseNumberCount, false);
+    Values values = Values(2 * damage::kCaseNumberCount, 0.0);
+    std::vector<std::string> texts = std::vector<std::string>(2 * damage::kCaseNumberCount);  // as given
+    std::vector<bool> given = std::vector<bool>(2 * damage::kCaseNumberCount, false);
     bool caseGiven = false;
     std::array<bool, 2> cdcGiven{};
     std::array<bool, 2> coefficientsGiven{};
@@ -55,9 +38,9 @@ struct CaseFile {
     std::vector<std::string> symbols;  // of the values
 };
 
-// Reads the bytes of a case file: blank lines and comments ("#" at the start of a line, or after a
-// number to the end of its line) are skipped, CR LF line ends and a UTF-8 byte-order mark are
-// accepted, keys are matched without regard to case. fileName names the file in messages.
+// Reads the bytes of a case file through the format's reader (damage/case_file.h) and takes each
+// value as an argument would be taken (a number, a range or an uncertainty, checked against the
+// key's range); refuses the first line at fault. fileName names the file in messages.
 CaseFile ReadCaseFile(const std::string& fileName, const std::string& bytes);
 
 // Every key with its range, default and meaning, then the size and stiffness classes.

@@ -71,6 +71,19 @@ int RunCommandLine(const std::vector<std::string>& args, std::istream& in, std::
     }
 }
 
+OpenRequest ReadOpenCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    try {
+        bool help = false;
+        damage::DamageCase opened = ReadCaseToOpen(args, help);
+        if (!help) return {kDone, std::move(opened)};
+        WriteOutput(out, OpenUsage());
+        return {kDone, std::nullopt};
+    } catch (const CommandError& e) {
+        err << "velmar: " << e.what() << "\n";
+        return {e.exitCode(), std::nullopt};
+    }
+}
+
 int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     std::istringstream nothing;
     return RunCommandLine(args, nothing, out, err);
@@ -92,7 +105,9 @@ const char* CommandLineHelp() {
            "                                     stiffness classes\n"
            "  velmar report RECORD [-o FILE]     a session or case record as a PDF\n"
            "                                     (default: the record's name with .pdf)\n"
-           "  velmar calc|damage|report --help   the usage of each (-h too)\n"
+           "  velmar open CASEFILE               start Velmar in the damage module with\n"
+           "                                     that case in its form\n"
+           "  velmar calc|damage|report|open --help  the usage of each (-h too)\n"
            "  Options: --json (one JSON object), --record FILE (append the session or case\n"
            "  record's block, last of all), --png FILE (damage: the picture of the case;\n"
            "  calc: the study's histogram), --\n"

@@ -5,9 +5,12 @@
 // the contract.
 
 #include <iosfwd>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "damage/damage_case.h"
 
 namespace velmar::cli {
 
@@ -20,6 +23,16 @@ bool IsCommandLineCommand(std::string_view arg);
 int RunCommandLine(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err);
 // The same with nothing on standard input.
 int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
+// `velmar open CASEFILE` as main needs it before it takes the screen: the case to open, or,
+// where there is none (a case that cannot be read, a wrong argument, --help), the status to end
+// with, the message or the usage already written on err or out.
+struct OpenRequest {
+    int status = 0;
+    std::optional<damage::DamageCase> opened;
+};
+inline constexpr std::string_view kOpenCommand = "open";
+OpenRequest ReadOpenCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 // The command line's part of `velmar --help`.
 const char* CommandLineHelp();

@@ -3,6 +3,7 @@
 #include <array>
 #include <cerrno>
 #include <istream>
+#include <sstream>
 
 #include "cli/case_input.h"
 #include "cli/distinct_files.h"
@@ -24,22 +25,16 @@
 namespace velmar::cli {
 namespace {
 
-// A case is a few dozen short lines; anything much longer is not a case file.
-constexpr std::size_t kMaxCaseFile = 64 * 1024;
+using damage::kMaxCaseFile;
 
 damage::DamageCase CaseAt(const CaseFile& c, const Values& v) {
     damage::DamageCase dc;
     dc.CaseNumber = c.caseNumber;
     for (std::size_t i = 0; i < 2; ++i) {
         damage::CaseVehicle& veh = dc.Vehicle[i];
-        veh.SizeClass = static_cast<std::uint8_t>(v[CaseIndex(i, kSize)]);
-        veh.Weight = static_cast<std::uint16_t>(v[CaseIndex(i, kWeight)]);
         veh.Cdc = c.cdc[i];
-        veh.Pdof = v[CaseIndex(i, kPdof)];
-        veh.StiffnessClass = static_cast<std::uint8_t>(v[CaseIndex(i, kStiffness)]);
-        veh.CrushWidth = v[CaseIndex(i, kCrushWidth)];
-        for (std::size_t k = 0; k < 6; ++k) veh.Crush[k] = v[CaseIndex(i, CaseNumber(kC1 + k))];
-        veh.DamageOffset = v[CaseIndex(i, kOffset)];
+        for (const CaseKey& k : CaseKeys())
+            if (k.slot) damage::SetFieldValue(veh, *k.slot, v[CaseIndex(i, k.number)]);
     }
     return dc;
 }
@@ -51,7 +46,7 @@ damage::CaseResults ResultsAt(const CaseFile& c, const Values& v) {
     std::array<damage::StiffnessCoefficients, 2> used{};
     for (std::size_t i = 0; i < 2; ++i) {
         used[i] = c.coefficientsGiven[i]
-                      ? damage::StiffnessCoefficients{v[CaseIndex(i, kA)], v[CaseIndex(i, kB)], v[CaseIndex(i, kG)]}
+                      ? damage::StiffnessCoefficients{v[CaseIndex(i, damage::kA)], v[CaseIndex(i, damage::kB)], v[CaseIndex(i, damage::kG)]}
                       : damage::TableCoefficients(dc.Vehicle[i]);
     }
     return damage::ComputeResults(dc, used);
@@ -63,8 +58,8 @@ std::string CaseText(const CaseFile& c) {
     std::array<std::optional<damage::StiffnessCoefficients>, 2> typed;
     for (std::size_t i = 0; i < 2; ++i) {
         if (c.coefficientsGiven[i])
-            typed[i] = damage::StiffnessCoefficients{c.values[CaseIndex(i, kA)], c.values[CaseIndex(i, kB)],
-                                                     c.values[CaseIndex(i, kG)]};
+            typed[i] = damage::StiffnessCoefficients{c.values[CaseIndex(i, damage::kA)], c.values[CaseIndex(i, damage::kB)],
+                                                     c.values[CaseIndex(i, damage::kG)]};
     }
     return damage::CaseFileText(CaseAt(c, c.values), typed);
 }
@@ -137,7 +132,7 @@ CaseModel CaseModelOf(const CaseFile& c) {
     CaseModel m;
     std::vector<core::RealBounds> bounds;
     for (std::size_t i = 0; i < c.values.size(); ++i) {
-        const CaseKey& k = CaseKeys()[i % kCaseNumberCount];
+        const CaseKey& k = CaseKeys()[i % damage::kCaseNumberCount];
         const std::optional<study::Uncertainty> u = i < c.uncertainties.size() ? c.uncertainties[i] : std::nullopt;
         m.inputs.push_back({c.symbols[i], u ? *u : study::Uncertainty::Exact(c.values[i]), k.whole});
         const auto [min, max] = RangeOf(k);
@@ -163,7 +158,7 @@ std::vector<std::string> CaseNotes(const CaseFile& c, const damage::CaseResults&
         return key + " not given; the form's preset " + text + " is used";
     };
     if (!c.caseGiven) notes.push_back(preset("case", "''"));
-    const bool barrier = c.values[CaseIndex(1, kStiffness)] == damage::kBarrierClass;
+    const bool barrier = c.values[CaseIndex(1, damage::kStiffness)] == damage::kBarrierClass;
     for (std::size_t v = 0; v < (barrier ? 1u : 2u); ++v) {
         if (!c.cdcGiven[v]) notes.push_back(preset("vehicle" + std::to_string(v + 1) + ".cdc", "''"));
         for (const CaseKey& k : CaseKeys()) {
@@ -206,6 +201,37 @@ const char* DamageUsage() {
 }
 
 }  // namespace
+
+const char* OpenUsage() {
+    return "Usage: velmar open CASEFILE\n"
+           "\n"
+           "Starts Velmar in this terminal in the damage module with the case of CASEFILE (key = value\n"
+           "lines, as velmar damage reads them) in its form, as if it had been typed: the record\n"
+           "question first, as New asks it, then the form; Rerun and ShowIt take the case at once,\n"
+           "New starts an empty one. Quit leads to the main menu. The form holds one value per\n"
+           "field: a range or an uncertainty is refused, and the stiffness coefficients a, b, g\n"
+           "are asked after the form as always.\n"
+           "Exit status: as Velmar's; before the screen is taken, 2 a wrong argument, key or value,\n"
+           "3 a case file that cannot be read.\n";
+}
+
+damage::DamageCase ReadCaseToOpen(const std::vector<std::string>& args, bool& help) {
+    const CommandArgs parsed = ParseCommandArgs(args, false);
+    help = parsed.help;
+    if (help) return {};
+    if (parsed.json || parsed.list || parsed.record || parsed.samples || parsed.seed || parsed.level)
+        Refuse("open takes a case file and no other option");
+    if (parsed.words.size() != 1) Refuse("open takes one case file (key = value lines)");
+    const std::string& fileName = parsed.words.front();
+    if (fileName == "-") Refuse("open reads its case from a file: standard input is the terminal");
+    std::istringstream nothing;
+    const CaseFile c = ReadCaseFile(fileName, ReadCase(fileName, nothing));
+    for (std::size_t i = 0; i < c.uncertainties.size(); ++i)
+        if (c.uncertainties[i] && c.uncertainties[i]->uncertain())
+            Refuse(Shown(fileName) + ": " + c.symbols[i] + " = " + Shown(c.texts[i]) +
+                   ": the form holds one value; give one to open the case");
+    return CaseAt(c, c.values);
+}
 
 CommandOutput RunDamageCommand(const std::vector<std::string>& args, std::istream& in) {
     const CommandArgs parsed = ParseCommandArgs(args, true);

@@ -18,20 +18,19 @@ std::string CalcBlockLines(const CalcBlock& b) {
 }
 
 std::string DecelBlockLines(const DecelBlock& b) {
-    const std::array<std::string, 10>& t = b.texts;
     std::string lines;
-    AddRecordLine(lines, "Initial:  " + t[0] + " MPH" + " " + t[1] + " fps");
-    AddRecordLine(lines, "Final:    " + t[2] + " MPH" + " " + t[3] + " fps");
+    AddRecordLine(lines, "Initial:  " + b.initialMph + " MPH" + " " + b.initialFps + " fps");
+    AddRecordLine(lines, "Final:    " + b.finalMph + " MPH" + " " + b.finalFps + " fps");
     AddRecordLine(lines, "Braking   ");
-    AddRecordLine(lines, "Time:     " + t[4] + " seconds");
-    AddRecordLine(lines, "Distance: " + t[5] + " feet");
+    AddRecordLine(lines, "Time:     " + b.brakingTime + " seconds");
+    AddRecordLine(lines, "Distance: " + b.brakingDistance + " feet");
     AddRecordLine(lines, "Total");
-    AddRecordLine(lines, "Time:     " + t[6] + " seconds");
+    AddRecordLine(lines, "Time:     " + b.totalTime + " seconds");
     AddRecordLine(lines, "Total");
-    AddRecordLine(lines, "Distance: " + t[7] + " feet");
+    AddRecordLine(lines, "Distance: " + b.totalDistance + " feet");
     AddRecordLine(lines, " ");
-    AddRecordLine(lines, "Drag Factor Used: " + t[8]);
-    AddRecordLine(lines, "Reaction Time:    " + t[9]);
+    AddRecordLine(lines, "Drag Factor Used: " + b.dragFactor);
+    AddRecordLine(lines, "Reaction Time:    " + b.reactionTime);
     AddRecordLine(lines, RecordRule(48));
     return lines;
 }

@@ -3,7 +3,6 @@
 // to the longest a record holds. The screens make blocks, the session record and the command
 // line write them, and the damage module's case record builds its lines the same way.
 
-#include <array>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -19,7 +18,10 @@ struct CalcBlock {
 
 // The thirteen lines of "Time and Distance to Decelerate": its ten numbers as texts.
 struct DecelBlock {
-    std::array<std::string, 10> texts;
+    std::string initialMph, initialFps, finalMph, finalFps;
+    std::string brakingTime, brakingDistance;  // "Braking" "Time:" and "Distance:"
+    std::string totalTime, totalDistance;
+    std::string dragFactor, reactionTime;
     friend bool operator==(const DecelBlock&, const DecelBlock&) = default;
 };
 

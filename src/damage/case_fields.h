@@ -1,6 +1,6 @@
 #pragma once
-// What the case form's fields accept, as data: for reading a case from elsewhere (the command
-// line) without the form.
+// What the case form's fields accept, as data: the form defines its fields from it, and a case
+// read from elsewhere (a case file) is checked against it without the form. Pure: nothing of ui.
 
 #include "damage/damage_case.h"
 
@@ -16,6 +16,10 @@ struct CaseFieldRule {
     const char* picture = "";
 };
 CaseFieldRule FieldRule(CaseSlot slot);
+
+// A vehicle's value that a slot other than the case number and the CDC edits, as a number.
+Real FieldValue(const CaseVehicle& vehicle, CaseSlot slot);
+void SetFieldValue(CaseVehicle& vehicle, CaseSlot slot, Real value);
 
 // The largest coefficient the stiffness prompts accept (the smallest is 0).
 constexpr Real kMaxTypedCoefficient = 2000;

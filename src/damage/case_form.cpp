@@ -17,51 +17,50 @@ struct CaseField {
     int id;
     int vehicle;  // 1 or 2; 0 for the case number
     CaseSlot slot;
-    int col, row;  // the input cell
-    const char* picture;
-    Real min = 0, max = 0;
+    int col, row;  // the input cell; the picture and range are the slot's FieldRule
     const char* help = nullptr;  // shown after "Note:" while the field is current
 };
 
 constexpr const char* kClassHelp = "Range 1-11";
 constexpr const char* kWeightHelp = "Range 1000-6000";
 constexpr const char* kPdofHelp = "Range -180 180";
-// The crush width takes 0.5 to 299.99 and each depth up to 99.99, whatever their help lines say.
+// The crush width takes 0.5 to 299.99 and each depth up to 99.99 (FieldRule), whatever their help
+// lines say.
 constexpr const char* kWidthHelp = "Range 0-299.9";
 constexpr const char* kCrushHelp = "Range 0-99.9";
 constexpr const char* kOffsetHelp = "Range -99.9 to 99.9";
 
 // clang-format off
 constexpr std::array<CaseField, kFieldCount> kCaseFields{{
-    {.id = 1,  .vehicle = 0, .slot = CaseSlot::CaseNumber, .col = 16, .row = 2,  .picture = "********************"},
+    {.id = 1,  .vehicle = 0, .slot = CaseSlot::CaseNumber, .col = 16, .row = 2},
 
-    {.id = 2,  .vehicle = 1, .slot = CaseSlot::Size,       .col = 17, .row = 6,  .picture = "##",      .min = 1,     .max = 11,     .help = kClassHelp},
-    {.id = 3,  .vehicle = 1, .slot = CaseSlot::Weight,     .col = 17, .row = 7,  .picture = "####",    .min = 1000,  .max = 6000,   .help = kWeightHelp},
-    {.id = 4,  .vehicle = 1, .slot = CaseSlot::Cdc,        .col = 17, .row = 8,  .picture = "**!!!!*"},
-    {.id = 5,  .vehicle = 1, .slot = CaseSlot::Pdof,       .col = 17, .row = 9,  .picture = "####",    .min = -180,  .max = 180,    .help = kPdofHelp},
-    {.id = 6,  .vehicle = 1, .slot = CaseSlot::Stiffness,  .col = 17, .row = 10, .picture = "##",      .min = 1,     .max = 11,     .help = kClassHelp},
-    {.id = 7,  .vehicle = 1, .slot = CaseSlot::CrushWidth, .col = 17, .row = 11, .picture = "######",  .min = 0.5,   .max = 299.99, .help = kWidthHelp},
-    {.id = 8,  .vehicle = 1, .slot = CaseSlot::C1,         .col = 9,  .row = 12, .picture = "#####",   .min = 0,     .max = 99.99,  .help = kCrushHelp},
-    {.id = 9,  .vehicle = 1, .slot = CaseSlot::C2,         .col = 9,  .row = 13, .picture = "#####",   .min = 0,     .max = 99.99,  .help = kCrushHelp},
-    {.id = 10, .vehicle = 1, .slot = CaseSlot::C3,         .col = 9,  .row = 14, .picture = "#####",   .min = 0,     .max = 99.99,  .help = kCrushHelp},
-    {.id = 11, .vehicle = 1, .slot = CaseSlot::C4,         .col = 19, .row = 12, .picture = "#####",   .min = 0,     .max = 99.99,  .help = kCrushHelp},
-    {.id = 12, .vehicle = 1, .slot = CaseSlot::C5,         .col = 19, .row = 13, .picture = "#####",   .min = 0,     .max = 99.99,  .help = kCrushHelp},
-    {.id = 13, .vehicle = 1, .slot = CaseSlot::C6,         .col = 19, .row = 14, .picture = "#####",   .min = 0,     .max = 99.99,  .help = kCrushHelp},
-    {.id = 14, .vehicle = 1, .slot = CaseSlot::Offset,     .col = 17, .row = 15, .picture = "#####",   .min = -99.9, .max = 99.9,   .help = kOffsetHelp},
+    {.id = 2,  .vehicle = 1, .slot = CaseSlot::Size,       .col = 17, .row = 6,  .help = kClassHelp},
+    {.id = 3,  .vehicle = 1, .slot = CaseSlot::Weight,     .col = 17, .row = 7,  .help = kWeightHelp},
+    {.id = 4,  .vehicle = 1, .slot = CaseSlot::Cdc,        .col = 17, .row = 8},
+    {.id = 5,  .vehicle = 1, .slot = CaseSlot::Pdof,       .col = 17, .row = 9,  .help = kPdofHelp},
+    {.id = 6,  .vehicle = 1, .slot = CaseSlot::Stiffness,  .col = 17, .row = 10, .help = kClassHelp},
+    {.id = 7,  .vehicle = 1, .slot = CaseSlot::CrushWidth, .col = 17, .row = 11, .help = kWidthHelp},
+    {.id = 8,  .vehicle = 1, .slot = CaseSlot::C1,         .col = 9,  .row = 12, .help = kCrushHelp},
+    {.id = 9,  .vehicle = 1, .slot = CaseSlot::C2,         .col = 9,  .row = 13, .help = kCrushHelp},
+    {.id = 10, .vehicle = 1, .slot = CaseSlot::C3,         .col = 9,  .row = 14, .help = kCrushHelp},
+    {.id = 11, .vehicle = 1, .slot = CaseSlot::C4,         .col = 19, .row = 12, .help = kCrushHelp},
+    {.id = 12, .vehicle = 1, .slot = CaseSlot::C5,         .col = 19, .row = 13, .help = kCrushHelp},
+    {.id = 13, .vehicle = 1, .slot = CaseSlot::C6,         .col = 19, .row = 14, .help = kCrushHelp},
+    {.id = 14, .vehicle = 1, .slot = CaseSlot::Offset,     .col = 17, .row = 15, .help = kOffsetHelp},
 
-    {.id = 15, .vehicle = 2, .slot = CaseSlot::Size,       .col = 57, .row = 6,  .picture = "##",      .min = 1,     .max = 11,     .help = kClassHelp},
-    {.id = 16, .vehicle = 2, .slot = CaseSlot::Weight,     .col = 57, .row = 7,  .picture = "####",    .min = 1000,  .max = 6000,   .help = kWeightHelp},
-    {.id = 17, .vehicle = 2, .slot = CaseSlot::Cdc,        .col = 57, .row = 8,  .picture = "**!!!!*"},
-    {.id = 18, .vehicle = 2, .slot = CaseSlot::Pdof,       .col = 57, .row = 9,  .picture = "####",    .min = -180,  .max = 180,    .help = kPdofHelp},
-    {.id = 19, .vehicle = 2, .slot = CaseSlot::Stiffness,  .col = 57, .row = 10, .picture = "##",      .min = 1,     .max = 11,     .help = kClassHelp},
-    {.id = 20, .vehicle = 2, .slot = CaseSlot::CrushWidth, .col = 57, .row = 11, .picture = "######",  .min = 0.5,   .max = 299.99, .help = kWidthHelp},
-    {.id = 21, .vehicle = 2, .slot = CaseSlot::C1,         .col = 49, .row = 12, .picture = "#####",   .min = 0,     .max = 99.99,  .help = kCrushHelp},
-    {.id = 22, .vehicle = 2, .slot = CaseSlot::C2,         .col = 49, .row = 13, .picture = "#####",   .min = 0,     .max = 99.99,  .help = kCrushHelp},
-    {.id = 23, .vehicle = 2, .slot = CaseSlot::C3,         .col = 49, .row = 14, .picture = "#####",   .min = 0,     .max = 99.99,  .help = kCrushHelp},
-    {.id = 24, .vehicle = 2, .slot = CaseSlot::C4,         .col = 59, .row = 12, .picture = "#####",   .min = 0,     .max = 99.99,  .help = kCrushHelp},
-    {.id = 25, .vehicle = 2, .slot = CaseSlot::C5,         .col = 59, .row = 13, .picture = "#####",   .min = 0,     .max = 99.99,  .help = kCrushHelp},
-    {.id = 26, .vehicle = 2, .slot = CaseSlot::C6,         .col = 59, .row = 14, .picture = "#####",   .min = 0,     .max = 99.99,  .help = kCrushHelp},
-    {.id = 27, .vehicle = 2, .slot = CaseSlot::Offset,     .col = 57, .row = 15, .picture = "#####",   .min = -99.9, .max = 99.9,   .help = kOffsetHelp},
+    {.id = 15, .vehicle = 2, .slot = CaseSlot::Size,       .col = 57, .row = 6,  .help = kClassHelp},
+    {.id = 16, .vehicle = 2, .slot = CaseSlot::Weight,     .col = 57, .row = 7,  .help = kWeightHelp},
+    {.id = 17, .vehicle = 2, .slot = CaseSlot::Cdc,        .col = 57, .row = 8},
+    {.id = 18, .vehicle = 2, .slot = CaseSlot::Pdof,       .col = 57, .row = 9,  .help = kPdofHelp},
+    {.id = 19, .vehicle = 2, .slot = CaseSlot::Stiffness,  .col = 57, .row = 10, .help = kClassHelp},
+    {.id = 20, .vehicle = 2, .slot = CaseSlot::CrushWidth, .col = 57, .row = 11, .help = kWidthHelp},
+    {.id = 21, .vehicle = 2, .slot = CaseSlot::C1,         .col = 49, .row = 12, .help = kCrushHelp},
+    {.id = 22, .vehicle = 2, .slot = CaseSlot::C2,         .col = 49, .row = 13, .help = kCrushHelp},
+    {.id = 23, .vehicle = 2, .slot = CaseSlot::C3,         .col = 49, .row = 14, .help = kCrushHelp},
+    {.id = 24, .vehicle = 2, .slot = CaseSlot::C4,         .col = 59, .row = 12, .help = kCrushHelp},
+    {.id = 25, .vehicle = 2, .slot = CaseSlot::C5,         .col = 59, .row = 13, .help = kCrushHelp},
+    {.id = 26, .vehicle = 2, .slot = CaseSlot::C6,         .col = 59, .row = 14, .help = kCrushHelp},
+    {.id = 27, .vehicle = 2, .slot = CaseSlot::Offset,     .col = 57, .row = 15, .help = kOffsetHelp},
 }};
 // clang-format on
 
@@ -100,26 +99,27 @@ void WriteLabels(ui::Ui& ui) {
 }
 
 void DefineField(ui::Ui& ui, DamageState& state, const CaseField& f) {
+    const CaseFieldRule rule = FieldRule(f.slot);
     if (f.slot == CaseSlot::CaseNumber) {
-        ui::DefineTextField(ui, f.id, state.Case.CaseNumber, f.picture);
+        ui::DefineTextField(ui, f.id, state.Case.CaseNumber, rule.picture);
         return;
     }
     CaseVehicle& v = state.Case.Vehicle[static_cast<std::size_t>(f.vehicle - 1)];
     const auto byteBound = [](Real x) { return static_cast<std::uint8_t>(x); };
     const auto wordBound = [](Real x) { return static_cast<std::uint16_t>(x); };
     switch (f.slot) {
-        case CaseSlot::Size: ui::DefineByteField(ui, f.id, v.SizeClass, f.picture, byteBound(f.min), byteBound(f.max)); break;
+        case CaseSlot::Size: ui::DefineByteField(ui, f.id, v.SizeClass, rule.picture, byteBound(rule.min), byteBound(rule.max)); break;
         case CaseSlot::Stiffness:
-            ui::DefineByteField(ui, f.id, v.StiffnessClass, f.picture, byteBound(f.min), byteBound(f.max));
+            ui::DefineByteField(ui, f.id, v.StiffnessClass, rule.picture, byteBound(rule.min), byteBound(rule.max));
             break;
-        case CaseSlot::Weight: ui::DefineWordField(ui, f.id, v.Weight, f.picture, wordBound(f.min), wordBound(f.max)); break;
-        case CaseSlot::Cdc: ui::DefineTextField(ui, f.id, v.Cdc, f.picture); break;
-        case CaseSlot::Pdof: ui::DefineRealField(ui, f.id, v.Pdof, f.picture, f.min, f.max); break;
-        case CaseSlot::CrushWidth: ui::DefineRealField(ui, f.id, v.CrushWidth, f.picture, f.min, f.max); break;
-        case CaseSlot::Offset: ui::DefineRealField(ui, f.id, v.DamageOffset, f.picture, f.min, f.max); break;
+        case CaseSlot::Weight: ui::DefineWordField(ui, f.id, v.Weight, rule.picture, wordBound(rule.min), wordBound(rule.max)); break;
+        case CaseSlot::Cdc: ui::DefineTextField(ui, f.id, v.Cdc, rule.picture); break;
+        case CaseSlot::Pdof: ui::DefineRealField(ui, f.id, v.Pdof, rule.picture, rule.min, rule.max); break;
+        case CaseSlot::CrushWidth: ui::DefineRealField(ui, f.id, v.CrushWidth, rule.picture, rule.min, rule.max); break;
+        case CaseSlot::Offset: ui::DefineRealField(ui, f.id, v.DamageOffset, rule.picture, rule.min, rule.max); break;
         default: {
             const auto depth = static_cast<std::size_t>(static_cast<int>(f.slot) - static_cast<int>(CaseSlot::C1));
-            ui::DefineRealField(ui, f.id, v.Crush[depth], f.picture, f.min, f.max);
+            ui::DefineRealField(ui, f.id, v.Crush[depth], rule.picture, rule.min, rule.max);
             break;
         }
     }
@@ -140,12 +140,6 @@ void DefineCaseForm(ui::Ui& ui, DamageState& state) {
 }
 
 }  // namespace
-
-CaseFieldRule FieldRule(CaseSlot slot) {
-    for (const CaseField& f : kCaseFields)
-        if (f.slot == slot) return {f.min, f.max, f.picture};
-    return {};
-}
 
 void ResetCase(DamageState& state) { state.Case = DamageCase{}; }
 

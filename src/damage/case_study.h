@@ -36,9 +36,6 @@ constexpr std::array<StudiedField, 12> kStudiedFields{{
 }};
 constexpr std::size_t kStudiedInputs = 2 * kStudiedFields.size();  // vehicle 1's fields, then vehicle 2's
 
-Real FieldValue(const CaseVehicle& vehicle, CaseSlot slot);
-void SetFieldValue(CaseVehicle& vehicle, CaseSlot slot, Real value);
-
 // The eight results, named and in the units the results window gives first.
 struct StudiedResult {
     std::string name, unit;

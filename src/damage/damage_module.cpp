@@ -28,10 +28,10 @@ void SetUpModuleMenu(ui::Ui& ui, ui::MenuDef& menu) {
     menu.Items[1] = "Rerun";
     menu.Items[2] = "ShowIt";
     menu.Items[3] = "Quit";
-    menu.PickKeys = 0;
+    menu.PickKeys = ui::PickKeyStyle::kNone;
     menu.LeftColumn = 62;
     menu.TopRow = 19;
-    menu.MenuFrame = 2;
+    menu.MenuFrame = ui::MenuFrameStyle::kDouble;
     menu.NormalBack = ui::kBlack;
 }
 
@@ -51,7 +51,8 @@ void NewNotRun(ui::Ui& ui) {
     ui::MessagePopup(ui, 10, 11, ui::kWhite, ui::kBlack, 1, "NEW not run, press any key.");
 }
 
-void NewCase(ui::Ui& ui, DamageState& state) {
+// New, with the opened case in place of the defaults where there is one.
+void NewCase(ui::Ui& ui, DamageState& state, const DamageCase* opened = nullptr) {
     state.CaseEntered = true;
     state.CaseRecordActive = false;
     state.RecordAnswer = false;
@@ -59,6 +60,7 @@ void NewCase(ui::Ui& ui, DamageState& state) {
     ui::ReadYesNo(ui, 35, 15, "Create a record of this Dravik session?", 1, state.RecordAnswer);
     if (state.RecordAnswer) StartCaseRecord(ui, state);
     ResetCase(state);
+    if (opened != nullptr) state.Case = *opened;
     EditCase(ui, state);
 }
 
@@ -69,11 +71,12 @@ void ShowIt(ui::Ui& ui, DamageState& state) {
 
 }  // namespace
 
-void DamageModule(ui::Ui& ui) {
+void DamageModule(ui::Ui& ui, const DamageCase* opened) {
     DamageState state;
     CaseStudyTexts studyTexts;
     state.PopupsAtEntry = ui.windows.PopupStack.size();
     ui::ClearScreen(ui);
+    if (opened != nullptr) NewCase(ui, state, opened);
     while (!state.Quit) {
         SetUpModuleMenu(ui, state.ModuleMenu);
         TakeStudyKey(ui, state);

@@ -5,6 +5,7 @@
 #include <optional>
 #include <utility>
 
+#include "damage/case_file.h"
 #include "platform/beside_record.h"
 #include "platform/cp437_unicode.h"
 #include "platform/file_times.h"
@@ -13,8 +14,8 @@
 namespace velmar::report {
 namespace {
 
-// A case file is a few dozen lines and a picture some kilobytes; far larger files are not theirs.
-constexpr std::size_t kMaxCaseFile = 64 * 1024;
+// A picture is some kilobytes; far larger files are not a picture of ShowIt's.
+using damage::kMaxCaseFile;
 constexpr std::size_t kMaxPicture = 16 * 1024 * 1024;
 
 std::string Utf8(std::string_view cp437) { return platform::Cp437ToUtf8(cp437); }
@@ -50,31 +51,9 @@ std::pair<std::string, std::string> Figures(const std::string& text, const char*
             Utf8(text.substr(m + std::strlen(middle), e - m - std::strlen(middle))) + " " + secondUnit};
 }
 
-// The key = value lines of a case file, in their order.
-std::vector<std::pair<std::string, std::string>> CaseValues(const std::string& bytes) {
-    std::vector<std::pair<std::string, std::string>> values;
-    std::size_t at = 0;
-    while (at < bytes.size()) {
-        const std::size_t end = std::min(bytes.find('\n', at), bytes.size());
-        std::string line = bytes.substr(at, end - at);
-        at = end + 1;
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        const std::size_t eq = line.find('=');
-        if (line.empty() || line[0] == '#' || eq == std::string::npos) continue;
-        auto trim = [](std::string s) {
-            const std::size_t first = s.find_first_not_of(" \t");
-            if (first == std::string::npos) return std::string();
-            return s.substr(first, s.find_last_not_of(" \t") - first + 1);
-        };
-        values.emplace_back(trim(line.substr(0, eq)), trim(line.substr(eq + 1)));
-    }
-    return values;
-}
-
-std::string ValueOf(const std::vector<std::pair<std::string, std::string>>& values, const std::string& key) {
-    for (const auto& [k, v] : values)
-        if (k == key) return v;
-    return "";
+// A case's value as the command line takes it; empty for a key the case does not give.
+std::string ValueOf(const std::vector<damage::CaseLine>& lines, std::string_view key) {
+    return damage::CaseValueOf(lines, key).value_or("");
 }
 
 struct InputRow {
@@ -92,7 +71,7 @@ constexpr InputRow kInputRows[] = {
 
 // What the report found beside the record for one damage block.
 struct BesideBlock {
-    std::optional<std::vector<std::pair<std::string, std::string>>> caseValues;
+    std::optional<std::vector<damage::CaseLine>> caseValues;
     std::string caseNote;  // why there are no inputs, when there are none
 };
 
@@ -105,7 +84,7 @@ BesideBlock ReadCaseBeside(const BesideFile& caseFile, platform::FileTime* caseT
     } else if (err != 0) {
         found.caseNote = "The case file " + caseFile.shown + " cannot be read (" + std::strerror(err) + ").";
     } else {
-        found.caseValues = CaseValues(bytes);
+        found.caseValues = damage::ReadCaseLines(bytes);
         platform::FileModified(caseFile.path, caseTime);
     }
     return found;

@@ -13,13 +13,13 @@ namespace {
 void DrawFrameAndTitles(Ui& ui, const MenuLayout& lay, bool inWindow) {
     const MenuDef& m = lay.menu;
     if (inWindow) {
-        OpenPopup(ui, lay.left, lay.top, lay.right, lay.bottom, m.NormalFore, m.NormalBack, m.MenuFrame);
+        OpenPopup(ui, lay.left, lay.top, lay.right, lay.bottom, m.NormalFore, m.NormalBack, PopupStyleOf(m.MenuFrame));
     } else {
         ClearArea(ui, lay.left, lay.top, lay.right, lay.bottom, m.NormalFore, m.NormalBack);
     }
-    if (m.MenuFrame >= 1 && m.MenuFrame <= 4) {
-        DrawBox(ui, lay.left, lay.top, lay.right, lay.bottom, m.BorderFore, m.NormalBack, m.MenuFrame);
-    } else if (m.MenuFrame == 5) {
+    if (const int box = BoxStyleOf(m.MenuFrame); box != 0) {
+        DrawBox(ui, lay.left, lay.top, lay.right, lay.bottom, m.BorderFore, m.NormalBack, box);
+    } else if (m.MenuFrame == MenuFrameStyle::kTopLine) {
         int width = lay.right - lay.left + 1;
         WriteText(ui, lay.left, lay.top, m.BorderFore, m.NormalBack,
                   std::string(static_cast<std::size_t>(width), glyph::kUpperHalf));
@@ -29,10 +29,8 @@ void DrawFrameAndTitles(Ui& ui, const MenuLayout& lay, bool inWindow) {
             WriteText(ui, lay.left, lay.top + lay.titleRows - 1, m.BorderFore, m.NormalBack,
                       std::string(static_cast<std::size_t>(width), glyph::kSingleHorizontal));
         }
-    } else if (m.MenuFrame >= 6) {
-        DrawBox(ui, lay.left, lay.top, lay.right, lay.bottom, m.BorderFore, m.NormalBack, m.MenuFrame - 5);
     }
-    int titleRow = lay.top + (m.MenuFrame > 0 ? 1 : 0);
+    int titleRow = lay.top + (m.MenuFrame != MenuFrameStyle::kNone ? 1 : 0);
     if (!m.Title1.empty()) WriteCentredBetween(ui, lay.left, lay.right, titleRow, m.HighFore, m.NormalBack, m.Title1);
     if (!m.Title2.empty()) {
         WriteCentredBetween(ui, lay.left, lay.right, titleRow + (lay.titleRows == 2 ? 0 : 1), m.HighFore,
@@ -52,7 +50,7 @@ void DrawItem(Ui& ui, const MenuLayout& lay, int n, bool highlighted) {
     }
     WriteText(ui, x, row, m.NormalFore, m.NormalBack, text);
     WriteText(ui, x - 1, row, m.NormalFore, m.NormalBack, " ");
-    if (m.PickKeys == 4) {
+    if (m.PickKeys == PickKeyStyle::kHotLetters) {
         char hot = HotLetter(text);
         if (hot != 0) {
             int pos = static_cast<int>(text.find(hot));
@@ -65,24 +63,24 @@ void DrawItem(Ui& ui, const MenuLayout& lay, int n, bool highlighted) {
 int PickedItem(const MenuLayout& lay, std::uint8_t key, int highlighted) {
     int count = lay.count();
     switch (lay.menu.PickKeys) {
-        case 1:
-        case 3:
+        case PickKeyStyle::kDigits:
+        case PickKeyStyle::kFunctionKeys:
             if (key >= '0' && key <= '9') {
                 int d = key - '0';
                 return d >= 1 && d <= count ? d : 0;
             }
-            if (lay.menu.PickKeys == 3 && key >= key::kF1 && key <= key::kF10) {
+            if (lay.menu.PickKeys == PickKeyStyle::kFunctionKeys && key >= key::kF1 && key <= key::kF10) {
                 int n = key - key::kF1 + 1;
                 return n <= count ? n : 0;
             }
             return 0;
-        case 2:
+        case PickKeyStyle::kLetters:
             if (key >= 'A' && key <= 'Z') {
                 int p = key - 'A' + 1;
                 return p <= count ? p : 0;
             }
             return 0;
-        case 4:
+        case PickKeyStyle::kHotLetters:
             if (key >= 'A' && key <= 'Z') {
                 for (int i = 0; i < count; ++i) {
                     int n = (highlighted - 1 + i) % count + 1;
@@ -110,10 +108,10 @@ void ResetMenuDef(Ui& ui, MenuDef& menu) {
     menu.Items[0].clear();
     menu.ItemCount = 0;
     menu.Columns = 1;
-    menu.PickKeys = 1;
+    menu.PickKeys = PickKeyStyle::kDigits;
     menu.LeftColumn = 0;
     menu.TopRow = 0;
-    menu.MenuFrame = 5;
+    menu.MenuFrame = MenuFrameStyle::kTopLine;
     if (ui.ColourDisplay) {
         menu.HighFore = kWhite; menu.HighBack = kRed;
         menu.NormalFore = kLightGrey; menu.NormalBack = kBlue;

@@ -14,41 +14,52 @@ std::string Cut(std::string s, int len) {
     return s;
 }
 
-std::string Prefixed(const std::string& text, int i, int pickKeys, int count) {
+std::string Prefixed(const std::string& text, int i, PickKeyStyle pickKeys, int count) {
     switch (pickKeys) {
-        case 1: return std::to_string(i) + " " + text;
-        case 2: return std::string(1, kLetters[static_cast<std::size_t>(i - 1)]) + " " + text;
-        case 3:
+        case PickKeyStyle::kDigits: return std::to_string(i) + " " + text;
+        case PickKeyStyle::kLetters: return std::string(1, kLetters[static_cast<std::size_t>(i - 1)]) + " " + text;
+        case PickKeyStyle::kFunctionKeys:
             if (count < 10) return "F" + std::to_string(i) + " " + text;
             return i < 10 ? "F" + std::to_string(i) + "  " + text : "F" + std::to_string(i) + " " + text;
-        default: return text;
+        case PickKeyStyle::kNone:
+        case PickKeyStyle::kHotLetters: break;
     }
+    return text;
 }
 
-// Columns the frame takes from the width: frames 1-4 two, the top-line frame one, shadowed three.
-int FrameWidth(int frame) {
-    if (frame >= 1 && frame <= 4) return 2;
-    if (frame == 5) return 1;
-    if (frame >= 6) return 3;
-    return 0;
+// Columns the frame takes from the width: a box two, the top line one, a shadowed box three.
+int FrameWidth(MenuFrameStyle frame) {
+    if (frame == MenuFrameStyle::kTopLine) return 1;
+    if (IsShadowed(frame)) return 3;
+    return frame == MenuFrameStyle::kNone ? 0 : 2;
 }
 
-int FrameRows(int frame) {
-    if (frame == 0) return 0;
-    return frame <= 5 ? 2 : 3;
+int FrameRows(MenuFrameStyle frame) {
+    if (frame == MenuFrameStyle::kNone) return 0;
+    return frame <= MenuFrameStyle::kTopLine ? 2 : 3;
 }
 
 }  // namespace
 
+int PopupStyleOf(MenuFrameStyle frame) { return static_cast<int>(frame); }
+
+int BoxStyleOf(MenuFrameStyle frame) {
+    if (frame == MenuFrameStyle::kTopLine) return 0;
+    const int style = static_cast<int>(frame);
+    return IsShadowed(frame) ? style - 5 : style;
+}
+
+bool IsShadowed(MenuFrameStyle frame) { return frame >= MenuFrameStyle::kTopLine; }
+
 int MenuLayout::itemRow(int n) const {
     int cols = menu.Columns;
-    return top + n / cols + (n % cols != 0 ? 1 : 0) + titleRows - (menu.MenuFrame == 0 ? 1 : 0);
+    return top + n / cols + (n % cols != 0 ? 1 : 0) + titleRows - (menu.MenuFrame == MenuFrameStyle::kNone ? 1 : 0);
 }
 
 int MenuLayout::itemCol(int n) const {
     int cols = menu.Columns;
     int c = n % cols == 0 ? cols : n % cols;
-    return left + menu.Margin + (c - 1) * (itemWidth + 1) + 1 + (menu.MenuFrame > 0 ? 1 : 0);
+    return left + menu.Margin + (c - 1) * (itemWidth + 1) + 1 + (menu.MenuFrame != MenuFrameStyle::kNone ? 1 : 0);
 }
 
 MenuLayout LayOutMenu(const MenuDef& source, int screenRows) {
@@ -58,9 +69,10 @@ MenuLayout LayOutMenu(const MenuDef& source, int screenRows) {
     int count = std::clamp(m.ItemCount, 0, kMaxMenuItems);
 
     if (m.Columns <= 0) m.Columns = 1;
-    if (count == 10 && m.PickKeys == 1) m.PickKeys = 3;
-    if (count > 10 && (m.PickKeys == 1 || m.PickKeys == 3)) m.PickKeys = 2;
-    if (m.PickKeys > 4 || m.PickKeys < 0 || count > 26) m.PickKeys = 0;
+    if (count == 10 && m.PickKeys == PickKeyStyle::kDigits) m.PickKeys = PickKeyStyle::kFunctionKeys;
+    if (count > 10 && (m.PickKeys == PickKeyStyle::kDigits || m.PickKeys == PickKeyStyle::kFunctionKeys))
+        m.PickKeys = PickKeyStyle::kLetters;
+    if (m.PickKeys > PickKeyStyle::kHotLetters || count > 26) m.PickKeys = PickKeyStyle::kNone;
 
     for (int i = 1; i <= count; ++i) {
         lay.items.push_back(Cut(Prefixed(m.Items[static_cast<std::size_t>(i - 1)], i, m.PickKeys, count),
@@ -68,7 +80,7 @@ MenuLayout LayOutMenu(const MenuDef& source, int screenRows) {
     }
     int itemWidth = 0;
     for (const std::string& s : lay.items) itemWidth = std::max(itemWidth, static_cast<int>(s.size()));
-    if (m.MenuFrame < 0 || m.MenuFrame > 9) m.MenuFrame = 0;
+    if (m.MenuFrame > MenuFrameStyle::kShadowedDoubleTop) m.MenuFrame = MenuFrameStyle::kNone;
 
     int available = 79 - 2 * m.Margin - FrameWidth(m.MenuFrame);
     if (m.Columns * (itemWidth + 1) > available) {
@@ -102,7 +114,7 @@ MenuLayout LayOutMenu(const MenuDef& source, int screenRows) {
     int frameRows = FrameRows(m.MenuFrame);
     int titleRows = (m.Title1.empty() ? 0 : 1) + (m.Title2.empty() ? 0 : 1);
     if (titleRows > 0) ++titleRows;
-    if (titleRows > 0 && m.MenuFrame == 5) ++titleRows;
+    if (titleRows > 0 && m.MenuFrame == MenuFrameStyle::kTopLine) ++titleRows;
     int height = frameRows + rows + titleRows + (titleRows > 0 ? 1 : 0);
     if (height > screenRows) {
         int keep = m.Columns * (screenRows - frameRows - titleRows - (titleRows > 0 ? 1 : 0));
@@ -111,7 +123,7 @@ MenuLayout LayOutMenu(const MenuDef& source, int screenRows) {
     }
     lay.titleRows = titleRows;
 
-    bool shadowed = m.MenuFrame >= 5;
+    bool shadowed = IsShadowed(m.MenuFrame);
     if (m.TopRow == 0) m.TopRow = (screenRows - height) / 2 + 1;
     if (m.TopRow + height - 1 <= screenRows) {
         lay.bottom = m.TopRow + height - (shadowed ? 2 : 1);

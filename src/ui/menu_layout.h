@@ -23,4 +23,11 @@ struct MenuLayout {
 
 MenuLayout LayOutMenu(const MenuDef& menu, int screenRows);
 
+// The frame as a window's frame style: its number, so that 5-9 are shadowed.
+int PopupStyleOf(MenuFrameStyle frame);
+// The DrawBox style of a boxed frame (1-4 and 6-9), 0 for the others.
+int BoxStyleOf(MenuFrameStyle frame);
+// The top line and the frames after it have a shadow.
+bool IsShadowed(MenuFrameStyle frame);
+
 }  // namespace velmar::ui

@@ -80,8 +80,16 @@ TEST_F(SessionRecordTest, LinesAreCutAt255Characters) {
 
 TEST_F(SessionRecordTest, DecelBlockHasThirteenLines) {
     rec.StartSessionRecord(path("s.txt"));
-    rec.AppendBlock(rec.SessionFileName, velmar::core::DecelBlock{{"30.00", "44.01", "0.00", "0.00", "1.95", "42.99",
-                                                                   "3.45", "109.00", "0.70", "1.50"}});
+    rec.AppendBlock(rec.SessionFileName, velmar::core::DecelBlock{.initialMph = "30.00",
+                                                                  .initialFps = "44.01",
+                                                                  .finalMph = "0.00",
+                                                                  .finalFps = "0.00",
+                                                                  .brakingTime = "1.95",
+                                                                  .brakingDistance = "42.99",
+                                                                  .totalTime = "3.45",
+                                                                  .totalDistance = "109.00",
+                                                                  .dragFactor = "0.70",
+                                                                  .reactionTime = "1.50"});
     EXPECT_EQ(Slurp(path("s.txt")), kHeader +
                                         "Initial:  30.00 MPH 44.01 fps\r\n"
                                         "Final:    0.00 MPH 0.00 fps\r\n"

@@ -26,8 +26,16 @@ TEST(DecelerateTable, BrakingFrom50To0) {
     const DecelerateTable t = ComputeDecelerateTable({50, 0, 1, 0.7});
     EXPECT_EQ(t.cells, kBrakingTo0);
     EXPECT_FALSE(t.finalAboveInitial);
-    const std::array<std::string, 10> record = {"50.00", "73.50",  "0.00", "0.00",   "3.26",
-                                                "119.84", "4.26", "193.34", "0.70", "1.00"};
+    const core::DecelBlock record{.initialMph = "50.00",
+                                  .initialFps = "73.50",
+                                  .finalMph = "0.00",
+                                  .finalFps = "0.00",
+                                  .brakingTime = "3.26",
+                                  .brakingDistance = "119.84",
+                                  .totalTime = "4.26",
+                                  .totalDistance = "193.34",
+                                  .dragFactor = "0.70",
+                                  .reactionTime = "1.00"};
     EXPECT_EQ(t.record, record);
 }
 
@@ -37,7 +45,7 @@ TEST(DecelerateTable, FinalAboveInitialIsComputedAsTyped) {
     const std::array<std::string, 6> cells = {"50.00/73.50", "60.00/88.20", "0.65", "43.14", "1.65", "116.64"};
     EXPECT_EQ(t.cells, cells);
     ASSERT_TRUE(t.record.has_value());
-    EXPECT_EQ((*t.record)[2], "60.00");
+    EXPECT_EQ(t.record->finalMph, "60.00");
 }
 
 TEST(DecelerateTable, DragFactorZeroLeavesTheBrakingNumbersWithoutValue) {
@@ -90,9 +98,9 @@ TEST_F(DecelerateScreen, FinalAboveInitialIsStillRecorded) {
     vp.type("\"50\" Enter \"60\" Enter Enter \"0.7\" F10 \"n\"");
     TimeDistanceToDecelerate(ctx);
     ASSERT_EQ(log.decelBlocks.size(), 1u);
-    EXPECT_EQ(log.decelBlocks[0][0], "50.00");
-    EXPECT_EQ(log.decelBlocks[0][2], "60.00");
-    EXPECT_EQ(log.decelBlocks[0][5], "43.14");
+    EXPECT_EQ(log.decelBlocks[0].initialMph, "50.00");
+    EXPECT_EQ(log.decelBlocks[0].finalMph, "60.00");
+    EXPECT_EQ(log.decelBlocks[0].brakingDistance, "43.14");
     EXPECT_TRUE(log.calcBlocks.empty());
 }
 

@@ -75,5 +75,38 @@ TEST_F(DamageScenario, EscAtTheMenuStartsANew) {
     EXPECT_TRUE(HasText(shown(), 36, 15, "Create a record of this Dravik session?")) << vp.dump();
 }
 
+// velmar open: the opened case stands in the form as if typed; Rerun and ShowIt take it at
+// once, and New still starts from the defaults.
+TEST_F(DamageScenario, AnOpenedCaseIsInTheFormAndNewStillResets) {
+    DamageCase opened;
+    opened.CaseNumber = "B-9";
+    opened.Vehicle[0].Weight = 3000;
+    opened.Vehicle[0].Cdc = "12FDEW2";
+    opened.Vehicle[0].Pdof = -20;
+    opened.Vehicle[0].StiffnessClass = 3;
+    opened.Vehicle[0].CrushWidth = 60;
+    opened.Vehicle[0].Crush = {10, 12, 14, 12, 10, 8};
+    opened.Vehicle[1].StiffnessClass = kBarrierClass;
+    vp.type("\"N\"");  // no record
+    ASSERT_TRUE(test::RunUntilScriptEnds([&] { DamageModule(ui, &opened); }));
+    EXPECT_TRUE(showed(36, 15, "Create a record of this Dravik session?N"));
+    EXPECT_TRUE(HasText(shown(), 16, 2, "B-9"));
+    EXPECT_TRUE(HasText(shown(), 17, 7, "3000"));
+    EXPECT_TRUE(HasText(shown(), 9, 14, "14"));
+    EXPECT_TRUE(HasText(shown(), 57, 10, "11"));
+
+    presented.clear();
+    vp.type("\"N\" F10 Enter Down Enter F10 Enter");  // computed, then a Rerun of the same case
+    ASSERT_TRUE(test::RunUntilScriptEnds([&] { DamageModule(ui, &opened); }));
+    EXPECT_TRUE(HasText(shown(), 19, 20, "21.5"));
+    EXPECT_FALSE(showed(10, 11, "NEW not run"));
+
+    presented.clear();
+    vp.type("\"N\" F10 Enter Enter \"N\"");  // New after it
+    ASSERT_TRUE(test::RunUntilScriptEnds([&] { DamageModule(ui, &opened); }));
+    EXPECT_TRUE(HasText(shown(), 16, 2, std::string(20, '\xFA')));
+    EXPECT_TRUE(HasText(shown(), 17, 7, "1\xFA\xFA\xFA"));
+}
+
 }  // namespace
 }  // namespace velmar::damage

@@ -125,6 +125,29 @@ TEST_F(ReportTest, ACaseRecordWithItsInputsAndItsPictureOnThePage) {
     EXPECT_NE(text(at("out.pdf"), page).find("The picture ShowIt saved for this block"), std::string::npos);
 }
 
+// A case file edited by hand shows its values as velmar damage takes them: a text without the
+// quotes that keep its blanks, a number without the comment after it, an empty number as 0.
+TEST_F(ReportTest, ACaseFileEditedByHandShowsItsValuesAsTheyAreTaken) {
+    std::string caseText = damage::CaseFileText(damage::test_cases::TwoVehicleCase(), {});
+    for (const auto& [written, edited] : std::vector<std::pair<std::string, std::string>>{
+             {"case = A-17\n", "case = \"A-17\"\n"},
+             {"vehicle1.cdc = 12FDEW2\n", "vehicle1.cdc = \" 2FDEW2\"\n"},
+             {"vehicle1.crash-l = 60\n", "vehicle1.crash-l = 60 # measured twice\n"},
+             {"vehicle2.pdof = 90\n", "VEHICLE2.PDOF =\n"}}) {
+        ASSERT_NE(caseText.find(written), std::string::npos) << written;
+        caseText.replace(caseText.find(written), written.size(), edited);
+    }
+    write("cases.txt", kHeader + damage::test_cases::kTwoVehicleBlock);
+    write("cases-1.case", caseText);
+
+    ASSERT_EQ(report({at("cases.txt").string(), "-o", at("out.pdf").string()}), 0) << err.str();
+    const std::string all = text(at("out.pdf"));
+    for (const char* shown : {"Damage case A-17 (block 1)", "CDC 2FDEW2 03RPEW2",
+                              "Crush width L (in) 60 72", "PDOF (degrees) -20 0"})
+        EXPECT_NE(all.find(shown), std::string::npos) << shown << "\n" << all;
+    for (const char* left : {"\"", "measured"}) EXPECT_EQ(all.find(left), std::string::npos) << left << "\n" << all;
+}
+
 // Names from the command line go to the system as given, "\xE2\x82\xAC" (the euro sign) too, which
 // no DOS code page holds; the report names its record as given and finds its companions by it.
 TEST_F(ReportTest, ARecordNamedOutsideTheDosCharactersIsReportedUnderItsOwnName) {

@@ -15,7 +15,7 @@ class BlockLog : public calc::SessionLog {
 public:
     bool isActive = false;
     std::vector<std::array<std::string, 6>> calcBlocks;  // title, formula 1 and 2, subst, result, unit
-    std::vector<std::array<std::string, 10>> decelBlocks;
+    std::vector<core::DecelBlock> decelBlocks;
     std::vector<core::StudyBlock> studyBlocks;
     std::vector<char> order;  // 'c', 'd', 's' as the blocks arrived
     // Called as each block arrives, e.g. to look at the screen at that moment.
@@ -30,7 +30,7 @@ public:
             studyBlocks.push_back(*s);
             order.push_back('s');
         } else {
-            decelBlocks.push_back(std::get<core::DecelBlock>(block).texts);
+            decelBlocks.push_back(std::get<core::DecelBlock>(block));
             order.push_back('d');
         }
         if (onAppend) onAppend();

@@ -52,8 +52,8 @@ TEST_F(MenuTest, ResetMenuDefGivesTheColourOrMonochromeDefaults) {
     EXPECT_EQ(menu.ItemCount, 0);
     EXPECT_EQ(menu.Title1, "");
     EXPECT_FALSE(menu.KeyHook);
-    EXPECT_EQ(menu.PickKeys, 1);
-    EXPECT_EQ(menu.MenuFrame, 5);
+    EXPECT_EQ(menu.PickKeys, PickKeyStyle::kDigits);
+    EXPECT_EQ(menu.MenuFrame, MenuFrameStyle::kTopLine);
     EXPECT_EQ(menu.Margin, 5);
     EXPECT_TRUE(menu.AllowEsc);
     EXPECT_EQ(std::tie(menu.HighFore, menu.HighBack, menu.NormalFore, menu.NormalBack, menu.BorderFore),
@@ -72,8 +72,8 @@ TEST_F(MenuTest, DamageAnalysisMenuIsPushedUpToFitInTheCorner) {
     menu.Title2 = "Menu";
     menu.LeftColumn = 62;
     menu.TopRow = 19;
-    menu.MenuFrame = 2;
-    menu.PickKeys = 4;
+    menu.MenuFrame = MenuFrameStyle::kDouble;
+    menu.PickKeys = PickKeyStyle::kHotLetters;
     Screen s = ShowUntilKeysEnd("");
     EXPECT_EQ(test::CharAt(s, 62, 15), 0xC9);
     EXPECT_EQ(test::CharAt(s, 80, 15), 0xBB);
@@ -95,7 +95,7 @@ TEST_F(MenuTest, DamageAnalysisMenuIsPushedUpToFitInTheCorner) {
 
 TEST_F(MenuTest, ItemsAreDrawnPlainWithHotLettersAndOneHighlighted) {
     Items({"  Alpha", "  Beta", "  Gamma"});
-    menu.PickKeys = 4;
+    menu.PickKeys = PickKeyStyle::kHotLetters;
     menu.TopRow = 3;
     choice = 2;
     Screen s = ShowUntilKeysEnd("");
@@ -116,7 +116,7 @@ TEST_F(MenuTest, HotLetterSearchStartsAtTheHighlightedItem) {
     struct Case { int start; int chosen; } cases[] = {{1, 2}, {2, 2}, {3, 3}, {4, 2}};
     for (auto c : cases) {
         Items({"  Conservation", "  Speed/Velocity Calculations", "  Speeds from Damage", "  QUIT"});
-        menu.PickKeys = 4;
+        menu.PickKeys = PickKeyStyle::kHotLetters;
         choice = c.start;
         Show("\"s\"");
         EXPECT_EQ(choice, c.chosen) << c.start;
@@ -135,7 +135,7 @@ TEST_F(MenuTest, MovingWrapsAndHomeEndJump) {
     };
     for (auto c : cases) {
         Items({"one", "two", "three", "four"});
-        menu.PickKeys = 0;
+        menu.PickKeys = PickKeyStyle::kNone;
         choice = 1;
         Show(c.keys);
         EXPECT_EQ(choice, c.chosen) << c.keys;
@@ -243,7 +243,7 @@ TEST_F(MenuTest, LongItemsAreCutToTheAvailableWidth) {
     menu.Items[1] = std::string(40, 'w');
     menu.ItemCount = 2;
     menu.Margin = 20;  // available 79 - 40 - 1 = 38: 37-character items
-    menu.PickKeys = 0;
+    menu.PickKeys = PickKeyStyle::kNone;
     menu.LeftColumn = 1;  // 1 + 79 reaches column 80: the box moves to columns 2-80
     Screen s = ShowUntilKeysEnd("");
     int row = 0;

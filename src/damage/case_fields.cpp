@@ -1,0 +1,65 @@
+#include "damage/case_fields.h"
+
+#include <array>
+
+namespace velmar::damage {
+namespace {
+
+struct SlotRule {
+    CaseSlot slot;
+    CaseFieldRule rule;
+};
+
+// The crush width takes 0.5 to 299.99 and each depth up to 99.99, whatever the form's help lines say.
+constexpr std::array<SlotRule, 14> kRules{{
+    {CaseSlot::CaseNumber, {0, 0, "********************"}},
+    {CaseSlot::Size, {1, 11, "##"}},
+    {CaseSlot::Weight, {1000, 6000, "####"}},
+    {CaseSlot::Cdc, {0, 0, "**!!!!*"}},
+    {CaseSlot::Pdof, {-180, 180, "####"}},
+    {CaseSlot::Stiffness, {1, 11, "##"}},
+    {CaseSlot::CrushWidth, {0.5, 299.99, "######"}},
+    {CaseSlot::C1, {0, 99.99, "#####"}},
+    {CaseSlot::C2, {0, 99.99, "#####"}},
+    {CaseSlot::C3, {0, 99.99, "#####"}},
+    {CaseSlot::C4, {0, 99.99, "#####"}},
+    {CaseSlot::C5, {0, 99.99, "#####"}},
+    {CaseSlot::C6, {0, 99.99, "#####"}},
+    {CaseSlot::Offset, {-99.9, 99.9, "#####"}},
+}};
+
+std::size_t Depth(CaseSlot slot) { return static_cast<std::size_t>(static_cast<int>(slot) - static_cast<int>(CaseSlot::C1)); }
+
+}  // namespace
+
+CaseFieldRule FieldRule(CaseSlot slot) {
+    for (const SlotRule& r : kRules)
+        if (r.slot == slot) return r.rule;
+    return {};
+}
+
+Real FieldValue(const CaseVehicle& vehicle, CaseSlot slot) {
+    switch (slot) {
+        case CaseSlot::Size: return vehicle.SizeClass;
+        case CaseSlot::Weight: return vehicle.Weight;
+        case CaseSlot::Pdof: return vehicle.Pdof;
+        case CaseSlot::Stiffness: return vehicle.StiffnessClass;
+        case CaseSlot::CrushWidth: return vehicle.CrushWidth;
+        case CaseSlot::Offset: return vehicle.DamageOffset;
+        default: return vehicle.Crush[Depth(slot)];
+    }
+}
+
+void SetFieldValue(CaseVehicle& vehicle, CaseSlot slot, Real value) {
+    switch (slot) {
+        case CaseSlot::Size: vehicle.SizeClass = static_cast<std::uint8_t>(value); break;
+        case CaseSlot::Weight: vehicle.Weight = static_cast<std::uint16_t>(value); break;
+        case CaseSlot::Pdof: vehicle.Pdof = value; break;
+        case CaseSlot::Stiffness: vehicle.StiffnessClass = static_cast<std::uint8_t>(value); break;
+        case CaseSlot::CrushWidth: vehicle.CrushWidth = value; break;
+        case CaseSlot::Offset: vehicle.DamageOffset = value; break;
+        default: vehicle.Crush[Depth(slot)] = value; break;
+    }
+}
+
+}  // namespace velmar::damage
