@@ -9,6 +9,7 @@
 #include "calc/registry.h"
 #include "calc/screen_study.h"
 #include "damage/case_study.h"
+#include "platform/processors.h"
 
 namespace {
 
@@ -56,11 +57,11 @@ BENCHMARK(BM_ScreenStudy)->Apply(ScreensWithInputs)->Unit(benchmark::kMillisecon
 
 velmar::study::StudySettings Cores(long threads) {
     velmar::study::StudySettings settings = OneCore();
-    settings.threads = static_cast<unsigned>(threads);
+    settings.threads = threads > 0 ? static_cast<unsigned>(threads) : velmar::platform::UsableProcessors();
     return settings;
 }
 
-// Arg: the threads; 0, one per core. The figures are the same for any number.
+// Arg: the threads; 0, one per processor the process may use. The figures are the same for any number.
 void BM_DamageCaseStudy(benchmark::State& state) {
     velmar::damage::DamageCase damageCase;
     damageCase.CaseNumber = "bench";

@@ -37,15 +37,17 @@ std::optional<std::vector<ResultNumber>> NumbersAt(const Calculation& calculatio
     return NumbersOf(calculation, values);
 }
 
+bool PlainValue(const ScreenDef& def, Inputs inputs, std::span<Real> out) {
+    const std::optional<Real> value = def.compute(inputs);
+    if (!IsWritable(value)) return false;
+    out[0] = *value;
+    return true;
+}
+
 Calculation PlainCalculation(const ScreenDef& def) {
     return {
         .results = {{"Result", def.unit}},
-        .values = [&def](const Values& inputs, std::span<Real> out) {
-            const std::optional<Real> value = def.compute(inputs);
-            if (!IsWritable(value)) return false;
-            out[0] = *value;
-            return true;
-        },
+        .values = ValuesOf<ScreenDef, PlainValue>(def),
         .texts = [&def](const Values& inputs, std::span<const Real> values) {
             const std::optional<std::string> result = values.empty() ? std::nullopt : std::optional(Two(values[0]));
             return WindowOutcome(def.title, def.formula1, def.formula2, def.substitution(inputs), result, def.unit);

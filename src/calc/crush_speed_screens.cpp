@@ -27,7 +27,7 @@ const ScreenDef& FullSizeDef() {
     static const ScreenDef def{
         .title = "Full Size",
         .formula1 = "1.0 + (1.28 x AvgCrush)",
-        .compute = [](const Values& v) -> std::optional<Real> { return (1.28 * v[0]) + 1.0; },
+        .compute = [](Inputs v) -> std::optional<Real> { return (1.28 * v[0]) + 1.0; },
         .substitution = [](const Values& v) { return "1.0 + (1.28 x " + Two(v[0]) + ")"; },
         .unit = "MPH",
     };
@@ -38,7 +38,7 @@ const ScreenDef& CompactIntermediateDef() {
     static const ScreenDef def{
         .title = "Compact & Intermediate",
         .formula1 = "-0.3 + (1.8 x AvgCrush)",
-        .compute = [](const Values& v) -> std::optional<Real> { return (1.8 * v[0]) - 0.3; },
+        .compute = [](Inputs v) -> std::optional<Real> { return (1.8 * v[0]) - 0.3; },
         .substitution = [](const Values& v) { return "-0.3 + (1.8 x " + Two(v[0]) + ")"; },
         .unit = "MPH",
     };
@@ -49,7 +49,7 @@ const ScreenDef& FrontEngineForeignDef() {
     static const ScreenDef def{
         .title = "Front Engine - Foreign",
         .formula1 = "3.5 + (1.39 x AvgCrush)",
-        .compute = [](const Values& v) -> std::optional<Real> { return (1.39 * v[0]) + 3.5; },
+        .compute = [](Inputs v) -> std::optional<Real> { return (1.39 * v[0]) + 3.5; },
         .substitution = [](const Values& v) { return "3.5 + (1.39 x " + Two(v[0]) + ")"; },
         .unit = "MPH",
     };
@@ -60,7 +60,7 @@ const ScreenDef& FrontWheelDriveForeignDef() {
     static const ScreenDef def{
         .title = "Front Wheel Drive - Foreign",
         .formula1 = "6.7 + (1.36 x AvgCrush)",
-        .compute = [](const Values& v) -> std::optional<Real> { return (1.36 * v[0]) + 6.7; },
+        .compute = [](Inputs v) -> std::optional<Real> { return (1.36 * v[0]) + 6.7; },
         .substitution = [](const Values& v) { return "6.7 + (1.36 x " + Two(v[0]) + ")"; },
         .unit = "MPH",
     };
@@ -71,7 +71,7 @@ const ScreenDef& RearEngineForeignDef() {
     static const ScreenDef def{
         .title = "Rear Engine - Foreign",
         .formula1 = "-3.6 + (1.72 x AvgCrush)",
-        .compute = [](const Values& v) -> std::optional<Real> { return (1.72 * v[0]) - 3.6; },
+        .compute = [](Inputs v) -> std::optional<Real> { return (1.72 * v[0]) - 3.6; },
         .substitution = [](const Values& v) { return "-3.6 + (1.72 x " + Two(v[0]) + ")"; },
         .unit = "MPH",
     };
@@ -82,7 +82,7 @@ const ScreenDef& RearImpactDef() {
     static const ScreenDef def{
         .title = "Rear Impact",
         .formula1 = "AvgCrush x 1.04",
-        .compute = [](const Values& v) -> std::optional<Real> { return v[0] * 1.04; },
+        .compute = [](Inputs v) -> std::optional<Real> { return v[0] * 1.04; },
         .substitution = [](const Values& v) { return Two(v[0]) + " x 1.04"; },
         .unit = "MPH",
     };
@@ -95,7 +95,7 @@ const ScreenDef& ImpactWithPoleDef() {
         .fields = {{.symbol = "MaxCrush", .label = {"Maximum Crush [xx.x]: ", 10, 3}, .input = {44, 3},
                     .range = {0, 100}, .help = "Range: 0 - 100.0 ft", .unit = "ft"}},
         .formula1 = "MaxCrush x 1.02",
-        .compute = [](const Values& v) -> std::optional<Real> { return v[0] * 1.02; },
+        .compute = [](Inputs v) -> std::optional<Real> { return v[0] * 1.02; },
         .substitution = [](const Values& v) { return Two(v[0]) + " x 1.02"; },
         .unit = "MPH",
     };
@@ -116,7 +116,7 @@ const std::vector<FieldDef>& CrushMeasurementFields() {
     return fields;
 }
 
-Real AverageCrush(const Values& values) {
+Real AverageCrush(Inputs values) {
     const int count = static_cast<int>(values[0]);
     Real sum = 0;
     for (int i = 0; i < count; ++i) sum += values[static_cast<std::size_t>(i + 1)];

@@ -24,7 +24,7 @@ const ScreenDef& ImpactWithPoleDef();
 // The crush prompts as fields: the count N (2 to 6, a whole number), then the depths C1 to C6.
 const std::vector<FieldDef>& CrushMeasurementFields();
 // The average of the first N depths; values are N, C1 .. C6.
-Real AverageCrush(const Values& values);
+Real AverageCrush(Inputs values);
 
 // Asks for the number of crush measurements (2 to 6) and the depths inside the work area, and
 // returns them as N, C1 .. C6 (the depths past N 0), or their average.

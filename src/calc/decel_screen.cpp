@@ -73,7 +73,7 @@ struct Braking {
     std::optional<Real> time, distance, totalTime, totalDistance;
 };
 
-Braking ComputeBraking(const Values& values) {
+Braking ComputeBraking(Inputs values) {
     const Real initialMph = values[0], finalMph = values[1], reaction = values[2], drag = values[3];
     Braking b;
     b.initialFps = initialMph * 1.47;
@@ -129,7 +129,7 @@ const Calculation& DecelerateCalculation() {
                     {"Distance To Stop", "feet"},
                     {"Total Time", "seconds"},
                     {"Total Distance", "feet"}},
-        .values = [](const Values& inputs, std::span<Real> out) {
+        .values = {[](const void*, Inputs inputs, std::span<Real> out) {
             const Braking b = ComputeBraking(inputs);
             if (!IsWritable(b.time) || !IsWritable(b.distance) || !IsWritable(b.totalTime) ||
                 !IsWritable(b.totalDistance))
@@ -139,7 +139,7 @@ const Calculation& DecelerateCalculation() {
             out[2] = *b.totalTime;
             out[3] = *b.totalDistance;
             return true;
-        },
+        }},
         .texts = [](const Values& inputs, std::span<const Real>) {
             const DecelerateTable table = ComputeDecelerateTable(inputs);
             Outcome o;

@@ -18,7 +18,7 @@ struct MomentumDef {
     // Rows of the two " IMPACT SPEED:" results, the upper first.
     std::array<int, 2> resultRows{};
     // The two impact speeds, the upper row's first.
-    std::function<std::array<Real, 2>(const Values&)> compute{};
+    std::array<Real, 2> (*compute)(Inputs) = nullptr;
     // The record's ResultText from the two speeds written with two decimals, the upper first.
     std::function<std::string(const std::string& upper, const std::string& lower)> resultText{};
 };

@@ -133,17 +133,19 @@ void RunMomentumScreen(CalcContext& ctx, const MomentumDef& def) {
 
 }  // namespace
 
+// Both speeds or neither.
+bool MomentumValues(const MomentumDef& def, Inputs inputs, std::span<Real> out) {
+    const std::array<Real, 2> speeds = def.compute(inputs);
+    if (!IsWritable(speeds[0]) || !IsWritable(speeds[1])) return false;
+    out[0] = speeds[0];
+    out[1] = speeds[1];
+    return true;
+}
+
 Calculation MomentumCalculation(const MomentumDef& def) {
     return {
         .results = SpeedResults(def),
-        // Both speeds or neither.
-        .values = [&def](const Values& inputs, std::span<Real> out) {
-            const std::array<Real, 2> speeds = def.compute(inputs);
-            if (!IsWritable(speeds[0]) || !IsWritable(speeds[1])) return false;
-            out[0] = speeds[0];
-            out[1] = speeds[1];
-            return true;
-        },
+        .values = ValuesOf<MomentumDef, MomentumValues>(def),
         .texts = [&def](const Values& inputs, std::span<const Real> speeds) {
             Outcome o;
             const std::array<std::string, 2> texts = SpeedTexts(def.compute(inputs));
@@ -171,7 +173,7 @@ const MomentumDef& MomentumRightAngleDef() {
             .formula2 = "90 axis - (s1 x W1 x sin b1) + (s2 x W2 x sin b2) / W1",
         },
         .resultRows = {8, 13},
-        .compute = [](const Values& v) {
+        .compute = [](Inputs v) {
             const Real s1 = v[0], w1 = v[1], b1 = v[2], s2 = v[3], w2 = v[4], b2 = v[5];
             const Real along0 = (s1 * w1 * Cos(b1) + s2 * w2 * Cos(b2)) / w2;
             const Real along90 = (s1 * w1 * Sin(b1) + s2 * w2 * Sin(b2)) / w1;
@@ -197,7 +199,7 @@ const MomentumDef& MomentumObliqueDef() {
             .formula2 = "other axis - ((s1 x W1 x cos b1)+(s2 x W2 x cos b2)) - (S1 x W1 x cos a1) / W2",
         },
         .resultRows = {8, 14},
-        .compute = [](const Values& v) {
+        .compute = [](Inputs v) {
             const Real s1 = v[0], w1 = v[1], b1 = v[2], s2 = v[3], w2 = v[4], a = v[5], b2 = v[6];
             const Real other = (s1 * w1 * Sin(b1) + s2 * w2 * Sin(b2)) / (w2 * Sin(a));
             const Real along0 = (s1 * w1 * Cos(b1) + s2 * w2 * Cos(b2) - other * w2 * Cos(a)) / w1;

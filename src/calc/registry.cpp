@@ -56,6 +56,12 @@ RegisteredScreen Momentum(const MomentumDef& def, void (*run)(CalcContext&)) {
     return Own(def.screen, run, MomentumCalculation(def));
 }
 
+// The plain screen's value of the average of the measurements.
+bool CrushValue(const ScreenDef& def, Inputs measurements, std::span<Real> out) {
+    const Real average = AverageCrush(measurements);
+    return PlainValue(def, Inputs(&average, 1), out);
+}
+
 // The crush measurements are its inputs: the plain calculation takes their average.
 RegisteredScreen Crush(const ScreenDef& def) {
     RegisteredScreen s = Named(def.title, InputsOf(CrushMeasurementFields()), "", def.record);
@@ -64,7 +70,7 @@ RegisteredScreen Crush(const ScreenDef& def) {
     const Calculation plain = PlainCalculation(def);
     s.calculation = {
         .results = plain.results,
-        .values = [plain](const Values& v, std::span<Real> out) { return plain.values(Values{AverageCrush(v)}, out); },
+        .values = ValuesOf<ScreenDef, CrushValue>(def),
         .texts = [plain](const Values& v, std::span<const Real> values) {
             return plain.texts(Values{AverageCrush(v)}, values);
         },

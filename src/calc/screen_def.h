@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,8 @@ namespace velmar::calc {
 using core::Real;
 // The input values of a screen, in field id order (values[0] is field 1).
 using Values = std::vector<Real>;
+// The same values as a formula reads them: a study's samples pass them without a vector.
+using Inputs = std::span<const Real>;
 
 // A place on the screen: column 1..80, row 1..25 (what is shown there is a platform::Cell).
 struct Position {
@@ -69,8 +72,9 @@ struct ScreenDef {
     std::vector<Neighbours> neighbours{};  // empty: the default rule for the number of fields
     std::string formula1{};                // FormulaLine1
     std::string formula2{};                // FormulaLine2
-    // The result; nothing where the formula has no value for these inputs.
-    std::function<std::optional<Real>(const Values&)> compute{};
+    // The result; nothing where the formula has no value for these inputs. A plain function, as a
+    // study calls it for every sample.
+    std::optional<Real> (*compute)(Inputs) = nullptr;
     std::function<std::string(const Values&)> substitution{};  // SubstitutionText
     std::string unit{};                    // UnitText
     RecordKind record = RecordKind::kCalcBlock;

@@ -1,8 +1,15 @@
 #include "calc/screen_study.h"
 
-#include "core/field_rules.h"
 
 namespace velmar::calc {
+
+void ScreenSample::operator()(Inputs in, std::span<Real> out) const {
+    if (count == 0) return;
+    // Only what is drawn is checked: the values given are the form's or the command's own.
+    for (std::size_t i = 0; i < in.size(); ++i)
+        if (in[i] != given[i] && !bounds[i].holds(in[i])) return;
+    calculation->values(in, out.first(count));
+}
 
 ScreenStudy StudyOfScreen(const RegisteredScreen& screen, const Values& values,
                           const std::vector<std::optional<study::Uncertainty>>& uncertainties) {
@@ -13,17 +20,9 @@ ScreenStudy StudyOfScreen(const RegisteredScreen& screen, const Values& values,
         s.inputs.push_back({input.symbol, u ? *u : study::Uncertainty::Exact(values[i]), input.whole});
     }
     s.results = screen.calculation.results;
-    const std::size_t count = s.results.size();
-    std::vector<core::RealBounds> bounds;
-    for (const ScreenInput& input : screen.inputs) bounds.push_back(core::RealFieldBounds(input.min, input.max));
-    s.model = [&calculation = screen.calculation, count, bounds, values](std::span<const Real> in,
-                                                                         std::span<Real> out) {
-        if (count == 0) return;
-        // Only what is drawn is checked: the values given are the form's or the command's own.
-        for (std::size_t i = 0; i < in.size(); ++i)
-            if (in[i] != values[i] && !bounds[i].holds(in[i])) return;
-        calculation.values(Values(in.begin(), in.end()), out.first(count));
-    };
+    ScreenSample sample{&screen.calculation, s.results.size(), {}, values};
+    for (const ScreenInput& input : screen.inputs) sample.bounds.push_back(core::RealFieldBounds(input.min, input.max));
+    s.model = std::move(sample);
     return s;
 }
 

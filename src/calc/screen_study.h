@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "calc/registry.h"
+#include "core/field_rules.h"
 #include "study/study.h"
 
 namespace velmar::calc {
@@ -15,6 +16,17 @@ struct ScreenStudy {
     std::vector<study::StudyInput> inputs;
     std::vector<ResultDef> results;  // the names and units of what is studied
     study::Model model;
+};
+
+// A pass of a screen over a sample's values: the screen's numbers where every value drawn is one
+// its field accepts.
+struct ScreenSample {
+    const Calculation* calculation = nullptr;
+    std::size_t count = 0;                 // of the results
+    std::vector<core::RealBounds> bounds;  // per input
+    Values given;                          // per input: as the form or the command holds it
+
+    void operator()(Inputs in, std::span<Real> out) const;
 };
 
 // values: the screen's inputs as the form holds them; uncertainties: per input, nothing where it

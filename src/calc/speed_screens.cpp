@@ -34,7 +34,7 @@ const ScreenDef& SpeedTwoSurfacesDef() {
         },
         .formula1 = "5.5 \xFB" "d1 x f1 x n1 + d2 x f2 x n2",
         .formula2 = " where d = distance, f = dec. factor, n = braking %",
-        .compute = [](const Values& v) -> std::optional<Real> {
+        .compute = [](Inputs v) -> std::optional<Real> {
             const std::optional<Real> root = SquareRoot(((v[0] * v[1]) * v[2]) + ((v[3] * v[4]) * v[5]));
             if (!root) return std::nullopt;
             return 5.5 * *root;
@@ -57,7 +57,7 @@ const ScreenDef& SpeedToSideslipDef() {
             {.symbol = "F", .label = {"Coefficient of Friction [x.xx]: ", 10, 5}, .input = {44, 5}, .range = {0, 2}},
         },
         .formula1 = "3.87 \xFB" "radius x friction",
-        .compute = [](const Values& v) -> std::optional<Real> {
+        .compute = [](Inputs v) -> std::optional<Real> {
             const std::optional<Real> root = SquareRoot(v[0] * v[1]);
             if (!root) return std::nullopt;
             return *root * 3.87;
@@ -81,7 +81,7 @@ const ScreenDef& FreeFallDef() {
         },
         .formula1 = "2.74 x d / \xFB" "m * d \xF1" " h, where d = hor. dist.,",
         .formula2 = "  h = change in height, m = takeoff slope",
-        .compute = [](const Values& v) -> std::optional<Real> {
+        .compute = [](Inputs v) -> std::optional<Real> {
             const std::optional<Real> root = SquareRoot((v[2] * v[0]) + v[1]);
             if (!root) return std::nullopt;
             return Divide(2.74 * v[0], *root);
@@ -105,7 +105,7 @@ const ScreenDef& CombinedSpeedsDef() {
         },
         .formula1 = "\xFB" "Slid-To-Stop Speed + Speed at END of Skid",
         .formula2 = " ",
-        .compute = [](const Values& v) -> std::optional<Real> { return std::sqrt((v[0] * v[0]) + (v[1] * v[1])); },
+        .compute = [](Inputs v) -> std::optional<Real> { return std::sqrt((v[0] * v[0]) + (v[1] * v[1])); },
         .substitution = [](const Values& v) { return "\xFB" + Two(v[0]) + " + " + Two(v[1]); },
         .unit = "MPH",
     };

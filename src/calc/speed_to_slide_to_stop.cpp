@@ -17,7 +17,7 @@ const ScreenDef& SpeedToSlideToStopDef() {
         },
         .formula1 = "5.5 \xFB" "distance x friction x braking",
         .formula2 = "",
-        .compute = [](const Values& v) -> std::optional<Real> {
+        .compute = [](Inputs v) -> std::optional<Real> {
             const std::optional<Real> root = SquareRoot((v[0] * v[1]) * v[2]);
             if (!root) return std::nullopt;
             return 5.5 * *root;

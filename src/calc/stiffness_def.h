@@ -19,7 +19,7 @@ struct StiffnessCoefficients {
 const ScreenDef& StiffnessDef();
 
 // Nothing when the crush, the damage width or B is zero.
-std::optional<StiffnessCoefficients> ComputeStiffness(const Values& values);
+std::optional<StiffnessCoefficients> ComputeStiffness(Inputs values);
 
 // A, B and G as numbers, and one pass: the result window with "a = " A ", b = " B ", g = " G, or
 // its text for no value when any of them has none.

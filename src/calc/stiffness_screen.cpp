@@ -31,7 +31,7 @@ const ScreenDef& StiffnessDef() {
     return def;
 }
 
-std::optional<StiffnessCoefficients> ComputeStiffness(const Values& values) {
+std::optional<StiffnessCoefficients> ComputeStiffness(Inputs values) {
     const Real noDamageMph = values[0], impactMph = values[1], crush = values[2], weight = values[3],
                width = values[4];
     const Real noDamageInchesPerSecond = (noDamageMph * 1.466) * 12;
@@ -50,14 +50,14 @@ std::optional<StiffnessCoefficients> ComputeStiffness(const Values& values) {
 const Calculation& StiffnessCalculation() {
     static const Calculation calculation{
         .results = {{"a", ""}, {"b", ""}, {"g", ""}},
-        .values = [](const Values& inputs, std::span<Real> out) {
+        .values = {[](const void*, Inputs inputs, std::span<Real> out) {
             const std::optional<StiffnessCoefficients> c = ComputeStiffness(inputs);
             if (!c || !IsWritable(c->A) || !IsWritable(c->B) || !IsWritable(c->G)) return false;
             out[0] = c->A;
             out[1] = c->B;
             out[2] = c->G;
             return true;
-        },
+        }},
         .texts = [](const Values& inputs, std::span<const Real> abg) {
             const ScreenDef& def = StiffnessDef();
             std::optional<std::string> result;

@@ -27,7 +27,7 @@ const ScreenDef& TimeDistanceVelocityDef() {
              .help = kFeetPerSecond, .unit = "ft/s"},
         },
         .formula1 = "distance / velocity",
-        .compute = [](const Values& v) { return Divide(v[0], v[1]); },
+        .compute = [](Inputs v) { return Divide(v[0], v[1]); },
         .substitution = [](const Values& v) { return Two(v[0]) + " / " + Two(v[1]); },
         .unit = "seconds",
     };
@@ -45,7 +45,7 @@ const ScreenDef& TimeToDecelerateDef() {
             Rate(),
         },
         .formula1 = "Initial velocity - Final Velocity / AD Factor",
-        .compute = [](const Values& v) { return Divide(v[0] - v[1], v[2]); },
+        .compute = [](Inputs v) { return Divide(v[0] - v[1], v[2]); },
         .substitution = [](const Values& v) { return Two(v[0]) + " - " + Two(v[1]) + " / " + Two(v[2]); },
         .unit = "seconds",
     };
@@ -63,7 +63,7 @@ const ScreenDef& TimeToAccelerateDef() {
             Rate(),
         },
         .formula1 = "Final velocity - Initial Velocity / AD Factor",
-        .compute = [](const Values& v) { return Divide(v[1] - v[0], v[2]); },
+        .compute = [](Inputs v) { return Divide(v[1] - v[0], v[2]); },
         .substitution = [](const Values& v) { return Two(v[1]) + " - " + Two(v[0]) + " / " + Two(v[2]); },
         .unit = "seconds",
     };
@@ -80,7 +80,7 @@ const ScreenDef& DistanceVelocityTimeDef() {
              .unit = "s"},
         },
         .formula1 = "velocity * time",
-        .compute = [](const Values& v) -> std::optional<Real> { return v[0] * v[1]; },
+        .compute = [](Inputs v) -> std::optional<Real> { return v[0] * v[1]; },
         .substitution = [](const Values& v) { return Two(v[0]) + " * " + Two(v[1]); },
         .unit = "feet",
     };

@@ -36,7 +36,7 @@ const ScreenDef& RadiusOfCurvatureDef() {
              .range = {0, 200}, .help = "Use feet and tenths", .unit = "ft"},
         },
         .formula1 = "C" + kSquared + "/8M + M/2",
-        .compute = [](const Values& v) -> std::optional<Real> {
+        .compute = [](Inputs v) -> std::optional<Real> {
             const std::optional<Real> first = Divide(v[0] * v[0], 8 * v[1]);
             if (!first) return std::nullopt;
             return *first + (v[1] / 2);
@@ -55,7 +55,7 @@ const ScreenDef& FpsToMphDef() {
         .fields = {{.symbol = "fps", .label = {"Velocity in feet-per-second: ", 10, 3}, .input = {44, 3},
                     .range = {0, 1000}, .unit = "ft/s"}},
         .formula1 = "fps / 1.466 ",
-        .compute = [](const Values& v) -> std::optional<Real> { return v[0] / 1.466; },
+        .compute = [](Inputs v) -> std::optional<Real> { return v[0] / 1.466; },
         .substitution = [](const Values& v) { return Two(v[0]) + "/1.466"; },
         .unit = "MPH",
     };
@@ -68,7 +68,7 @@ const ScreenDef& MphToFpsDef() {
         .fields = {{.symbol = "mph", .label = {"Speed in miles per hour: ", 10, 3}, .input = {44, 3},
                     .range = {0, 1000}, .unit = "MPH"}},
         .formula1 = "fps * 1.466 ",
-        .compute = [](const Values& v) -> std::optional<Real> { return v[0] * 1.466; },
+        .compute = [](Inputs v) -> std::optional<Real> { return v[0] * 1.466; },
         .substitution = [](const Values& v) { return Two(v[0]) + "* 1.466"; },
         .unit = "fps",
     };
@@ -84,7 +84,7 @@ const ScreenDef& DragFactorDef() {
              .unit = "lb"},
         },
         .formula1 = "force / weight",
-        .compute = [](const Values& v) { return Divide(v[0], v[1]); },
+        .compute = [](Inputs v) { return Divide(v[0], v[1]); },
         .substitution = [](const Values& v) { return Two(v[0]) + " / " + Two(v[1]); },
         .unit = "",
     };
@@ -101,7 +101,7 @@ const ScreenDef& AdFactorSpeedDistanceDef() {
              .unit = "ft"},
         },
         .formula1 = "speed" + kSquared + " / 30 x distance",
-        .compute = [](const Values& v) { return Divide(v[0] * v[0], 30 * v[1]); },
+        .compute = [](Inputs v) { return Divide(v[0] * v[0], 30 * v[1]); },
         .substitution = [](const Values& v) { return Two(v[0]) + kSquared + " / 30 x " + Two(v[1]); },
         .unit = "",
     };
@@ -118,7 +118,7 @@ const ScreenDef& AdFactorVelocityTimeDef() {
              .unit = "s"},
         },
         .formula1 = "velocity / [32.2 x time]",
-        .compute = [](const Values& v) { return Divide(v[0], 32.2 * v[1]); },
+        .compute = [](Inputs v) { return Divide(v[0], 32.2 * v[1]); },
         .substitution = [](const Values& v) { return Two(v[0]) + " / 32.2 x " + Two(v[1]); },
         .unit = "",
     };
@@ -135,7 +135,7 @@ const ScreenDef& AdFactorDistanceTimeDef() {
              .unit = "s"},
         },
         .formula1 = "distance / 16.1 x time" + kSquared,
-        .compute = [](const Values& v) { return Divide(v[0], (v[1] * v[1]) * 16.1); },
+        .compute = [](Inputs v) { return Divide(v[0], (v[1] * v[1]) * 16.1); },
         .substitution = [](const Values& v) { return Two(v[0]) + " / 16.1 x " + Two(v[1]) + kSquared; },
         .unit = "",
     };
@@ -147,7 +147,7 @@ const ScreenDef& AccelerationFactorDef() {
         .title = "Acceleration Factor",
         .fields = InitialFinalTimeFields(),
         .formula1 = "Initial velocity - Final velocity / 32.2 x time",
-        .compute = [](const Values& v) { return Divide(v[0] - v[1], 32.2 * v[2]); },
+        .compute = [](Inputs v) { return Divide(v[0] - v[1], 32.2 * v[2]); },
         .substitution = [](const Values& v) { return Two(v[0]) + " - " + Two(v[1]) + " / 32.2 x " + Two(v[2]); },
         .unit = "",
     };
@@ -159,7 +159,7 @@ const ScreenDef& DecelerationFactorDef() {
         .title = "Determine Deceleration Factor",
         .fields = InitialFinalTimeFields(),
         .formula1 = "Final velocity - Initial velocity / 32.2 x time",
-        .compute = [](const Values& v) { return Divide(v[1] - v[0], 32.2 * v[2]); },
+        .compute = [](Inputs v) { return Divide(v[1] - v[0], 32.2 * v[2]); },
         .substitution = [](const Values& v) { return Two(v[1]) + " - " + Two(v[0]) + " / 32.2 x " + Two(v[2]); },
         .unit = "",
     };
@@ -171,7 +171,7 @@ const ScreenDef& AdRateDef() {
         .title = "Compute Acceleration and or Deceleration Rate",
         .fields = {{.symbol = "factor", .label = {"A/D Factor: ", 10, 3}, .input = {44, 3}, .range = {0, 1000}}},
         .formula1 = "32.2 x factor ",
-        .compute = [](const Values& v) -> std::optional<Real> { return 32.2 * v[0]; },
+        .compute = [](Inputs v) -> std::optional<Real> { return 32.2 * v[0]; },
         .substitution = [](const Values& v) { return Two(v[0]) + "* 32.2"; },
         .unit = "feet per second per second",
     };

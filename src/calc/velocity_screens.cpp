@@ -36,7 +36,7 @@ const ScreenDef& VelocityDistanceTimeDef() {
             Time(),
         },
         .formula1 = "distance / time",
-        .compute = [](const Values& v) { return Divide(v[0], v[1]); },
+        .compute = [](Inputs v) { return Divide(v[0], v[1]); },
         .substitution = [](const Values& v) { return Two(v[0]) + " / " + Two(v[1]); },
         .unit = "feet-per-second",
     };
@@ -48,7 +48,7 @@ const ScreenDef& VelocityRateTimeDef() {
         .title = "Velocity - AD rate and Time Known",
         .fields = {Rate(), Time()},
         .formula1 = "AD rate x time",
-        .compute = [](const Values& v) -> std::optional<Real> { return v[0] * v[1]; },
+        .compute = [](Inputs v) -> std::optional<Real> { return v[0] * v[1]; },
         .substitution = [](const Values& v) { return Two(v[0]) + " x " + Two(v[1]); },
         .unit = "feet-per-second",
     };
@@ -60,7 +60,7 @@ const ScreenDef& VelocityAtAnyTimeDef() {
         .title = "Velocity At Any Time - AD rate, Initial V and Time Known",
         .fields = {Rate(), Time(), InitialVelocity()},
         .formula1 = "Initial velocity \xF1" "AD rate x time",
-        .compute = [](const Values& v) -> std::optional<Real> { return (v[0] * v[1]) + v[2]; },
+        .compute = [](Inputs v) -> std::optional<Real> { return (v[0] * v[1]) + v[2]; },
         // The signed rate follows the initial velocity with no operator between them.
         .substitution = [](const Values& v) { return Two(v[2]) + " " + Two(v[0]) + " x " + Two(v[1]); },
         .unit = "feet-per-second",
@@ -78,7 +78,7 @@ const ScreenDef& VelocityAtAnyDistanceDef() {
             InitialVelocity(),
         },
         .formula1 = "\xFB" "Initial velocity\xFD" "+ 2 x AD rate x distance",
-        .compute = [](const Values& v) { return SquareRoot((v[2] * v[2]) + ((2 * v[0]) * v[1])); },
+        .compute = [](Inputs v) { return SquareRoot((v[2] * v[2]) + ((2 * v[0]) * v[1])); },
         .substitution = [](const Values& v) {
             return "\xFB" + Two(v[2]) + "\xFD" + " +  " + "2 x " + Two(v[0]) + " x " + Two(v[1]);
         },

@@ -195,7 +195,8 @@ Request BuildRequest(const RegisteredScreen& s, const std::vector<std::string>& 
 const char* CalcUsage() {
     return "Usage: velmar calc --list [--json]\n"
            "       velmar calc NAME [SYMBOL=VALUE]... [--json] [--record FILE]\n"
-           "                  [--samples N] [--seed N] [--level P] [--png FILE]\n"
+           "                  [--samples N] [--seed N] [--level P] [--threads N]\n"
+           "                  [--png FILE]\n"
            "\n"
            "Computes one calculation screen without a screen. NAME is a name that --list\n"
            "shows: the screen's title, or its menu entry, in lower case with \"-\" for blanks\n"
@@ -211,6 +212,7 @@ const char* CalcUsage() {
            "                 (default 1)\n"
            "  --level P      the share of the samples a study's interval holds, in\n"
            "                 percent (default 95)\n"
+           "  --threads N    a study's threads (default: one per usable processor)\n"
            "  --png FILE     write the study's histogram (of the first result) as a picture\n"
            "  --             ends the options\n"
            "Exit status: 0 done, 1 the formula has no value, 2 a wrong argument, name,\n"

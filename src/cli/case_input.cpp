@@ -1,26 +1,22 @@
 #include "cli/case_input.h"
 
 #include <cmath>
-#include <string_view>
 #include <tuple>
 
 #include "cli/json_output.h"
 #include "cli/study_output.h"
 #include "cli/support.h"
-#include "damage/case_fields.h"
 #include "damage/case_file.h"
 #include "damage/crush_computation.h"
 #include "damage/vehicle_outline.h"
 #include "platform/cp437_unicode.h"
-#include "core/field_rules.h"
 #include "core/number_text.h"
 
 namespace velmar::cli {
 namespace {
 
-using damage::CaseSlot;
-
 using damage::CaseLine;
+using damage::CaseSlot;
 
 constexpr const char* kCoefficient = " in place of the table's (as answering yes to the stiffness question; one not given is 0)";
 
@@ -37,6 +33,8 @@ std::string FieldText(const std::string& where, const CaseLine& line, std::size_
     return *text;
 }
 
+// The one place a case file's number is taken: the reader's value (its comment dropped) read as
+// an argument's value is (a number, a range or an uncertainty) and checked against the key's range.
 void SetNumber(CaseFile& c, const std::string& where, std::size_t vehicle, const CaseKey& k, const std::string& value) {
     const ValueArgument argument = ParseValueArgument(where, value);
     const Span& span = argument.span;
@@ -96,8 +94,7 @@ CaseFile ReadCaseFile(const std::string& fileName, const std::string& bytes) {
             continue;
         }
         if (line.numberKey == nullptr) {
-            const std::string picture = damage::FieldRule(CaseSlot::Cdc).picture;
-            c.cdc[line.vehicle] = core::WithPictureCapitals(FieldText(where, line, picture.size()), picture);
+            c.cdc[line.vehicle] = FieldText(where, line, std::string(damage::FieldRule(CaseSlot::Cdc).picture).size());
             c.cdcGiven[line.vehicle] = true;
             continue;
         }

@@ -16,6 +16,7 @@
 #include "calc/registry.h"
 #include "core/field_rules.h"
 #include "damage/case_picture.h"
+#include "damage/case_study.h"
 #include "damage/case_fields.h"
 #include "damage/case_file.h"
 #include "damage/crush_computation.h"
@@ -52,17 +53,20 @@ damage::CaseResults ResultsAt(const CaseFile& c, const Values& v) {
     return damage::ComputeResults(dc, used);
 }
 
-// The case as the file beside a case record's block keeps it, so that the block can be computed
-// again from it: the coefficients where the file gives them.
-std::string CaseText(const CaseFile& c) {
+// The coefficients the file gives for each vehicle, in place of the table's.
+std::array<std::optional<damage::StiffnessCoefficients>, 2> TypedCoefficients(const CaseFile& c) {
     std::array<std::optional<damage::StiffnessCoefficients>, 2> typed;
     for (std::size_t i = 0; i < 2; ++i) {
         if (c.coefficientsGiven[i])
             typed[i] = damage::StiffnessCoefficients{c.values[CaseIndex(i, damage::kA)], c.values[CaseIndex(i, damage::kB)],
                                                      c.values[CaseIndex(i, damage::kG)]};
     }
-    return damage::CaseFileText(CaseAt(c, c.values), typed);
+    return typed;
 }
+
+// The case as the file beside a case record's block keeps it, so that the block can be computed
+// again from it: the coefficients where the file gives them.
+std::string CaseText(const CaseFile& c) { return damage::CaseFileText(CaseAt(c, c.values), TypedCoefficients(c)); }
 
 // The four numbers of each vehicle, by their names in the results window.
 constexpr std::array<const char*, 4> kResultNames{"Total Delta V", "Longitudinal Delta V", "Lateral Delta V",
@@ -129,24 +133,11 @@ struct CaseModel {
 };
 
 CaseModel CaseModelOf(const CaseFile& c) {
-    CaseModel m;
-    std::vector<core::RealBounds> bounds;
-    for (std::size_t i = 0; i < c.values.size(); ++i) {
-        const CaseKey& k = CaseKeys()[i % damage::kCaseNumberCount];
-        const std::optional<study::Uncertainty> u = i < c.uncertainties.size() ? c.uncertainties[i] : std::nullopt;
-        m.inputs.push_back({c.symbols[i], u ? *u : study::Uncertainty::Exact(c.values[i]), k.whole});
-        const auto [min, max] = RangeOf(k);
-        bounds.push_back(core::RealFieldBounds(min, max));
-    }
-    m.model = [&c, bounds](std::span<const Real> in, std::span<Real> out) {
-        // Only what is drawn is checked: the values the file gives, or their defaults, stand.
-        for (std::size_t i = 0; i < in.size(); ++i)
-            if (in[i] != c.values[i] && !bounds[i].holds(in[i])) return;
-        const std::vector<calc::ResultNumber> numbers = NumbersOf(ResultsAt(c, Values(in.begin(), in.end())));
-        for (std::size_t r = 0; r < numbers.size() && r < out.size(); ++r)
-            if (calc::IsWritable(numbers[r].value)) out[r] = *numbers[r].value;
-    };
-    return m;
+    std::vector<std::optional<study::Uncertainty>> uncertainties = c.uncertainties;
+    uncertainties.resize(c.values.size());
+    damage::CaseStudy s = damage::StudyOfCase(CaseAt(c, c.values), TypedCoefficients(c), uncertainties, true);
+    for (std::size_t i = 0; i < s.inputs.size(); ++i) s.inputs[i].symbol = c.symbols[i];
+    return {std::move(s.inputs), std::move(s.model)};
 }
 
 // What the case took without being told: each key the computation reads that the file does not
@@ -177,7 +168,7 @@ std::vector<std::string> CaseNotes(const CaseFile& c, const damage::CaseResults&
 
 const char* DamageUsage() {
     return "Usage: velmar damage CASEFILE [--json] [--record FILE] [--png FILE]\n"
-           "                     [--samples N] [--seed N] [--level P]\n"
+           "                     [--samples N] [--seed N] [--level P] [--threads N]\n"
            "       velmar damage --list [--json]\n"
            "\n"
            "Computes a two-vehicle case from a file of key = value lines (- reads it from\n"
@@ -195,6 +186,7 @@ const char* DamageUsage() {
            "                 (default 1)\n"
            "  --level P      the share of the samples a study's interval holds, in\n"
            "                 percent (default 95)\n"
+           "  --threads N    a study's threads (default: one per usable processor)\n"
            "  --             ends the options\n"
            "Exit status: 0 done, 1 the case has no value, 2 a wrong argument, key or\n"
            "value, 3 a file (or standard output) that cannot be read or written.\n";

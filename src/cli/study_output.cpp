@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "platform/processors.h"
 #include "study/statistics.h"
 #include "study/study_text.h"
 
@@ -86,6 +87,9 @@ ValueArgument ParseValueArgument(const std::string& what, const std::string& tex
     return {Span{central, central, ArgumentNumber(central), ArgumentNumber(central)}, *parsed.uncertainty};
 }
 
+// More threads than this would be starting threads for nothing on any machine Velmar runs on.
+constexpr unsigned kMaxThreads = 1024;
+
 study::StudySettings StudySettingsOf(const CommandArgs& args) {
     study::StudySettings settings;
     if (args.samples) settings.samples = OptionNumber<long>("--samples", *args.samples, 1, 10000000);
@@ -94,6 +98,10 @@ study::StudySettings StudySettingsOf(const CommandArgs& args) {
         settings.level = OptionNumber<Real>("--level", *args.level, 0, 100);
         if (settings.level <= 0 || settings.level >= 100) Refuse("--level takes a percentage above 0 and below 100");
     }
+    // The figures are the same for any number of threads; by default, one per processor the
+    // process may use.
+    settings.threads = args.threads ? OptionNumber<unsigned>("--threads", *args.threads, 1, kMaxThreads)
+                                    : platform::UsableProcessors();
     settings.bins = kHistogramBins;
     return settings;
 }

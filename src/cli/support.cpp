@@ -177,14 +177,17 @@ CommandArgs ParseCommandArgs(const std::vector<std::string>& args, bool allowPng
             parsed.record = fileOf("--record");
         } else if (allowPng && is("--png")) {
             parsed.png = fileOf("--png");
-        } else if (is("--samples") || is("--seed") || is("--level")) {
+        } else if (is("--samples") || is("--seed") || is("--level") || is("--threads")) {
             const std::string option = a.substr(0, a.find('='));
             if (a.size() == option.size() && (i + 1 >= args.size() || args[i + 1].empty()))
                 Refuse(option + " needs a number");
             const std::string value = a.size() > option.size() ? a.substr(option.size() + 1) : args[++i];
-            (option == "--samples" ? parsed.samples : option == "--seed" ? parsed.seed : parsed.level) = value;
+            (option == "--samples" ? parsed.samples
+             : option == "--seed"  ? parsed.seed
+             : option == "--level" ? parsed.level
+                                   : parsed.threads) = value;
         } else {
-            std::string known = "--list, --json, --record FILE, --samples N, --seed N, --level P";
+            std::string known = "--list, --json, --record FILE, --samples N, --seed N, --level P, --threads N";
             if (allowPng) known += ", --png FILE";
             Refuse("unknown option " + Quoted(a) + "; the options are " + known + ", --help and --");
         }

@@ -77,6 +77,7 @@ struct CommandArgs {
     std::optional<std::string> record;  // --record FILE
     std::optional<std::string> png;     // --png FILE
     std::optional<std::string> samples, seed, level;  // --samples N, --seed N, --level P
+    std::optional<std::string> threads;               // --threads N
     std::vector<std::string> words;
 };
 // allowPng says whether the command takes --png. "--" ends the options; "-" is a word.

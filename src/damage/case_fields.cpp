@@ -28,7 +28,6 @@ constexpr std::array<SlotRule, 14> kRules{{
     {CaseSlot::Offset, {-99.9, 99.9, "#####"}},
 }};
 
-std::size_t Depth(CaseSlot slot) { return static_cast<std::size_t>(static_cast<int>(slot) - static_cast<int>(CaseSlot::C1)); }
 
 }  // namespace
 
@@ -46,19 +45,7 @@ Real FieldValue(const CaseVehicle& vehicle, CaseSlot slot) {
         case CaseSlot::Stiffness: return vehicle.StiffnessClass;
         case CaseSlot::CrushWidth: return vehicle.CrushWidth;
         case CaseSlot::Offset: return vehicle.DamageOffset;
-        default: return vehicle.Crush[Depth(slot)];
-    }
-}
-
-void SetFieldValue(CaseVehicle& vehicle, CaseSlot slot, Real value) {
-    switch (slot) {
-        case CaseSlot::Size: vehicle.SizeClass = static_cast<std::uint8_t>(value); break;
-        case CaseSlot::Weight: vehicle.Weight = static_cast<std::uint16_t>(value); break;
-        case CaseSlot::Pdof: vehicle.Pdof = value; break;
-        case CaseSlot::Stiffness: vehicle.StiffnessClass = static_cast<std::uint8_t>(value); break;
-        case CaseSlot::CrushWidth: vehicle.CrushWidth = value; break;
-        case CaseSlot::Offset: vehicle.DamageOffset = value; break;
-        default: vehicle.Crush[Depth(slot)] = value; break;
+        default: return vehicle.Crush[CrushDepth(slot)];
     }
 }
 

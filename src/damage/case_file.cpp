@@ -4,6 +4,7 @@
 #include <charconv>
 #include <map>
 
+#include "core/field_rules.h"
 #include "platform/cp437_unicode.h"
 
 namespace velmar::damage {
@@ -51,6 +52,14 @@ std::string UnquotedCaseText(const std::string& value) {
     return value;
 }
 
+// A CDC as the form holds it: capitals wherever its picture asks for them. One with a character
+// that CP437 lacks stays as it is (a case refuses it).
+std::string CdcAsTaken(const std::string& utf8) {
+    const std::optional<std::string> cp437 = platform::Utf8ToCp437(utf8);
+    if (!cp437) return utf8;
+    return platform::Cp437ToUtf8(core::WithPictureCapitals(*cp437, FieldRule(CaseSlot::Cdc).picture));
+}
+
 // A number's value without the comment after it; texts (a case number, a CDC) keep every
 // character, "#" included.
 std::string WithoutComment(const std::string& value) { return Trimmed(value.substr(0, value.find('#'))); }
@@ -65,7 +74,7 @@ void TakeKey(CaseLine& line) {
     const std::string field = v1 || v2 ? line.key.substr(9) : "";
     line.vehicle = v2 ? 1 : 0;
     if (field == "cdc") {
-        line.value = UnquotedCaseText(line.written);
+        line.value = CdcAsTaken(UnquotedCaseText(line.written));
         return;
     }
     for (const CaseKey& k : CaseKeys())

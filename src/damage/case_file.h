@@ -66,7 +66,8 @@ struct CaseLine {
     std::string key;    // in small letters; kNotKeyValue: the whole line
     std::string written;  // the value as the line writes it, without the blanks around it
     // The value as a case takes it: a text (the case number, a CDC) without the double quotes
-    // around it; a number without the comment after it, "0" for a form's field left empty.
+    // around it, a CDC with the capitals its field makes; a number without the comment after it,
+    // "0" for a form's field left empty.
     std::string value;
     bool emptied = false;  // a form's field left empty: 0, as the form takes it whatever its range
     std::size_t vehicle = 0;  // 0 for vehicle 1 and the case number, 1 for vehicle 2

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/field_rules.h"
+#include "damage/case_fields.h"
 
 namespace velmar::damage {
 
@@ -30,38 +31,72 @@ std::array<Real, 8> StudiedNumbers(const CaseResults& results) {
     return numbers;
 }
 
-std::string StudiedSymbol(std::size_t input) {
-    return "V" + std::to_string(input / kStudiedFields.size() + 1) + " " + kStudiedFields[input % kStudiedFields.size()].label;
+std::string StudiedSymbol(std::size_t input, bool coefficientInputs) {
+    const std::size_t perVehicle = kStudiedFields.size() + (coefficientInputs ? 3 : 0), field = input % perVehicle;
+    static constexpr std::array<const char*, 3> kCoefficients{"A", "B", "G"};
+    return "V" + std::to_string(input / perVehicle + 1) + " " +
+           (field < kStudiedFields.size() ? kStudiedFields[field].label : kCoefficients[field - kStudiedFields.size()]);
 }
 
-CaseStudy StudyOfCase(const DamageCase& damageCase, const std::array<std::optional<StiffnessCoefficients>, 2>& typed,
-                      const std::vector<std::optional<study::Uncertainty>>& uncertainties) {
-    CaseStudy s;
+namespace {
+
+// One sample of the case: the vehicles' numbers as given, each input drawn put in its place.
+struct CaseSample {
+    std::array<CrushVehicle, 2> given;
+    std::array<std::optional<StiffnessCoefficients>, 2> typed;
+    std::size_t perVehicle = kStudiedFields.size();  // inputs; with the coefficients, three more
     std::vector<core::RealBounds> bounds;
-    std::vector<Real> given;
-    for (std::size_t i = 0; i < kStudiedInputs; ++i) {
-        const StudiedField& f = kStudiedFields[i % kStudiedFields.size()];
-        const Real value = FieldValue(damageCase.Vehicle[i / kStudiedFields.size()], f.slot);
-        given.push_back(value);
-        const std::optional<study::Uncertainty>& u = i < uncertainties.size() ? uncertainties[i] : std::nullopt;
-        s.inputs.push_back({StudiedSymbol(i), u ? *u : study::Uncertainty::Exact(value), f.whole});
-        const CaseFieldRule rule = FieldRule(f.slot);
-        bounds.push_back(core::RealFieldBounds(rule.min, rule.max));
-    }
-    s.model = [damageCase, typed, bounds, given](std::span<const Real> in, std::span<Real> out) {
-        DamageCase drawn = damageCase;
-        for (std::size_t i = 0; i < in.size(); ++i) {
-            // Only what is drawn is checked: the case as typed was accepted by its form.
-            if (in[i] == given[i]) continue;
-            if (!bounds[i].holds(in[i])) return;
-            SetFieldValue(drawn.Vehicle[i / kStudiedFields.size()], kStudiedFields[i % kStudiedFields.size()].slot, in[i]);
-        }
+    std::vector<Real> values;  // per input, as given
+
+    void operator()(std::span<const Real> in, std::span<Real> out) const {
+        std::array<CrushVehicle, 2> drawn = given;
         std::array<StiffnessCoefficients, 2> used{};
-        for (std::size_t v = 0; v < 2; ++v) used[v] = typed[v] ? *typed[v] : TableCoefficients(drawn.Vehicle[v]);
+        for (std::size_t v = 0; v < 2; ++v) {
+            const std::span<const Real> mine = in.subspan(v * perVehicle, perVehicle);
+            for (std::size_t f = 0; f < perVehicle; ++f) {
+                const std::size_t i = v * perVehicle + f;
+                // Only what is drawn is checked: the case as typed was accepted by its form.
+                if (mine[f] == values[i]) continue;
+                if (!bounds[i].holds(mine[f])) return;
+                if (f < kStudiedFields.size()) SetFieldValue(drawn[v], kStudiedFields[f].slot, mine[f]);
+            }
+            if (!typed[v]) used[v] = TableCoefficients(drawn[v]);
+            else if (perVehicle > kStudiedFields.size()) used[v] = {mine[12], mine[13], mine[14]};
+            else used[v] = *typed[v];
+        }
         const std::array<Real, 8> numbers = StudiedNumbers(ComputeResults(drawn, used));
         for (std::size_t r = 0; r < numbers.size(); ++r)
             if (std::isfinite(numbers[r])) out[r] = numbers[r];
-    };
+    }
+};
+
+}  // namespace
+
+CaseStudy StudyOfCase(const DamageCase& damageCase, const std::array<std::optional<StiffnessCoefficients>, 2>& typed,
+                      const std::vector<std::optional<study::Uncertainty>>& uncertainties, bool coefficientInputs) {
+    CaseStudy s;
+    CaseSample sample{{CrushVehicleOf(damageCase.Vehicle[0]), CrushVehicleOf(damageCase.Vehicle[1])}, typed,
+                      kStudiedFields.size() + (coefficientInputs ? 3 : 0), {}, {}};
+    for (std::size_t v = 0; v < 2; ++v) {
+        for (const StudiedField& f : kStudiedFields) {
+            const CaseFieldRule rule = FieldRule(f.slot);
+            sample.values.push_back(FieldValue(damageCase.Vehicle[v], f.slot));
+            sample.bounds.push_back(core::RealFieldBounds(rule.min, rule.max));
+        }
+        if (!coefficientInputs) continue;
+        const StiffnessCoefficients c = typed[v].value_or(StiffnessCoefficients{});
+        for (Real value : {c.A, c.B, c.G}) {
+            sample.values.push_back(value);
+            sample.bounds.push_back(core::RealFieldBounds(0, kMaxTypedCoefficient));
+        }
+    }
+    for (std::size_t i = 0; i < sample.values.size(); ++i) {
+        const std::size_t field = i % sample.perVehicle;
+        const bool whole = field < kStudiedFields.size() && kStudiedFields[field].whole;
+        const std::optional<study::Uncertainty>& u = i < uncertainties.size() ? uncertainties[i] : std::nullopt;
+        s.inputs.push_back({StudiedSymbol(i, coefficientInputs), u ? *u : study::Uncertainty::Exact(sample.values[i]), whole});
+    }
+    s.model = std::move(sample);
     return s;
 }
 

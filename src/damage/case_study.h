@@ -43,18 +43,21 @@ struct StudiedResult {
 std::vector<StudiedResult> StudiedResults();
 std::array<Real, 8> StudiedNumbers(const CaseResults& results);
 
-// The symbol of an input: "V1 C3", "V2 Weight".
-std::string StudiedSymbol(std::size_t input);
+// The symbol of an input: "V1 C3", "V2 Weight" (with the coefficients among the inputs, "V1 A").
+std::string StudiedSymbol(std::size_t input, bool coefficientInputs = false);
 
 // The case's study. typed: the coefficients the user typed for a vehicle, where the tabled ones
-// were replaced; elsewhere each sample takes the table's for its classes. uncertainties: per
-// input (vehicle 1's fields, then vehicle 2's), nothing where exact. A drawn value outside the
-// range its field accepts counts as a sample without a value, as the form would refuse it.
+// were replaced; elsewhere each sample takes the table's for its classes. With coefficientInputs,
+// each vehicle's fields are followed by its A, B and G as inputs (as a case file gives them, 0
+// where the table's are used), and a sample of a vehicle with typed coefficients takes those
+// inputs' values. uncertainties: per input (vehicle 1's, then vehicle 2's), nothing where exact.
+// A drawn value outside the range its field accepts counts as a sample without a value, as the
+// form would refuse it.
 struct CaseStudy {
     std::vector<study::StudyInput> inputs;
     study::Model model;
 };
 CaseStudy StudyOfCase(const DamageCase& damageCase, const std::array<std::optional<StiffnessCoefficients>, 2>& typed,
-                      const std::vector<std::optional<study::Uncertainty>>& uncertainties);
+                      const std::vector<std::optional<study::Uncertainty>>& uncertainties, bool coefficientInputs = false);
 
 }  // namespace velmar::damage

@@ -93,8 +93,15 @@ std::string PairText(Real first, const char* between, Real second, const char* a
 
 }  // namespace
 
-StiffnessCoefficients TableCoefficients(const CaseVehicle& vehicle) {
-    const char area = DamageArea(vehicle.Cdc);
+CrushVehicle CrushVehicleOf(const CaseVehicle& vehicle) {
+    return {vehicle.SizeClass,      static_cast<Real>(vehicle.Weight), DamageArea(vehicle.Cdc), vehicle.Pdof,
+            vehicle.StiffnessClass, vehicle.CrushWidth,                vehicle.Crush};
+}
+
+StiffnessCoefficients TableCoefficients(const CaseVehicle& vehicle) { return TableCoefficients(CrushVehicleOf(vehicle)); }
+
+StiffnessCoefficients TableCoefficients(const CrushVehicle& vehicle) {
+    const char area = vehicle.Area;
     const int rowClass = CoefficientClass(vehicle.StiffnessClass, area, vehicle.SizeClass);
     for (const CoefficientRow& row : kCoefficientTable) {
         if (row.stiffnessClass != rowClass) continue;
@@ -108,6 +115,10 @@ StiffnessCoefficients TableCoefficients(const CaseVehicle& vehicle) {
 }
 
 Real CrushEnergy(const CaseVehicle& vehicle, const StiffnessCoefficients& coefficients) {
+    return CrushEnergy(CrushVehicleOf(vehicle), coefficients);
+}
+
+Real CrushEnergy(const CrushVehicle& vehicle, const StiffnessCoefficients& coefficients) {
     const std::array<Real, 6>& c = vehicle.Crush;  // C1..C6
     const Real linear = c[0] + 2 * c[1] + 2 * c[2] + 2 * c[3] + 2 * c[4] + c[5];
     const Real squares = c[0] * c[0] + 2 * c[1] * c[1] + 2 * c[2] * c[2] + 2 * c[3] * c[3] + 2 * c[4] * c[4] +
@@ -123,9 +134,13 @@ Real AngleFactor(Real degrees) {
 }
 
 Real CorrectForPdof(const std::string& cdc, Real pdof, Real energy) {
+    return CorrectForPdof(DamageArea(cdc), pdof, energy);
+}
+
+Real CorrectForPdof(char area, Real pdof, Real energy) {
     const Real angle = std::fabs(pdof);
     const Real fromSide = std::fabs(angle - 90);
-    switch (DamageArea(cdc)) {
+    switch (area) {
         case 'F': return angle <= 45 ? energy * AngleFactor(angle) : kOutsideFactor * energy;
         case 'B': return angle >= 135 ? energy * AngleFactor(angle) : kOutsideFactor * energy;
         // Right-side damage tests the signed direction, left-side damage its size.
@@ -137,16 +152,24 @@ Real CorrectForPdof(const std::string& cdc, Real pdof, Real energy) {
 
 bool IsFixedBarrier(const DamageCase& damageCase) { return damageCase.Vehicle[1].StiffnessClass == kBarrierClass; }
 
+namespace {
+bool IsFixedBarrier(const std::array<CrushVehicle, 2>& vehicles) { return vehicles[1].StiffnessClass == kBarrierClass; }
+}  // namespace
+
 CaseResults ComputeResults(const DamageCase& damageCase, const std::array<StiffnessCoefficients, 2>& coefficients) {
+    return ComputeResults({CrushVehicleOf(damageCase.Vehicle[0]), CrushVehicleOf(damageCase.Vehicle[1])}, coefficients);
+}
+
+CaseResults ComputeResults(const std::array<CrushVehicle, 2>& vehicles,
+                           const std::array<StiffnessCoefficients, 2>& coefficients) {
     CaseResults results;
-    const std::array<CaseVehicle, 2>& vehicles = damageCase.Vehicle;
-    const bool barrier = IsFixedBarrier(damageCase);
+    const bool barrier = IsFixedBarrier(vehicles);
     std::array<Real, 2> energy{};
     for (std::size_t i = 0; i < 2; ++i) {
         if (i == 1 && barrier) break;
-        const CaseVehicle& vehicle = vehicles[i];
-        energy[i] = CorrectForPdof(vehicle.Cdc, vehicle.Pdof, CrushEnergy(vehicle, coefficients[i]));
-        results.uncorrected[i] = !KnownDamageArea(DamageArea(vehicle.Cdc));
+        const CrushVehicle& vehicle = vehicles[i];
+        energy[i] = CorrectForPdof(vehicle.Area, vehicle.Pdof, CrushEnergy(vehicle, coefficients[i]));
+        results.uncorrected[i] = !KnownDamageArea(vehicle.Area);
     }
 
     const Real mass1 = vehicles[0].Weight / kGravityInches;
@@ -163,7 +186,7 @@ CaseResults ComputeResults(const DamageCase& damageCase, const std::array<Stiffn
     }
 
     // A vehicle 2 of the barrier's size class still counted in vehicle 1's delta-V above.
-    results.vehicle2Barrier = ShownAsBarrier(vehicles[1]);
+    results.vehicle2Barrier = ShownAsBarrier(vehicles[1].StiffnessClass, vehicles[1].SizeClass);
     if (results.vehicle2Barrier) results.vehicle[1] = VehicleResults{};
     return results;
 }

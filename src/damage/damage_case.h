@@ -40,9 +40,10 @@ inline bool KnownDamageArea(char area) { return area == 'F' || area == 'B' || ar
 
 // Vehicle 2 is shown as "BARRIER", in the results and in the picture, for the barrier's
 // stiffness class or size class.
-inline bool ShownAsBarrier(const CaseVehicle& vehicle) {
-    return vehicle.StiffnessClass == kBarrierClass || vehicle.SizeClass == kBarrierClass;
+inline bool ShownAsBarrier(int stiffnessClass, int sizeClass) {
+    return stiffnessClass == kBarrierClass || sizeClass == kBarrierClass;
 }
+inline bool ShownAsBarrier(const CaseVehicle& vehicle) { return ShownAsBarrier(vehicle.StiffnessClass, vehicle.SizeClass); }
 
 // A, B and G of the vehicle being computed: lb/in, lb/in^2 and lb.
 struct StiffnessCoefficients {

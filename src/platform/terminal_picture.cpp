@@ -31,12 +31,12 @@ void TerminalPlatform::showPicture(const graphics::Raster& picture) {
     terminal.showCursor = caps_.get(TerminfoCap::kCnorm);
     terminal.clear = caps_.get(TerminfoCap::kClear);
 
-    leaveScreen();
+    leave();
     const std::string typed = ShowPictureUntilKey(terminal, picture, !keysWaiting_.empty());
     // The text screen comes back blank; the next present() paints all of it. A resize while the
     // picture was up is taken there, before the keys typed meanwhile, as it came before them.
     wanted_.fill(Cell{});
-    resumeScreen();
+    resume();
     // The keys go to the key input after what it held from before the picture.
     if (!typed.empty()) {
         keyInput().add(typed);

@@ -36,32 +36,11 @@ int EscDelayMs(const char* setting) {
     return static_cast<int>(ms);
 }
 
-// The mode the program reads keys in: each key at once (the interrupt and stop keys still signal),
-// nothing echoed, Return as typed, and no flush of typed keys when an interrupt comes; line feeds
-// are sent as they are.
-termios ProgramMode(termios mode) {
-    mode.c_lflag &= static_cast<tcflag_t>(~(ICANON | ECHO));
-    mode.c_lflag |= NOFLSH;
-    mode.c_iflag &= static_cast<tcflag_t>(~ICRNL);
-    mode.c_oflag &= static_cast<tcflag_t>(~ONLCR);
-    mode.c_cc[VMIN] = 1;
-    mode.c_cc[VTIME] = 0;
-    return mode;
-}
-
-// xterm's mouse reports on or off: the terminal's own XM where it has one, else the normal
-// tracking (with the SGR form where kmous says the reports come in it).
-std::string MouseSwitch(const std::string& xm, bool sgr, bool on) {
-    if (!xm.empty()) return Expand(xm, on ? 1 : 0);
-    return std::string(sgr ? "\033[?1006;1000" : "\033[?1000") + (on ? "h" : "l");
-}
-
 }  // namespace
 
 // No locale is set up: the writer sends the cells as UTF-8 itself and the key input decodes
 // UTF-8 itself, and the "C" locale keeps numbers' decimal point.
 TerminalPlatform::TerminalPlatform() {
-    restore_ = std::make_unique<TerminalRestore>(STDIN_FILENO, STDOUT_FILENO);
     resize_ = std::make_unique<SignalEvent>(SIGWINCH);
     // The keyboard's stop is answered between keys, with the terminal given back first; where it
     // was ignored at start, it stays ignored.
@@ -76,14 +55,14 @@ TerminalPlatform::TerminalPlatform() {
         throw FatalExit(1, std::string("velmar: the terminal type \"") + (term ? term : "") +
                                "\" cannot place the cursor; set TERM to the terminal's type");
     }
-    rows_ = std::max(CapabilityNumber("lines"), 1);
-    cols_ = std::max(CapabilityNumber("cols"), 1);
+    rows_ = std::max(caps_.number(TerminfoNumber::kLines), 1);
+    cols_ = std::max(caps_.number(TerminfoNumber::kCols), 1);
     escDelayMs_ = EscDelayMs(std::getenv("ESCDELAY"));
 
     // Colours where the terminal sets them; the writer sends each pair's colours itself.
     const char* noColour = std::getenv("NO_COLOR");
-    const int colours = CapabilityNumber("colors");
-    const int pairs = CapabilityNumber("pairs");
+    const int colours = caps_.number(TerminfoNumber::kColors);
+    const int pairs = caps_.number(TerminfoNumber::kPairs);
     const bool setsColours = (caps_.has(TerminfoCap::kSetaf) && caps_.has(TerminfoCap::kSetab)) ||
                              (caps_.has(TerminfoCap::kSetf) && caps_.has(TerminfoCap::kSetb));
     if ((noColour == nullptr || *noColour == '\0') && setsColours && colours >= 0 && pairs >= 0) {
@@ -104,27 +83,9 @@ TerminalPlatform::TerminalPlatform() {
     cursorStyle_ = CursorStyle(caps_.get(TerminfoCap::kSs), caps_.get(TerminfoCap::kSe),
                                term != nullptr && std::string_view(term).starts_with("linux"));
 
-    // Entering: the line-drawing set enabled, the alternate screen, a scrolling region of the
-    // whole screen, normal attributes, no insert mode, wrapping at the margin, the keypad's
-    // application mode, the terminal's own colours and the mouse. Leaving undoes it, with the
-    // cursor on the last line.
-    const std::string& xm = caps_.get(TerminfoCap::kXm);
-    const std::string& op = caps_.get(TerminfoCap::kOp);
-    enterSequence_ = caps_.get(TerminfoCap::kRmir) + caps_.get(TerminfoCap::kSmam) + caps_.get(TerminfoCap::kSmkx) + op;
-    if (mouse_) enterSequence_ += MouseSwitch(xm, sgrMouse_, true);
-    if (mouse_) exitSequence_ = MouseSwitch(xm, sgrMouse_, false);
-    exitSequence_ += op;
-
-    if (mouse_) resetSequence_ += "\033[?1000l\033[?1002l\033[?1006l";
-    resetSequence_ += caps_.get(TerminfoCap::kSgr0) + caps_.get(TerminfoCap::kCnorm) + caps_.get(TerminfoCap::kRmkx) +
-                      caps_.get(TerminfoCap::kRmcup);
-    restore_->setResetSequence(resetSequence_);
-
-    termios shellMode{};
-    haveProgramMode_ = tcgetattr(STDIN_FILENO, &shellMode) == 0;
-    if (haveProgramMode_) programMode_ = ProgramMode(shellMode);
+    screen_ = std::make_unique<ScreenLifetime>(caps_, mouse_, sgrMouse_, [this](std::string_view bytes) { send(bytes); });
     writer_ = std::make_unique<TerminalWriter>(caps_, depth_, cols_, rows_);
-    enterScreen();
+    enter();
 
     wanted_.fill(Cell{});
     tooSmall_ = rows_ < kFewestRows || cols_ < kScreenCols;
@@ -132,22 +93,25 @@ TerminalPlatform::TerminalPlatform() {
 }
 
 // The bytes go out with the screen's first paint, in the same write.
-void TerminalPlatform::enterScreen() {
-    if (haveProgramMode_) tcsetattr(STDIN_FILENO, TCSADRAIN, &programMode_);
-    held_ += caps_.get(TerminfoCap::kEnacs) + caps_.get(TerminfoCap::kSmcup) + wholeScrollRegion() +
-             caps_.get(TerminfoCap::kSgr0) + enterSequence_;
-    onScreen_ = true;
+void TerminalPlatform::enter() { held_ += screen_->enter(rows_); }
+
+// The cells' pen and cursor given back first, then the screen; what the terminal shows is then
+// not known.
+void TerminalPlatform::leave() {
+    std::string out;
+    writer_->release(out);
+    screen_->leave(out, rows_);
+    forgetTerminal();
 }
 
-void TerminalPlatform::exitScreen() {
-    if (!onScreen_) return;
-    send(exitSequence_ + Expand(caps_.get(TerminfoCap::kCup), rows_ - 1, 0) + caps_.get(TerminfoCap::kRmcup) +
-                    caps_.get(TerminfoCap::kRmkx));
-    restore_->restoreMode();
-    onScreen_ = false;
+// Gives the terminal back as it was found, on every way out.
+TerminalPlatform::~TerminalPlatform() {
+    if (screen_ && screen_->onScreen()) leave();
+    resize_.reset();
+    suspend_.reset();
+    continued_.reset();
+    screen_.reset();
 }
-
-TerminalPlatform::~TerminalPlatform() { giveTerminalBack(); }
 
 // One write for all the bytes, those held first (more only where the terminal takes them in
 // parts). A terminal that has gone is noticed by the next read.
@@ -164,17 +128,10 @@ void TerminalPlatform::send(std::string_view bytes) {
 // The key table is built when the first key comes, not before the first screen.
 KeyInput& TerminalPlatform::keyInput() {
     if (!input_) {
-        keys_ = std::make_unique<TerminalKeys>([](const char* name) { return Capability(name); });
+        keys_ = std::make_unique<TerminalKeys>([this](const char* name) { return caps_.key(name); });
         input_ = std::make_unique<KeyInput>(*keys_, sgrMouse_);
     }
     return *input_;
-}
-
-void TerminalPlatform::handBack() {
-    std::string out;
-    writer_->release(out);
-    send(out);
-    forgetTerminal();
 }
 
 // Something else wrote to the terminal: what it shows, its pen and its cursor are not known.
@@ -184,23 +141,10 @@ void TerminalPlatform::forgetTerminal() {
     shownLook_.reset();
 }
 
-std::string TerminalPlatform::wholeScrollRegion() const { return Expand(caps_.get(TerminfoCap::kCsr), 0, rows_ - 1); }
-
-void TerminalPlatform::giveTerminalBack() {
-    if (onScreen_) leaveScreen();
-    resize_.reset();
-    suspend_.reset();
-    continued_.reset();
-    if (restore_) {
-        restore_->restoreMode();
-        restore_.reset();
-    }
-}
-
 void TerminalPlatform::finish() {
-    if (!onScreen_) return;
+    if (!screen_ || !screen_->onScreen()) return;
     const bool showLast = shownValid_ && !tooSmall_;
-    leaveScreen();
+    leave();
     if (showLast) {
         // The alternate screen is gone; the normal screen shows what the program left, from the
         // row that lets the last text and the cursor fit on a terminal with fewer rows.
@@ -221,7 +165,7 @@ void TerminalPlatform::finish() {
         out += Expand(caps_.get(TerminfoCap::kCup), cursorRow_ - firstRow, cursorCol_ - 1);
         send(out);
     }
-    giveTerminalBack();
+    screen_->finish();
 }
 
 void TerminalPlatform::present(const ScreenImage& image) {
@@ -282,18 +226,11 @@ void TerminalPlatform::showCursor(std::string& out) {
     if (!style.empty()) {
         if (!styleSet_) {
             styleSet_ = true;
-            restore_->setResetSequence(resetSequence_ + cursorStyle_.reset());
+            screen_->cursorStyleSet(cursorStyle_.reset());
         }
         out += style;
     }
     shownLook_ = cursorLook_;
-}
-
-// Before the screen is left: the terminal's own cursor style, when one of ours was set.
-void TerminalPlatform::giveCursorStyleBack() {
-    if (!styleSet_) return;
-    send(cursorStyle_.reset());
-    shownLook_.reset();
 }
 
 // The message on a cleared screen, the cursor hidden; the writer then knows nothing of what the
@@ -332,7 +269,7 @@ void TerminalPlatform::onResize() {
     tooSmall_ = rows_ < kFewestRows || cols_ < kScreenCols;
     writer_->resize(cols_, rows_);
     // The scrolling region the view moves in is the whole screen again, in the repaint's write.
-    held_ += wholeScrollRegion();
+    held_ += Expand(caps_.get(TerminfoCap::kCsr), 0, rows_ - 1);
     if (tooSmall_) {
         paintTooSmall();
         return;
@@ -461,17 +398,11 @@ std::optional<std::string> TerminalPlatform::environment(const std::string& name
     return std::string(value);
 }
 
-void TerminalPlatform::leaveScreen() {
-    handBack();
-    giveCursorStyleBack();
-    exitScreen();
-}
-
 // The terminal is taken over again as it was and the screen shown again; a size changed
 // meanwhile is then handled as any resize.
-void TerminalPlatform::resumeScreen() {
+void TerminalPlatform::resume() {
     continued_->take();  // a continue meanwhile is answered by this
-    enterScreen();
+    enter();
     invalidate();
     if (tooSmall_)
         paintTooSmall();
@@ -484,30 +415,30 @@ void TerminalPlatform::resumeScreen() {
 // may have set its own modes and written over the screen. The screen is left, the terminal's own
 // mode set back, and taken over again as after the keyboard's stop.
 void TerminalPlatform::takeOverAgain() {
-    leaveScreen();
-    resumeScreen();
+    leave();
+    resume();
 }
 
 void TerminalPlatform::suspend() {
-    leaveScreen();
+    leave();
     StopAsTheKeyboardAsks();
-    resumeScreen();
+    resume();
 }
 
 void TerminalPlatform::runCommandInterpreter(const std::string& banner, const std::string& program) {
-    leaveScreen();
+    leave();
     // The banner starts at the top left of a cleared screen, where the interpreter then writes.
     send(caps_.get(TerminfoCap::kClear) + Cp437ToUtf8(banner) + "\n");
     RunProgramAndWait(program);
     waitForEnter();
-    resumeScreen();
+    resume();
 }
 
 // The line after the interpreter is read with echo, as typed, whatever mode the program left the
 // terminal in. A stop meanwhile stops Velmar as it is, on the normal screen; after it the wait
 // goes on in the same mode.
 void TerminalPlatform::waitForEnter() {
-    restore_->restoreMode();
+    screen_->restoreMode();
     for (;;) {
         pollfd fds[3] = {{STDIN_FILENO, POLLIN, 0}, {suspend_ ? suspend_->fd() : -1, POLLIN, 0}, {continued_->fd(), POLLIN, 0}};
         if (poll(fds, 3, -1) < 0) {
@@ -516,12 +447,12 @@ void TerminalPlatform::waitForEnter() {
         }
         if ((fds[1].revents & POLLIN) && suspend_->take()) {
             StopAsTheKeyboardAsks();
-            restore_->restoreMode();
+            screen_->restoreMode();
             continued_->take();
             continue;
         }
         if ((fds[2].revents & POLLIN) && continued_->take()) {
-            restore_->restoreMode();
+            screen_->restoreMode();
             continue;
         }
         if (fds[0].revents == 0) continue;

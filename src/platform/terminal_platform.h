@@ -4,8 +4,6 @@
 // decoded into PC key codes, the monotonic clock, the bell, the environment and the command
 // interpreter.
 
-#include <termios.h>
-
 #include <array>
 #include <cstdint>
 #include <deque>
@@ -14,11 +12,11 @@
 #include "platform/cursor_style.h"
 #include "platform/key_input.h"
 #include "platform/platform.h"
+#include "platform/screen_lifetime.h"
 #include "platform/screen_view.h"
 #include "platform/signal_event.h"
 #include "platform/terminal_colours.h"
 #include "platform/terminal_keys.h"
-#include "platform/terminal_restore.h"
 #include "platform/terminal_writer.h"
 #include "platform/terminfo_capability.h"
 
@@ -63,31 +61,24 @@ private:
     void onResize();
     void paint();  // sends what changed since the last paint, in one write
     void paintTooSmall();
-    void enterScreen();  // the program's mode, the alternate screen, the keypad and the mouse
-    std::string wholeScrollRegion() const;
-    void exitScreen();   // and back to the terminal's normal screen and mode
-    void handBack();  // normal attributes and cursor before the screen is left
-    void giveTerminalBack();  // on every way out, once
-    // For the command interpreter and a stop: the terminal in its normal mode, and back.
-    void leaveScreen();
-    void showCursor(std::string& out);  // appends the cursor's visibility, place and style
-    void forgetTerminal();
-    void giveCursorStyleBack();
-    void resumeScreen();
+    // The screen's lifetime (screen_lifetime) with the cells around it: enter takes the screen
+    // over; leave gives it back for a stop, the command interpreter or the picture, and resume
+    // takes it again and shows the cells; suspend is the keyboard's stop between them.
+    void enter();
+    void leave();
+    void resume();
     void suspend();
     void takeOverAgain();  // after a stop from outside
+    void showCursor(std::string& out);  // appends the cursor's visibility, place and style
+    void forgetTerminal();
     void waitForEnter();
 
-    std::unique_ptr<TerminalRestore> restore_;
     std::unique_ptr<TerminfoDescription> terminfo_;
     std::unique_ptr<SignalEvent> resize_;
     std::unique_ptr<SignalEvent> suspend_;  // none where the keyboard's stop was ignored at start
     std::unique_ptr<SignalEvent> continued_;  // a stop from outside (kill -STOP, a debugger) has ended
     std::unique_ptr<TerminalKeys> keys_;
     std::unique_ptr<KeyInput> input_;
-    termios programMode_{};
-    bool haveProgramMode_ = false;
-    bool onScreen_ = false;  // the alternate screen, the keypad and the mouse are ours
     bool sgrMouse_ = false;
     std::string held_;  // bytes that go out before the next ones sent (entering the screen)
     int escDelayMs_ = 25;
@@ -102,8 +93,7 @@ private:
     bool quitAsked_ = false;  // q while the terminal was too small
 
     TerminalCaps caps_;  // read once, when the terminal's description is loaded
-    std::string enterSequence_;  // after the program's mode is set
-    std::string exitSequence_;   // before the terminal's own mode is set back
+    std::unique_ptr<ScreenLifetime> screen_;
     std::unique_ptr<TerminalWriter> writer_;
     std::array<Cell, kScreenCols * kScreenRows> wanted_{};
     std::array<Cell, kScreenCols * kScreenRows> shown_{};
@@ -118,7 +108,6 @@ private:
     std::optional<CursorLook> shownLook_;  // the style last set, where the terminal has styles
     CursorStyle cursorStyle_;
     bool styleSet_ = false;      // a style was set, so the terminal's own must be given back
-    std::string resetSequence_;  // what an ending signal sends, without the cursor style
 
     std::deque<Key> keysWaiting_;
     std::int64_t lastToneAt_ = -1000000;

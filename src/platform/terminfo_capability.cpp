@@ -50,6 +50,9 @@ constexpr bool EveryCapNamedInOrder() {
 }
 static_assert(EveryCapNamedInOrder());
 
+constexpr const char* kNumberNames[] = {"lines", "cols", "colors", "pairs"};
+static_assert(std::size(kNumberNames) == kTerminfoNumberCount);
+
 }  // namespace
 
 TerminfoDescription::TerminfoDescription(int fd) {
@@ -64,6 +67,9 @@ TerminfoDescription::~TerminfoDescription() {
     if (cur_term != nullptr) del_curterm(cur_term);
 }
 
+namespace {
+
+// A terminfo string by its name, without its padding marks.
 std::string Capability(const char* name) {
     const char* value = tigetstr(name);
     if (value == nullptr || value == reinterpret_cast<const char*>(-1)) return {};
@@ -81,10 +87,9 @@ std::string Capability(const char* name) {
     return out;
 }
 
-int CapabilityNumber(const char* name) {
-    const int value = tigetnum(name);
-    return value >= 0 ? value : -1;
-}
+}  // namespace
+
+std::string TerminalCaps::key(const char* name) const { return Capability(name); }
 
 namespace {
 
@@ -137,6 +142,10 @@ TerminalCaps ReadTerminalCaps() {
             caps.setFlag(entry.cap, tigetflag(entry.name) > 0);
         else
             caps.set(entry.cap, Capability(entry.name));
+    }
+    for (std::size_t i = 0; i < kTerminfoNumberCount; ++i) {
+        const int value = tigetnum(kNumberNames[i]);
+        caps.setNumber(static_cast<TerminfoNumber>(i), value >= 0 ? value : -1);
     }
     return caps;
 }

@@ -30,18 +30,30 @@ enum class TerminfoCap : std::uint8_t {
 
 constexpr std::size_t kTerminfoCapCount = static_cast<std::size_t>(TerminfoCap::kCount);
 
+// The numbers: "lines" and "cols" hold the size the terminal had when its description was loaded
+// (LINES and COLUMNS in the environment override it).
+enum class TerminfoNumber : std::uint8_t { kLines, kCols, kColors, kPairs, kCount };
+
+constexpr std::size_t kTerminfoNumberCount = static_cast<std::size_t>(TerminfoNumber::kCount);
+
 // A string without its padding marks ($<5>), "" when the terminal lacks it; a flag reads "1"
-// when set and "" when not.
+// when set and "" when not; a number is -1 where the terminal has none. The keys' strings are
+// read by their terminfo names (the key table's, terminal_keys) when the key table is built,
+// from the description loaded, not before the first screen.
 class TerminalCaps {
 public:
     const std::string& get(TerminfoCap cap) const { return values_[Index(cap)]; }
     bool has(TerminfoCap cap) const { return !get(cap).empty(); }
     void set(TerminfoCap cap, std::string value) { values_[Index(cap)] = std::move(value); }
     void setFlag(TerminfoCap cap, bool on) { set(cap, on ? "1" : ""); }
+    int number(TerminfoNumber number) const { return numbers_[static_cast<std::size_t>(number)]; }
+    void setNumber(TerminfoNumber number, int value) { numbers_[static_cast<std::size_t>(number)] = value; }
+    std::string key(const char* name) const;
 
 private:
     static constexpr std::size_t Index(TerminfoCap cap) { return static_cast<std::size_t>(cap); }
     std::array<std::string, kTerminfoCapCount> values_;
+    std::array<int, kTerminfoNumberCount> numbers_{-1, -1, -1, -1};
 };
 
 // The description of TERM for the terminal on fd, loaded while this lives; the functions below
@@ -56,13 +68,6 @@ public:
 
 // Every capability of the table, from the description loaded.
 TerminalCaps ReadTerminalCaps();
-
-// One terminfo string by its name, for names that the table does not hold (the keys' own).
-std::string Capability(const char* name);
-
-// A number, -1 where the terminal has none. "lines" and "cols" hold the size the terminal had
-// when its description was loaded (LINES and COLUMNS in the environment override it).
-int CapabilityNumber(const char* name);
 
 // A parameterised capability with its parameters filled in, "" where cap is empty or cannot be
 // expanded.

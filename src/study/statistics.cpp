@@ -5,16 +5,36 @@
 
 namespace velmar::study {
 
-MeanSpread MeanAndSpread(std::span<const Real> values) {
-    MeanSpread figures;
+SampleFigures FiguresOf(std::span<const Real> values, int bins) {
+    SampleFigures figures;
     if (values.empty()) return figures;
-    Real sum = 0;
-    for (Real v : values) sum += v;
-    figures.mean = sum / static_cast<Real>(values.size());
-    if (values.size() < 2) return figures;
+    // The first of the lowest and the last of the highest, as std::minmax_element finds them.
+    Real sum = 0, low = values[0], high = values[0];
+    for (Real v : values) {
+        sum += v;
+        if (v < low) low = v;
+        if (!(v < high)) high = v;
+    }
+    const Real mean = sum / static_cast<Real>(values.size());
+    figures.mean = mean;
+    Histogram& histogram = figures.histogram;
+    const bool spread = high > low && bins >= 1;
+    const Real width = spread ? (high - low) / bins : 0;
+    if (spread) {
+        for (int i = 0; i < bins; ++i) histogram.edges.push_back(low + width * i);
+        histogram.edges.push_back(high);
+        histogram.counts.assign(static_cast<std::size_t>(bins), 0);
+    } else {
+        histogram.edges = {low, high};
+        histogram.counts = {static_cast<long>(values.size())};
+    }
     Real squares = 0;
-    for (Real v : values) squares += (v - figures.mean) * (v - figures.mean);
-    figures.sd = std::sqrt(squares / static_cast<Real>(values.size() - 1));
+    long* const counts = histogram.counts.data();
+    for (Real v : values) {
+        squares += (v - mean) * (v - mean);
+        if (spread) ++counts[std::min(bins - 1, static_cast<int>((v - low) / width))];
+    }
+    if (values.size() >= 2) figures.sd = std::sqrt(squares / static_cast<Real>(values.size() - 1));
     return figures;
 }
 
@@ -63,27 +83,6 @@ std::vector<Real> PointsAt(std::span<Real> values, const std::vector<Real>& shar
         points.push_back(value);
     }
     return points;
-}
-
-Histogram HistogramOf(std::span<const Real> values, int bins) {
-    Histogram histogram;
-    if (values.empty()) return histogram;
-    const auto [lowest, highest] = std::minmax_element(values.begin(), values.end());
-    const Real low = *lowest, high = *highest;
-    if (!(high > low) || bins < 1) {
-        histogram.edges = {low, high};
-        histogram.counts = {static_cast<long>(values.size())};
-        return histogram;
-    }
-    const Real width = (high - low) / bins;
-    for (int i = 0; i < bins; ++i) histogram.edges.push_back(low + width * i);
-    histogram.edges.push_back(high);
-    histogram.counts.assign(static_cast<std::size_t>(bins), 0);
-    for (Real v : values) {
-        const int bin = std::min(bins - 1, static_cast<int>((v - low) / width));
-        ++histogram.counts[static_cast<std::size_t>(bin)];
-    }
-    return histogram;
 }
 
 std::vector<int> BarHeights(const std::vector<long>& counts, int steps) {

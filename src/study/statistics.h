@@ -13,18 +13,19 @@ struct Histogram {
     std::vector<long> counts;
 };
 
-// The mean and the sample standard deviation (n - 1), summed in the values' order.
-struct MeanSpread {
+// The mean and the sample standard deviation (n - 1), each summed in the values' order, and the
+// histogram of bins bins of equal width from the lowest value to the highest (all values equal:
+// one bin), in two passes over the values: the sum and the extremes, then the squares and the
+// counts.
+struct SampleFigures {
     Real mean = 0, sd = 0;
+    Histogram histogram;
 };
-MeanSpread MeanAndSpread(std::span<const Real> values);
+SampleFigures FiguresOf(std::span<const Real> values, int bins);
 
 // The points at the shares (from 0 to 1, ascending) of the values, each between the two sorted
 // values it falls between, linearly; reorders the values. values must not be empty.
 std::vector<Real> PointsAt(std::span<Real> values, const std::vector<Real>& shares);
-
-// bins bins of equal width from the lowest value to the highest; all values equal: one bin.
-Histogram HistogramOf(std::span<const Real> values, int bins);
 
 // The counts scaled to heights from 0 to steps (rounded; a count above zero at least 1), for
 // drawing the histogram in a line of block characters or a window.

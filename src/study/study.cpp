@@ -1,13 +1,13 @@
 #include "study/study.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
 #include <stdexcept>
-#include <thread>
+#include <memory>
 
 #include "study/bounds.h"
 #include "study/sampler.h"
+#include "study/worker_pool.h"
 
 namespace velmar::study {
 namespace {
@@ -28,44 +28,43 @@ struct Running {
 
 long BlockCount(long samples) { return (samples + kBlockSamples - 1) / kBlockSamples; }
 
-// Runs work(block) for every block, spread over the threads; each block is one call.
-void ForEachBlock(long blocks, unsigned threads, const std::function<void(long)>& work) {
-    if (threads == 0) threads = std::max(1U, std::thread::hardware_concurrency());
-    threads = static_cast<unsigned>(std::min<long>(threads, blocks));
-    if (threads <= 1) {
-        for (long b = 0; b < blocks; ++b) work(b);
-        return;
-    }
-    std::atomic<long> next{0};
-    std::vector<std::jthread> workers;
-    for (unsigned t = 0; t < threads; ++t)
-        workers.emplace_back([&] {
-            for (long b = next++; b < blocks; b = next++) work(b);
-        });
-}
+// A block's samples are drawn and evaluated this many at a time, so that their inputs and results
+// stay in the cache and the calculation is called once for the run.
+constexpr std::size_t kRunSamples = 256;
 
-// Draws one block's samples: for each, the inputs' values, then the results.
-template <typename Use>
+// One buffer a result, a value a sample, written once by the block that draws the sample.
+using SampleBuffers = std::vector<std::unique_ptr<Real[]>>;
+
+// Draws one block's samples: for each, the inputs' values in their order, then the results.
 void DrawBlock(const std::vector<StudyInput>& inputs, std::size_t resultCount, const Model& model,
-               const StudySettings& settings, long block, Use use) {
+               const StudySettings& settings, long block, const SampleBuffers& samples) {
     std::mt19937_64 engine = BlockEngine(settings.seed, block);
-    std::vector<Real> values(inputs.size()), results(resultCount);
+    const std::size_t inputCount = inputs.size();
+    std::vector<Real> values(kRunSamples * inputCount), results(kRunSamples * resultCount);
     // An exact input keeps its value; it still takes its engine output, so that the others' draws
     // stay where they are.
-    std::vector<char> drawn(inputs.size());
-    for (std::size_t i = 0; i < inputs.size(); ++i) {
+    std::vector<char> drawn(inputCount);
+    std::vector<Real> exact(inputCount);
+    for (std::size_t i = 0; i < inputCount; ++i) {
         drawn[i] = inputs[i].uncertainty.uncertain();
-        if (!drawn[i]) values[i] = Draw(inputs[i].uncertainty, 0, inputs[i].whole);
+        if (!drawn[i]) exact[i] = Draw(inputs[i].uncertainty, 0, inputs[i].whole);
     }
-    const long first = block * kBlockSamples, end = std::min(settings.samples, first + kBlockSamples);
-    for (long sample = first; sample < end; ++sample) {
-        for (std::size_t i = 0; i < inputs.size(); ++i) {
-            const std::uint64_t bits = engine();
-            if (drawn[i]) values[i] = Draw(inputs[i].uncertainty, bits, inputs[i].whole);
+    const auto first = static_cast<std::size_t>(block * kBlockSamples);
+    const auto end = static_cast<std::size_t>(std::min(settings.samples, (block + 1) * kBlockSamples));
+    for (std::size_t at = first; at < end; at += kRunSamples) {
+        const std::size_t rows = std::min(kRunSamples, end - at);
+        Real* value = values.data();
+        for (std::size_t row = 0; row < rows; ++row)
+            for (std::size_t i = 0; i < inputCount; ++i) {
+                const std::uint64_t bits = engine();
+                *value++ = drawn[i] ? Draw(inputs[i].uncertainty, bits, inputs[i].whole) : exact[i];
+            }
+        std::fill_n(results.begin(), rows * resultCount, std::nan(""));
+        model(rows, inputCount, values.data(), resultCount, results.data());
+        for (std::size_t r = 0; r < resultCount; ++r) {
+            Real* const out = samples[r].get() + at;
+            for (std::size_t row = 0; row < rows; ++row) out[row] = results[row * resultCount + r];
         }
-        std::fill(results.begin(), results.end(), std::nan(""));
-        model(values, results);
-        use(sample, results);
     }
 }
 
@@ -74,19 +73,20 @@ void CheckSettings(const StudySettings& settings) {
     if (!(settings.level > 0 && settings.level < 100))
         throw std::invalid_argument("a study's level lies above 0 and below 100 percent");
     if (settings.bins < 1) throw std::invalid_argument("a study's histogram takes at least one bin");
+    if (settings.threads < 1) throw std::invalid_argument("a study takes at least one thread");
 }
 
 // The figures of one result's samples, those without a value dropped first.
-void Summarise(std::vector<Real>& samples, const StudySettings& settings, ResultStudy& result) {
+void Summarise(std::span<Real> samples, const StudySettings& settings, ResultStudy& result) {
     const auto withValue = std::remove_if(samples.begin(), samples.end(), [](Real v) { return !std::isfinite(v); });
     result.withoutValue = static_cast<long>(samples.end() - withValue);
-    samples.erase(withValue, samples.end());
+    samples = samples.first(static_cast<std::size_t>(withValue - samples.begin()));
     result.withValue = static_cast<long>(samples.size());
     if (samples.empty()) return;
-    const MeanSpread figures = MeanAndSpread(samples);
+    SampleFigures figures = FiguresOf(samples, settings.bins);
     result.mean = figures.mean;
     result.sd = figures.sd;
-    result.histogram = HistogramOf(samples, settings.bins);
+    result.histogram = std::move(figures.histogram);
     const Real tail = (1 - settings.level / 100) / 2;
     const std::vector<Real> points = PointsAt(samples, {tail, 0.5, 1 - tail});
     result.interval = {points[0], points[2]};
@@ -96,15 +96,14 @@ void Summarise(std::vector<Real>& samples, const StudySettings& settings, Result
 // Each uncertain input's share of each result's variance. The input alone takes the values at the
 // middles of kSensitivityPoints strata of equal probability, every other input its central value:
 // a one-dimensional variance that far fewer points measure far better than random draws would.
-void Sensitivities(const std::vector<StudyInput>& inputs, const Model& model, const StudySettings& settings,
-                   Study& study) {
+void Sensitivities(const std::vector<StudyInput>& inputs, const Model& model, WorkerPool& pool, Study& study) {
     const std::size_t resultCount = study.results.size();
     std::vector<std::size_t> uncertain;
     for (std::size_t i = 0; i < inputs.size(); ++i)
         if (inputs[i].uncertainty.uncertain()) uncertain.push_back(i);
     // variances[k][r]: of result r with the k-th uncertain input alone.
     std::vector<std::vector<Real>> variances(uncertain.size(), std::vector<Real>(resultCount, 0));
-    ForEachBlock(static_cast<long>(uncertain.size()), settings.threads, [&](long k) {
+    pool.forEach(static_cast<long>(uncertain.size()), [&](long k) {
         const std::size_t index = uncertain[static_cast<std::size_t>(k)];
         std::vector<Real> values(inputs.size()), results(resultCount);
         for (std::size_t i = 0; i < inputs.size(); ++i)
@@ -146,19 +145,24 @@ Study RunStudy(const std::vector<StudyInput>& inputs, std::size_t resultCount, c
                const StudySettings& settings) {
     CheckSettings(settings);
     Study study{settings, inputs, std::vector<ResultStudy>(resultCount)};
-    const long blocks = BlockCount(settings.samples);
-    std::vector<std::vector<Real>> samples(resultCount, std::vector<Real>(static_cast<std::size_t>(settings.samples)));
-    ForEachBlock(blocks, settings.threads, [&](long block) {
-        DrawBlock(inputs, resultCount, model, settings, block, [&](long sample, std::span<const Real> results) {
-            for (std::size_t r = 0; r < resultCount; ++r) samples[r][static_cast<std::size_t>(sample)] = results[r];
+    // No more threads than any phase has items for.
+    const long items = std::max({BlockCount(settings.samples), static_cast<long>(resultCount),
+                                 static_cast<long>(inputs.size())});
+    WorkerPool pool(static_cast<unsigned>(std::min<long>(settings.threads, items)));
+    {
+        // Not filled first: each value is written once, by its block.
+        SampleBuffers samples;
+        const auto count = static_cast<std::size_t>(settings.samples);
+        for (std::size_t r = 0; r < resultCount; ++r) samples.push_back(std::make_unique_for_overwrite<Real[]>(count));
+        pool.forEach(BlockCount(settings.samples),
+                     [&](long block) { DrawBlock(inputs, resultCount, model, settings, block, samples); });
+        pool.forEach(static_cast<long>(resultCount), [&](long r) {
+            const auto index = static_cast<std::size_t>(r);
+            Summarise({samples[index].get(), count}, settings, study.results[index]);
+            samples[index].reset();
         });
-    });
-    ForEachBlock(static_cast<long>(resultCount), settings.threads, [&](long r) {
-        const auto index = static_cast<std::size_t>(r);
-        Summarise(samples[index], settings, study.results[index]);
-        std::vector<Real>().swap(samples[index]);
-    });
-    Sensitivities(inputs, model, settings, study);
+    }
+    Sensitivities(inputs, model, pool, study);
     if (AnyUncertain(inputs) && EveryUncertainIsRange(inputs)) {
         const BoundsSearch search = SearchBounds(inputs, resultCount, model);
         for (std::size_t r = 0; r < resultCount; ++r) {

@@ -5,10 +5,12 @@
 // input drives each result most.
 
 #include <cstdint>
-#include <functional>
+#include <concepts>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "study/statistics.h"
@@ -22,16 +24,52 @@ struct StudyInput {
     bool whole = false;  // a count: drawn values are rounded to whole numbers
 };
 
-// The results of the calculation for the inputs' values, in the order of the inputs; a result
-// that is not finite (NaN) has no value for those values. Called from several threads at once.
-using Model = std::function<void(std::span<const Real> inputs, std::span<Real> results)>;
+// The calculation a study samples: for one sample, the results for the inputs' values (in the
+// order of the inputs); each result is NaN on entry and a result left without a finite value has
+// none for those values. A study calls it for runs of samples from several threads at once, each
+// run through one plain function that calls the calculation inline, so a sample costs no
+// std::function and no allocation: keep the calculation's own work free of them too.
+class Model {
+public:
+    Model() = default;
+    template <typename Calculation>
+        requires std::invocable<const Calculation&, std::span<const Real>, std::span<Real>> &&
+                 (!std::same_as<std::remove_cvref_t<Calculation>, Model>)
+    Model(Calculation calculation)  // NOLINT: any calculation is a model
+        : calculation_(std::make_shared<const Calculation>(std::move(calculation))), run_(&Run<Calculation>) {}
+
+    // rows samples: inputs rows x inputCount values, results rows x resultCount, NaN on entry.
+    void operator()(std::size_t rows, std::size_t inputCount, const Real* inputs, std::size_t resultCount,
+                    Real* results) const {
+        run_(calculation_.get(), rows, inputCount, inputs, resultCount, results);
+    }
+    // One sample.
+    void operator()(std::span<const Real> inputs, std::span<Real> results) const {
+        (*this)(1, inputs.size(), inputs.data(), results.size(), results.data());
+    }
+
+private:
+    template <typename Calculation>
+    static void Run(const void* calculation, std::size_t rows, std::size_t inputCount, const Real* inputs,
+                    std::size_t resultCount, Real* results) {
+        const Calculation& c = *static_cast<const Calculation*>(calculation);
+        for (std::size_t row = 0; row < rows; ++row)
+            c(std::span<const Real>(inputs + row * inputCount, inputCount),
+              std::span<Real>(results + row * resultCount, resultCount));
+    }
+
+    std::shared_ptr<const void> calculation_;
+    void (*run_)(const void*, std::size_t, std::size_t, const Real*, std::size_t, Real*) = nullptr;
+};
 
 struct StudySettings {
     long samples = 100000;
     std::uint64_t seed = 1;
     Real level = 95;         // percent of the samples the interval holds, above 0 and below 100
     int bins = 40;           // of the histogram
-    unsigned threads = 0;    // 0: one per core; the figures are the same for any number
+    // The threads that draw and summarise, the caller's among them: the figures are the same for any
+    // number. The study takes no count from the system: its callers pass the cores they may use.
+    unsigned threads = 1;
 };
 
 struct Interval {
@@ -55,11 +93,11 @@ struct ResultStudy {
     std::vector<Share> sensitivity;  // largest share first; empty where no input moves the result
 };
 
-// Every sample gave the result a value, and the same one: the inputs drawn do not move it, and
-// there is no spread to study.
+// Every sample (of more than one) gave the result a value, and the same one: the inputs drawn do
+// not move it, and there is no spread to study.
 inline bool IsConstant(const ResultStudy& result) {
     const std::vector<Real>& edges = result.histogram.edges;
-    return result.withValue > 0 && result.withoutValue == 0 && !edges.empty() && edges.front() == edges.back();
+    return result.withValue > 1 && result.withoutValue == 0 && !edges.empty() && edges.front() == edges.back();
 }
 
 struct Study {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/processors.h"
 #include "study/statistics.h"
 #include "study/study_text.h"
 #include "ui/cp437.h"
@@ -154,6 +155,7 @@ std::optional<core::StudyBlock> RunStudyWindow(Ui& ui, const StudyWindowSpec& sp
         if (!inputs) continue;
         study::StudySettings settings;
         settings.bins = kHistogramWidth;
+        settings.threads = platform::UsableProcessors();
         const study::Study s = study::RunStudy(*inputs, spec.resultNames.size(), spec.model, settings);
         std::size_t page = 0;
         DrawFigures(ui, spec, s, page);

@@ -24,11 +24,11 @@ ScreenDef Quotient() {
     ScreenDef def;
     def.title = "Quotient";
     def.fields = {
-        {"A", {"A: ", 10, 3}, 44, 3, 0, 0, 6, ""},
-        {"B", {"B: ", 10, 5}, 44, 5, 0, 0, 0, "divisor"},
+        {.symbol = "A", .label = {"A: ", 10, 3}, .input = {44, 3}, .preset = 6},
+        {.symbol = "B", .label = {"B: ", 10, 5}, .input = {44, 5}, .help = "divisor"},
     };
     def.formula1 = "a / b";
-    def.compute = [](const Values& v) -> std::optional<Real> { return v[0] / v[1]; };
+    def.compute = [](Inputs v) -> std::optional<Real> { return v[0] / v[1]; };
     def.substitution = [](const Values& v) { return Two(v[0]) + " / " + Two(v[1]); };
     def.unit = "units";
     return def;

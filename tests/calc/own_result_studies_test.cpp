@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "calc/damage_speed_defs.h"
+#include "calc/registry.h"
 #include "calc/result_studies.h"
 #include "calc/screens.h"
 #include "utility_rig.h"
@@ -87,6 +88,19 @@ TEST(MomentumStudy, OtherKeysAnswerDoAnotherAsBefore) {
         EXPECT_EQ(rig.log.calcBlocks.size(), 1u) << c.answer;
         EXPECT_TRUE(rig.log.studyBlocks.empty()) << c.answer;
         EXPECT_EQ(rig.ui.prompt.EndKeys.size(), 2u) << "F5 stays an end key of the prompts";
+    }
+}
+
+// F5 is offered by what a screen declares, not by the pass: every screen with results offers its
+// study, also where the formula has no value for what was typed (a drag factor, a crush or every
+// input 0), since drawn values may have one; the scales and tables have nothing to study.
+TEST(ResultStudyOffer, EveryScreenWithResultsOffersItsStudy) {
+    for (const calc::RegisteredScreen& screen : calc::Screens()) {
+        calc::Values zeros(screen.inputs.size(), 0.0);
+        if (screen.countInput >= 0) zeros[static_cast<std::size_t>(screen.countInput)] = 2;
+        calc::ResultStudies studies;
+        studies.offer(screen, zeros);
+        EXPECT_EQ(studies.offered(), !screen.calculation.results.empty()) << screen.name;
     }
 }
 

@@ -97,6 +97,9 @@ TEST(StudyCommand, RefusesMalformedValuesAndOptions) {
         {{"calc", "speed-to-slide-to-stop", "D=120+-5", "--samples", "0"}, "--samples takes a number from 1 to"},
         {{"calc", "speed-to-slide-to-stop", "D=120+-5", "--level", "100"}, "--level takes a percentage above 0 and below 100"},
         {{"calc", "speed-to-slide-to-stop", "D=120+-5", "--seed"}, "--seed needs a number"},
+        {{"calc", "speed-to-slide-to-stop", "D=120+-5", "--threads", "0"}, "--threads takes a number from 1 to 1024, not '0'"},
+        {{"calc", "speed-to-slide-to-stop", "D=120+-5", "--threads=two"}, "--threads takes a number from 1 to 1024, not 'two'"},
+        {{"calc", "speed-to-slide-to-stop", "D=120+-5", "--threads"}, "--threads needs a number"},
     };
     for (const auto& c : cases) {
         const CommandRun run = Command(c.args);

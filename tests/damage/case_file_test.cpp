@@ -33,7 +33,7 @@ TEST(CaseFile, EachLineAsTheReaderFindsIt) {
         "\xEF\xBB\xBF# a case edited by hand\r\n"
         "  Vehicle1.Weight = 3000 # weighed\r\n"
         "\n"
-        "vehicle1.cdc = 12#DEW2 \n"
+        "vehicle1.cdc = 12f#ew2 \n"
         "vehicle1.weight = 3100\n"
         "vehicle1.crush = 10\n"
         "just words\n"
@@ -46,7 +46,7 @@ TEST(CaseFile, EachLineAsTheReaderFindsIt) {
     };
     using F = CaseLine::Fault;
     const std::vector<Expected> expected{
-        {2, F::kNone, "vehicle1.weight", "3000"},         {4, F::kNone, "vehicle1.cdc", "12#DEW2"},
+        {2, F::kNone, "vehicle1.weight", "3000"},         {4, F::kNone, "vehicle1.cdc", "12F#EW2"},
         {5, F::kGivenTwice, "vehicle1.weight", ""},       {6, F::kUnknownKey, "vehicle1.crush", ""},
         {7, F::kNotKeyValue, "just words", ""},           {8, F::kNone, "vehicle1.a", ""},
         {9, F::kNone, "vehicle2.crash-l", "0"},

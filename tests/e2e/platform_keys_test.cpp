@@ -123,22 +123,30 @@ TEST(ProbeKeysTiming, ALoneEscTakesEffectAtOnceAndALaterLetterIsALetter) {
         t.send(bytes);
         ASSERT_TRUE(t.waitForText(1, 1, shown, 2000)) << t.screenDump();
     }
-    // A sequence whose bytes arrive a few milliseconds apart is still one key.
+}
+
+// A sequence whose bytes arrive in two reads, within the Esc delay, is still one key. The delay
+// is long here, so that the second read comes within it however busy the machine is.
+TEST(ProbeKeysTiming, ASequenceCutAcrossTwoReadsIsOneKey) {
+    PtyTerminal t(VELMAR_PROBE, {.args = {"keys"}, .env = {{"ESCDELAY", "2000"}}});
+    ASSERT_TRUE(t.waitForText(1, 1, "keys:")) << t.screenDump();
     t.send("\x1b");
-    usleep(5000);
+    ASSERT_TRUE(t.waitInputTaken()) << t.screenDump();
     t.send("OA");
-    ASSERT_TRUE(t.waitForText(1, 1, "keys: 27 100 27 27 200x ", 2000)) << t.screenDump();
+    ASSERT_TRUE(t.waitForText(1, 1, "keys: 200x ", 2000)) << t.screenDump();
 }
 
 TEST(ProbeKeysAfterEsc, AnEscBeforeAnotherKeyIsAnEscAndBeforeAPrintableCharacterAlt) {
     PtyTerminal t(VELMAR_PROBE, {.args = {"keys"}, .env = {}});
     ASSERT_TRUE(t.waitForText(1, 1, "keys:")) << t.screenDump();
-    // Each case in one burst; the marker follows once the ESC delay is over.
+    // Each case in one burst; the marker follows once its keys have shown, which for a case
+    // that ends in bytes held (an Esc, "Esc O") is once the Esc delay is over. A case that
+    // holds bytes which then show as nothing is the key input's own test's.
     const KeyCase cases[] = {
         {"\x1b\x1b[A", "27 200x "},          {"\x1b\x1bOP", "27 187x "},         {"\x1b\x1b[<0;10;5M", "27 133x "},
         {"\x1b\x1b[23~", "27 139x "},        {"\x1b\x1b\x1b[B", "27 27 208x "},   {"\x1b\x1b" "d", "27 160x "},
         {"\x1b\r", "27 13 "},               {"\x1b\x7f", "27 8 "},              {"\x1b\x1bOA\x1b", "27 200x 27 "},
-        {"\x1b" "d\x1b", "160x 27 "},       {"\x1bO", "152x "},                {"\x1b[", ""},
+        {"\x1b" "d\x1b", "160x 27 "},       {"\x1bO", "152x "},
         {"\x1b[\x1b[B", "208x "},           {"\x1bO\x1b\x1b[A", "152x 27 200x "},
         // An unknown sequence is dropped, also one cut short by the next key.
         {"\x1b[99;9z\x1b[A", "200x "},      {"\x1b[1;\x1b[A", "200x "},        {"\x1b[1;\r", "13 "},
@@ -148,7 +156,9 @@ TEST(ProbeKeysAfterEsc, AnEscBeforeAnotherKeyIsAnEscAndBeforeAPrintableCharacter
         t.send("\x0c");
         ASSERT_TRUE(t.waitUntil([&] { return KeyLine(t).rfind("keys: ", 0) == 0 && KeyLine(t).find("95") == std::string::npos; }, 5000));
         t.send(c.bytes);
-        usleep(100000);
+        ASSERT_TRUE(t.waitInputTaken()) << t.screenDump();
+        ASSERT_TRUE(t.waitUntil([&] { return KeyLine(t).rfind("keys: " + c.codes, 0) == 0; }, 3000))
+            << "bytes for " << c.codes << ":\n" << t.screenDump();
         t.send("_");
         const std::string expected = "keys: " + c.codes + "95 ";
         EXPECT_TRUE(t.waitUntil([&] { return KeyLine(t).rfind(expected, 0) == 0; }, 3000))

@@ -192,6 +192,21 @@ bool PtyTerminal::pump(int timeoutMs) {
     return true;
 }
 
+// The program's side of the pseudo-terminal is opened only while waiting: held open, it would
+// keep the master from seeing the program close its side.
+bool PtyTerminal::waitInputTaken(int timeoutMs) {
+    const char* name = ptsname(master_);
+    if (name == nullptr) return false;
+    const int side = open(name, O_RDWR | O_NOCTTY);
+    if (side < 0) return false;
+    const bool taken = waitUntil([&] {
+        int waiting = 0;
+        return ioctl(side, FIONREAD, &waiting) == 0 && waiting == 0;
+    }, timeoutMs);
+    close(side);
+    return taken;
+}
+
 bool PtyTerminal::waitUntil(const std::function<bool()>& pred, int timeoutMs) {
     const auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
     while (!pred()) {

@@ -59,6 +59,9 @@ public:
     // Reads output until none arrives for quietMs (or timeoutMs passes).
     void settle(int quietMs = 150, int timeoutMs = 5000);
     bool waitForText(int col, int row, const std::string& utf8, int timeoutMs = 10000);
+    // Reads output until the program has read every byte sent (the pseudo-terminal's input is
+    // drained); returns whether it has.
+    bool waitInputTaken(int timeoutMs = 5000);
 
     // 1-based positions, as the program counts them.
     std::string text(int col, int row, int len) const;  // UTF-8

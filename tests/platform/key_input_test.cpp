@@ -58,6 +58,8 @@ TEST(KeyInput, KeysCutAcrossReadsWaitForTheirRestAndTheEscDelayEndsWhatIsLeft) {
         {{"\x1b\x1b[A"}, false, "27 200x ", false},
         {{"\x1b[", "\x1b[B"}, false, "208x ", false},
         {{"\x1bO"}, true, "152x ", false},
+        {{"\x1b["}, false, "", true},
+        {{"\x1b["}, true, "", false},                        // Alt-[, which has no PC code
         {{"\x1b[1;"}, false, "", true},
         {{"\x1b[1;"}, true, "", false},
         {{"\x1b[1;", "5z\r"}, false, "13 ", false},

@@ -11,6 +11,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -82,11 +83,23 @@ public:
         return t;
     }
 
-    // Everything the program wrote, once it has all arrived.
+    // Everything the program wrote, once it has all arrived: a marker written after it through
+    // the same side comes out after it, and is waited for.
     std::string output() {
-        std::this_thread::sleep_for(std::chrono::milliseconds(30));
-        std::lock_guard<std::mutex> lock(mutex_);
-        return output_;
+        static constexpr std::string_view kMarker = "\x01drained\x01";
+        if (write(slave_, kMarker.data(), kMarker.size()) != static_cast<ssize_t>(kMarker.size()))
+            throw std::runtime_error("write");
+        std::unique_lock<std::mutex> lock(mutex_);
+        ++markers_;
+        const bool drained = arrived_.wait_for(lock, std::chrono::seconds(10), [&] {
+            std::size_t seen = 0;
+            for (std::size_t at = output_.find(kMarker); at != std::string::npos; at = output_.find(kMarker, at + 1)) ++seen;
+            return seen == markers_;
+        });
+        if (!drained) throw std::runtime_error("the program's output did not arrive");
+        std::string out = output_;
+        for (std::size_t at; (at = out.find(kMarker)) != std::string::npos;) out.erase(at, kMarker.size());
+        return out;
     }
     termios initialMode() const { return initialMode_; }
     termios modeNow() const {
@@ -107,6 +120,7 @@ private:
                 if (n > 0) {
                     std::lock_guard<std::mutex> lock(mutex_);
                     output_.append(buffer, static_cast<std::size_t>(n));
+                    arrived_.notify_all();
                 }
             }
             std::lock_guard<std::mutex> lock(mutex_);
@@ -136,6 +150,8 @@ private:
     termios initialMode_{};
     std::atomic<bool> stop_{false};
     std::mutex mutex_;
+    std::condition_variable arrived_;
+    std::size_t markers_ = 0;
     std::string output_;
     std::thread thread_;
 };

@@ -126,13 +126,15 @@ TEST_F(ReportTest, ACaseRecordWithItsInputsAndItsPictureOnThePage) {
 }
 
 // A case file edited by hand shows its values as velmar damage takes them: a text without the
-// quotes that keep its blanks, a number without the comment after it, an empty number as 0.
+// quotes that keep its blanks, a CDC in the capitals of its field, a number without the comment
+// after it, an empty number as 0.
 TEST_F(ReportTest, ACaseFileEditedByHandShowsItsValuesAsTheyAreTaken) {
     std::string caseText = damage::CaseFileText(damage::test_cases::TwoVehicleCase(), {});
     for (const auto& [written, edited] : std::vector<std::pair<std::string, std::string>>{
              {"case = A-17\n", "case = \"A-17\"\n"},
              {"vehicle1.cdc = 12FDEW2\n", "vehicle1.cdc = \" 2FDEW2\"\n"},
              {"vehicle1.crash-l = 60\n", "vehicle1.crash-l = 60 # measured twice\n"},
+             {"vehicle2.cdc = 03RPEW2\n", "vehicle2.cdc = 03rpew2\n"},
              {"vehicle2.pdof = 90\n", "VEHICLE2.PDOF =\n"}}) {
         ASSERT_NE(caseText.find(written), std::string::npos) << written;
         caseText.replace(caseText.find(written), written.size(), edited);
