@@ -146,7 +146,7 @@ Request BuildRequest(const RegisteredScreen& s, const std::vector<std::string>& 
         if (given[i]) Refuse(in.symbol + " is given twice");
         given[i] = true;
         const std::string text = a.substr(eq + 1);
-        const ValueArgument value = ParseValueArgument(in.symbol, text);
+        const ValueArgument value = ParseValueArgument(in.symbol, text, in.unit, in.whole);
         const Span& span = value.span;
         if (value.uncertainty.uncertain() && in.whole)
             Refuse(in.symbol + ": a count takes one whole number, not a range or an uncertainty");
@@ -203,8 +203,10 @@ const char* CalcUsage() {
            "and signs. A VALUE is a number, LOW..HIGH (a range: the result at its middle,\n"
            "and the lowest and highest result over the ranges), V+-U (normal) or\n"
            "LOW..MODE..HIGH (triangular); any uncertain value adds a study of samples\n"
-           "drawn from them. An input not given takes the form's preset, and a note on\n"
-           "standard error says so. Names and symbols are matched without regard to case.\n"
+           "drawn from them. A number may carry its unit (D=36.5m, S1=80km/h, W=1500kg),\n"
+           "converted to the field's. An input not given takes the form's preset, and a\n"
+           "note on standard error says so. Names and symbols are matched without regard\n"
+           "to case.\n"
            "  --json         one JSON object (docs/velmar.schema.json)\n"
            "  --record FILE  append the session record's block to FILE, after all else\n"
            "                 succeeded\n"

@@ -197,14 +197,14 @@ const char* DamageUsage() {
 const char* OpenUsage() {
     return "Usage: velmar open CASEFILE\n"
            "\n"
-           "Starts Velmar in this terminal in the damage module with the case of CASEFILE (key = value\n"
-           "lines, as velmar damage reads them) in its form, as if it had been typed: the record\n"
-           "question first, as New asks it, then the form; Rerun and ShowIt take the case at once,\n"
-           "New starts an empty one. Quit leads to the main menu. The form holds one value per\n"
-           "field: a range or an uncertainty is refused, and the stiffness coefficients a, b, g\n"
-           "are asked after the form as always.\n"
-           "Exit status: as Velmar's; before the screen is taken, 2 a wrong argument, key or value,\n"
-           "3 a case file that cannot be read.\n";
+           "Starts Velmar in this terminal in the damage module with the case of CASEFILE\n"
+           "(key = value lines, as velmar damage reads them) in its form, as if it had been\n"
+           "typed: the record question first, as New asks it, then the form; Rerun and\n"
+           "ShowIt take the case at once, New starts an empty one. Quit leads to the main\n"
+           "menu. The form holds one value per field: a range or an uncertainty is refused,\n"
+           "and the stiffness coefficients a, b, g are asked after the form as always.\n"
+           "Exit status: as Velmar's; before the screen is taken, 2 a wrong argument, key\n"
+           "or value, 3 a case file that cannot be read.\n";
 }
 
 damage::DamageCase ReadCaseToOpen(const std::vector<std::string>& args, bool& help) {

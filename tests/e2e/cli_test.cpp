@@ -20,9 +20,12 @@ TEST(CommandLine, HelpSaysWhatItIsHowToStartItAndWhatItReads) {
     const PlainRun run = RunWithPipes(VELMAR_BINARY, {"--help"});
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(run.err, "");
-    // It fits the terminal it describes.
-    std::istringstream lines(run.out);
-    for (std::string line; std::getline(lines, line);) EXPECT_LE(line.size(), 80u) << line;
+    // It fits the terminal it describes, as every command's usage does.
+    for (const std::vector<std::string>& args : {std::vector<std::string>{"--help"}, {"calc", "--help"},
+                                                 {"damage", "--help"}, {"report", "--help"}, {"open", "--help"}}) {
+        std::istringstream lines(RunWithPipes(VELMAR_BINARY, args).out);
+        for (std::string line; std::getline(lines, line);) EXPECT_LE(line.size(), 80u) << args.front() << ": " << line;
+    }
     for (const char* word : {"Usage: velmar", "COMSPEC", "SHELL", "NO_COLOR", "ESCDELAY", "TERM", "80 columns",
                              "VELMAR_GRAPHICS", "VELMAR_PRINTER"})
         EXPECT_NE(run.out.find(word), std::string::npos) << word;
@@ -117,6 +120,7 @@ TEST(CommandLine, CalcAndDamageHelpExitZero) {
     for (const char* command : {"calc", "damage"}) {
         const PlainRun run = RunWithPipes(VELMAR_BINARY, {command, "--help"});
         EXPECT_EQ(run.exitCode, 0);
+        EXPECT_EQ(RunWithPipes(VELMAR_BINARY, {command, "-h"}).out, run.out);
         EXPECT_EQ(run.out.rfind(std::string("Usage: velmar ") + command, 0), 0u) << run.out;
         EXPECT_NE(run.out.find("Exit status: 0 done"), std::string::npos);
     }
