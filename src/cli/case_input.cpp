@@ -36,7 +36,7 @@ std::string FieldText(const std::string& where, const CaseLine& line, std::size_
 // The one place a case file's number is taken: the reader's value (its comment dropped) read as
 // an argument's value is (a number, a range or an uncertainty) and checked against the key's range.
 void SetNumber(CaseFile& c, const std::string& where, std::size_t vehicle, const CaseKey& k, const std::string& value) {
-    const ValueArgument argument = ParseValueArgument(where, value);
+    const ValueArgument argument = ParseValueArgument(where, value, k.unit, k.whole);
     const Span& span = argument.span;
     const auto [min, max] = RangeOf(k);
     // The form lets its defaults stand and range-checks only what is typed, so a saved case may

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "cli/unit_values.h"
 #include "platform/processors.h"
 #include "study/statistics.h"
 #include "study/study_text.h"
@@ -75,9 +76,17 @@ Json JsonResultStudy(const study::Study& s, const study::ResultStudy& r) {
 
 }  // namespace
 
-ValueArgument ParseValueArgument(const std::string& what, const std::string& text) {
+ValueArgument ParseValueArgument(const std::string& what, const std::string& typed, std::string_view fieldUnit,
+                                 bool whole) {
+    const ValueInFieldUnit inField = InFieldUnit(what, typed, fieldUnit, whole);
+    const std::string& text = inField.text;
     if (!UncertaintySyntax(text)) {
-        const Span span = ParseSpan(what, text);
+        Span span = ParseSpan(what, text);
+        if (inField.converted) {
+            // Messages name the value as typed and what it is in the field's unit.
+            span.lowText = typed + " (" + ArgumentNumber(span.low) + " " + inField.fieldUnit + ")";
+            span.highText = typed + " (" + ArgumentNumber(span.high) + " " + inField.fieldUnit + ")";
+        }
         return {span, span.isRange() ? study::Uncertainty{study::Shape::kUniform, span.low, span.middle(), span.high, 0}
                                      : study::Uncertainty::Exact(span.low)};
     }

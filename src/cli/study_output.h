@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "cli/json_output.h"
@@ -21,8 +22,11 @@ struct ValueArgument {
     Span span;
     study::Uncertainty uncertainty;
 };
-// Refuses a malformed value with a line naming the accepted forms; what names the value.
-ValueArgument ParseValueArgument(const std::string& what, const std::string& text);
+// Refuses a malformed value with a line naming the accepted forms; what names the value. Numbers
+// may carry units (cli/unit_values.h), converted to fieldUnit, the unit text of the field's
+// screen; whole: the field takes whole numbers.
+ValueArgument ParseValueArgument(const std::string& what, const std::string& text, std::string_view fieldUnit = {},
+                                 bool whole = false);
 
 // The settings of --samples, --seed and --level, refused where out of range.
 study::StudySettings StudySettingsOf(const CommandArgs& args);

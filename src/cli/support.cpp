@@ -177,6 +177,13 @@ CommandArgs ParseCommandArgs(const std::vector<std::string>& args, bool allowPng
             parsed.record = fileOf("--record");
         } else if (allowPng && is("--png")) {
             parsed.png = fileOf("--png");
+        } else if (allowPng && is("--exhibit")) {
+            parsed.exhibit = fileOf("--exhibit");
+            if (!report::ExhibitFormatOf(*parsed.exhibit))
+                Refuse("--exhibit " + Quoted(*parsed.exhibit) + ": the name ends in .png, .svg or .pdf, which says the format");
+        } else if (allowPng && is("--case")) {
+            if (a.size() == 6 && (i + 1 >= args.size())) Refuse("--case needs the case number");
+            parsed.caseNumber = a.size() > 6 ? a.substr(7) : args[++i];
         } else if (is("--samples") || is("--seed") || is("--level") || is("--threads")) {
             const std::string option = a.substr(0, a.find('='));
             if (a.size() == option.size() && (i + 1 >= args.size() || args[i + 1].empty()))
@@ -188,7 +195,7 @@ CommandArgs ParseCommandArgs(const std::vector<std::string>& args, bool allowPng
                                    : parsed.threads) = value;
         } else {
             std::string known = "--list, --json, --record FILE, --samples N, --seed N, --level P, --threads N";
-            if (allowPng) known += ", --png FILE";
+            if (allowPng) known += ", --png FILE, --exhibit FILE, --case TEXT";
             Refuse("unknown option " + Quoted(a) + "; the options are " + known + ", --help and --");
         }
     }
@@ -198,6 +205,14 @@ CommandArgs ParseCommandArgs(const std::vector<std::string>& args, bool allowPng
 void WritePng(const std::string& fileName, const graphics::Raster& picture) {
     std::string where;
     if (const int err = platform::ReplaceFile(platform::SystemPath{fileName}, graphics::EncodePng(picture), &where); err != 0)
+        FileFailure(fileName, err);
+}
+
+void WriteExhibit(const std::string& fileName, const report::Figure& figure) {
+    const std::string bytes = report::ExhibitBytes(figure, *report::ExhibitFormatOf(fileName));
+    if (bytes.empty()) throw CommandError(kFileError, Shown(fileName) + ": the figure could not be drawn");
+    std::string where;
+    if (const int err = platform::WriteNewFile(platform::SystemPath{fileName}, bytes, &where); err != 0)
         FileFailure(fileName, err);
 }
 

@@ -6,7 +6,8 @@
 namespace velmar::platform {
 
 // The answers known here: the kitty graphics answer ESC _ G ... ST (or BEL), the primary
-// device attributes ESC [ ? n ; ... c, and the sizes ESC [ 4 ; h ; w t and ESC [ 6 ; h ; w t.
+// device attributes ESC [ ? n ; ... c, the sizes ESC [ 4 ; h ; w t and ESC [ 6 ; h ; w t, and
+// the sixel graphics area ESC [ ? 2 ; status ; w ; h S.
 bool AnswerFilter::record(std::string_view token, TokenKind kind) {
     if (kind == TokenKind::String) {
         if (token[1] != '_') return false;
@@ -25,6 +26,11 @@ bool AnswerFilter::record(std::string_view token, TokenKind kind) {
         answers_.deviceAttributes = true;
         // The first number is the terminal's class; the attributes follow it.
         answers_.sixel = std::find(p.begin() + 1, p.end(), 4) != p.end();
+        return true;
+    }
+    // The sixel graphics area: item 2, status 0 (success), width, height.
+    if (parts.marker == '?' && parts.final == 'S') {
+        if (p.size() == 4 && p[0] == 2 && p[1] == 0 && p[2] > 0 && p[3] > 0) answers_.graphicsArea = PixelSize{p[2], p[3]};
         return true;
     }
     if (parts.marker != 0 || parts.final != 't' || p.size() != 3 || (p[0] != 4 && p[0] != 6)) return false;

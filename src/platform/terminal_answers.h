@@ -25,6 +25,7 @@ struct TerminalAnswers {
     bool sixel = false;             // ... and list attribute 4
     std::optional<PixelSize> windowPixels;  // CSI 4 ; height ; width t
     std::optional<PixelSize> cellPixels;    // CSI 6 ; height ; width t
+    std::optional<PixelSize> graphicsArea;  // XTSMGRAPHICS: CSI ? 2 ; 0 ; width ; height S
 };
 
 class AnswerFilter {

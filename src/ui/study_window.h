@@ -44,10 +44,10 @@ struct StudyWindowSpec {
 
 // Runs the window. typed holds what was typed in the fields, one text per row, and keeps it for
 // the next opening. While askRecord, a study asks whether to add it to the session record; the
-// block of the last study the user said Y to comes back. The form on show when the window
-// opened is as it was when it closes.
+// block of the last study the user said Y to comes back, and that study in *recordedStudy where
+// given. The form on show when the window opened is as it was when it closes.
 std::optional<core::StudyBlock> RunStudyWindow(Ui& ui, const StudyWindowSpec& spec, std::vector<std::string>& typed,
-                                               bool askRecord);
+                                               bool askRecord, study::Study* recordedStudy = nullptr);
 
 // The line a study window's bottom edge or a help text names F5 with.
 inline constexpr const char* kStudyKeyHelp = "F5 opens a study of the inputs' uncertainties";
