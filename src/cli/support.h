@@ -117,10 +117,13 @@ void WriteExhibit(const std::string& fileName, const report::Figure& figure);
 
 // What a command gives: the text for standard output, and the one step that changes a file the
 // user keeps (a record's new block), taken only once everything else, the output included, has
-// been done without failing.
+// been done without failing; then the notes (UTF-8) go to standard error, "velmar: note: ...", one
+// line each: what the command took without being told (an input not given, a CDC without a
+// damage area).
 struct CommandOutput {
     std::string text;
     std::function<void()> lastStep;
+    std::vector<std::string> notes;
 };
 
 }  // namespace velmar::cli

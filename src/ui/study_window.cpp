@@ -150,7 +150,7 @@ std::optional<core::StudyBlock> RunStudyWindow(Ui& ui, const StudyWindowSpec& sp
         study::StudySettings settings;
         settings.bins = kHistogramWidth;
         settings.threads = platform::UsableProcessors();
-        const study::Study s = study::RunStudy(*inputs, spec.resultNames.size(), spec.model, settings);
+        const study::Study s = study::RunStudy(*inputs, spec.resultNames.size(), spec.modelFor(*inputs), settings);
         std::size_t page = 0;
         DrawFigures(ui, spec, s, page);
         if (askRecord) {
