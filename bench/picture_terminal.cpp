@@ -1,6 +1,7 @@
 // The damage picture on a terminal: from the call until the picture's last byte has reached the
 // terminal's side of a pseudo-terminal, and the bytes it takes, for kitty, sixel and symbols at
-// 80x25 and 200x60 (cells of 10x20 pixels, told by the window-size ioctl, so nothing is asked).
+// 80x25 and 200x60 (cells of 10x20 pixels, told by the window-size ioctl; the sizes the picture
+// asks for go unanswered, and the device attributes, asked last, are answered at once).
 #include <benchmark/benchmark.h>
 #include <poll.h>
 #include <pty.h>
@@ -25,7 +26,7 @@ constexpr platform::PixelSize kCell{10, 20};
 
 void BM_PictureOnScreen(benchmark::State& state, platform::PictureMethod method, int cols, int rows) {
     const graphics::Raster picture = damage::DrawCase(test::TwoVehicleCase());
-    const platform::PictureLayout layout = platform::LayoutPicture(cols, rows, kCell, method);
+    const platform::PictureLayout layout = platform::LayoutPicture(cols, rows, {kCell, {}}, method);
     const std::string bytes = platform::RenderPicture(picture, method, layout, platform::SymbolSet::Unicode, {256, false});
 
     winsize ws{};
@@ -52,6 +53,7 @@ void BM_PictureOnScreen(benchmark::State& state, platform::PictureMethod method,
         std::atomic<Clock::rep> shownAt{0};
         std::thread reader([&] {
             std::string seen;
+            bool answered = false;
             char buffer[65536];
             while (shownAt == 0) {
                 pollfd fd{master, POLLIN, 0};
@@ -59,6 +61,10 @@ void BM_PictureOnScreen(benchmark::State& state, platform::PictureMethod method,
                 const ssize_t n = read(master, buffer, sizeof buffer);
                 if (n <= 0) break;
                 seen.append(buffer, static_cast<std::size_t>(n));
+                if (!answered && seen.find("\x1b[c") != std::string::npos) {
+                    answered = true;
+                    [[maybe_unused]] const ssize_t w = write(master, "\x1b[?62;22c", 9);
+                }
                 // Nothing follows the picture until the key, so it is all in once the output ends with it.
                 if (seen.size() >= bytes.size() && seen.compare(seen.size() - bytes.size(), bytes.size(), bytes) == 0) {
                     shownAt = Clock::now().time_since_epoch().count();

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "cli/unit_values.h"
 #include "platform/processors.h"
 #include "study/statistics.h"
 #include "study/study_text.h"
@@ -75,9 +76,17 @@ Json JsonResultStudy(const study::Study& s, const study::ResultStudy& r) {
 
 }  // namespace
 
-ValueArgument ParseValueArgument(const std::string& what, const std::string& text) {
+ValueArgument ParseValueArgument(const std::string& what, const std::string& typed, std::string_view fieldUnit,
+                                 bool whole) {
+    const ValueInFieldUnit inField = InFieldUnit(what, typed, fieldUnit, whole);
+    const std::string& text = inField.text;
     if (!UncertaintySyntax(text)) {
-        const Span span = ParseSpan(what, text);
+        Span span = ParseSpan(what, text);
+        if (inField.converted) {
+            // Messages name the value as typed and what it is in the field's unit.
+            span.lowText = typed + " (" + ArgumentNumber(span.low) + " " + inField.fieldUnit + ")";
+            span.highText = typed + " (" + ArgumentNumber(span.high) + " " + inField.fieldUnit + ")";
+        }
         return {span, span.isRange() ? study::Uncertainty{study::Shape::kUniform, span.low, span.middle(), span.high, 0}
                                      : study::Uncertainty::Exact(span.low)};
     }
@@ -115,6 +124,12 @@ std::string StudyText(const study::Study& s, const std::vector<std::string>& nam
     }
     for (std::size_t r = 0; r < s.results.size(); ++r) {
         if (s.results.size() > 1) text += Utf8(names[r]) + "\n";
+        if (study::IsConstant(s.results[r])) {
+            const std::string unit = units[r].empty() ? "" : " " + units[r];
+            text += Padded("Constant:") + study::FixedText(s.results[r].histogram.edges.front(), decimals) + Utf8(unit) +
+                    " in every sample\n";
+            continue;
+        }
         for (const std::string& line : study::FigureLines(s, r, units[r], decimals)) {
             const std::size_t colon = line.find(": ");
             text += Padded(line.substr(0, colon + 1)) + Utf8(line.substr(colon + 2)) + "\n";
@@ -125,9 +140,9 @@ std::string StudyText(const study::Study& s, const std::vector<std::string>& nam
 }
 
 Json JsonStudy(const study::Study& s, const std::vector<std::string>& resultSymbols) {
-    if (s.results.size() == 1) return JsonResultStudy(s, s.results[0]);
     Json object = Json::object();
-    for (std::size_t r = 0; r < s.results.size(); ++r) object[resultSymbols[r]] = JsonResultStudy(s, s.results[r]);
+    for (std::size_t r = 0; r < s.results.size(); ++r)
+        if (!study::IsConstant(s.results[r])) object[resultSymbols[r]] = JsonResultStudy(s, s.results[r]);
     return object;
 }
 

@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "cli/json_output.h"
@@ -21,20 +22,23 @@ struct ValueArgument {
     Span span;
     study::Uncertainty uncertainty;
 };
-// Refuses a malformed value with a line naming the accepted forms; what names the value.
-ValueArgument ParseValueArgument(const std::string& what, const std::string& text);
+// Refuses a malformed value with a line naming the accepted forms; what names the value. Numbers
+// may carry units (cli/unit_values.h), converted to fieldUnit, the unit text of the field's
+// screen; whole: the field takes whole numbers.
+ValueArgument ParseValueArgument(const std::string& what, const std::string& text, std::string_view fieldUnit = {},
+                                 bool whole = false);
 
 // The settings of --samples, --seed and --level, refused where out of range.
 study::StudySettings StudySettingsOf(const CommandArgs& args);
 
 // The study after the result: per result its figures, the histogram in block characters and the
-// interval marked under it.
+// interval marked under it; a result the same in every sample says so in one line instead.
 std::string StudyText(const study::Study& study, const std::vector<std::string>& names,
                       const std::vector<std::string>& units, int decimals);
 
 // {"samples", "seed", "level", "mean", "sd", "median", "interval": {"low", "high"},
-// "without_value", "sensitivity": [{"symbol", "share"}], "histogram": {"edges", "counts"}}; for
-// several results, one such object per result symbol.
+// "without_value", "sensitivity": [{"symbol", "share"}], "histogram": {"edges", "counts"}} per
+// result symbol; a result the same in every sample has none.
 Json JsonStudy(const study::Study& study, const std::vector<std::string>& resultSymbols);
 
 }  // namespace velmar::cli

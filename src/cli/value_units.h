@@ -1,5 +1,5 @@
 #pragma once
-// The one unit vocabulary of the command line's JSON: each unit text that a screen writes maps to
+// The unit ids of the command line's JSON: each unit text that a screen writes maps to
 // an id from one list, so that a script reads "mph" whether the screen wrote "MPH" or "mph".
 
 #include <optional>

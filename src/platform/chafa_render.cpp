@@ -86,12 +86,18 @@ PixelSize Grain(SymbolSet set) {
 
 }  // namespace
 
+// libchafa makes a sixel image of whole bands, cutting the last cell row's pixels below the last
+// whole band: it is given the canvas in bands (cells 6 pixels high), so that the image covers its
+// last row to the bottom.
 std::string SixelImage(const graphics::Raster& picture, const PictureLayout& layout) {
     const int width = layout.cols * layout.cell.width;
-    const int height = layout.rows * layout.cell.height;
+    const int height = SixelHeight(layout);
     const graphics::Raster scaled = ScaleRaster(picture, layout.image.width, layout.image.height);
     const auto rgba = RgbaOnCanvas(scaled, width, height, (width - scaled.width) / 2, (height - scaled.height) / 2);
-    const Owned<ChafaCanvasConfig> config = BaseConfig(layout, CHAFA_PIXEL_MODE_SIXELS);
+    PictureLayout bands = layout;
+    bands.cell.height = kSixelBand;
+    bands.rows = height / kSixelBand;
+    const Owned<ChafaCanvasConfig> config = BaseConfig(bands, CHAFA_PIXEL_MODE_SIXELS);
     chafa_canvas_config_set_canvas_mode(config.get(), CHAFA_CANVAS_MODE_TRUECOLOR);
     return Print(config.get(), rgba, width, height);
 }

@@ -49,7 +49,7 @@ public:
         if (!keyWaiting) waitForKey();
         waitForLateAnswers();
         leave();
-        return keys_;
+        return replies_ + keys_;
     }
 
 private:
@@ -102,8 +102,7 @@ private:
     // The questions of the plan, with the answers awaited until the deadline; the device
     // attributes come last, so once they are in nothing more will come.
     void ask() {
-        const WindowSize size = ReadWindowSize(t_.outFd);
-        plan_ = PlanQueries(t_.facts, size.pixels.width > 0 && size.pixels.height > 0);
+        plan_ = PlanQueries(t_.facts);
         askedAt_ = t_.nowMs();
         if (!plan_.any()) return;
         write(QueryBytes(plan_));
@@ -118,15 +117,26 @@ private:
 
     void draw() {
         const WindowSize size = ReadWindowSize(t_.outFd);
-        // The answers tell of the window as it was when asked; after a resize only the ioctl's
-        // pixels can tell of a new cell size, and without them the cell keeps the size it had.
-        if (!cell_ || (size.pixels.width > 0 && size.pixels.height > 0))
-            cell_ = CellSize(size.cols, size.rows, size.pixels, filter_.answers());
-        const PictureLayout layout = LayoutPicture(size.cols, size.rows, *cell_, method_);
+        area_ = AreaNow(size);
+        const PictureLayout layout = LayoutPicture(size.cols, size.rows, *area_, method_);
         std::string out = method_ == PictureMethod::Kitty ? KittyImageRemoval() : std::string();
         out += t_.clear + RenderPicture(picture_, method_, layout, t_.facts.symbols, t_.colours);
         write(out);
         drawn_ = true;
+    }
+
+    // The answers tell of the window as it was when asked. After a resize the cell keeps the
+    // size it had, unless the ioctl's pixels a cell changed too (a new font): then they tell it.
+    TextArea AreaNow(const WindowSize& size) {
+        const PixelSize ioctlCell = size.cols > 0 && size.rows > 0
+                                        ? PixelSize{size.pixels.width / size.cols, size.pixels.height / size.rows}
+                                        : PixelSize{};
+        const bool newFont = PlausibleCell(ioctlCell) && ioctlCell != ioctlCell_;
+        ioctlCell_ = ioctlCell;
+        if (!area_) return TextAreaOf(size.cols, size.rows, size.pixels, filter_.answers());
+        TerminalAnswers known;
+        if (!newFont) known.cellPixels = area_->cell;
+        return TextAreaOf(size.cols, size.rows, size.pixels, known);
     }
 
     void waitForKey() {
@@ -152,6 +162,7 @@ private:
 
     // The signal characters act as the terminal would have made them act.
     void takeKeys() {
+        replies_ += filter_.takeReplies();
         for (char c : filter_.takeKeys()) {
             const cc_t byte = static_cast<cc_t>(c);
             if (haveShellMode_ && (shellMode_.c_lflag & ISIG) && byte != _POSIX_VDISABLE) {
@@ -191,8 +202,10 @@ private:
     QueryPlan plan_;
     std::int64_t askedAt_ = 0;
     PictureMethod method_ = PictureMethod::Symbols;
-    std::optional<PixelSize> cell_;
+    std::optional<TextArea> area_;
+    PixelSize ioctlCell_;  // the ioctl's pixels a cell at the last drawing
     std::string keys_;
+    std::string replies_;  // the text screen's, handed back before the keys
     bool drawn_ = false;
     bool gone_ = false;
 };

@@ -1,7 +1,10 @@
 #include "platform/picture_layout.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
+#include <optional>
+#include <vector>
 
 namespace velmar::platform {
 
@@ -23,14 +26,31 @@ std::pair<int, int> CellsWithinPixelLimit(int cols, int rows, PixelSize cell) {
 
 }  // namespace
 
-PictureLayout LayoutPicture(int termCols, int termRows, PixelSize cell, PictureMethod method) {
+int SixelHeight(const PictureLayout& layout) {
+    return (layout.rows * layout.cell.height + kSixelBand - 1) / kSixelBand * kSixelBand;
+}
+
+PictureLayout LayoutPicture(int termCols, int termRows, const TextArea& area, PictureMethod method) {
     PictureLayout layout;
-    layout.cell = PlausibleCell(cell) ? cell : kAssumedCell;
+    const bool cellKnown = PlausibleCell(area.cell);
+    layout.cell = cellKnown ? area.cell : kAssumedCell;
     const bool keepLastLine = method == PictureMethod::Sixel || method == PictureMethod::Iterm;
     const int termUsable = std::max(1, keepLastLine && termRows > 1 ? termRows - 1 : termRows);
     const int termWidth = std::max(1, termCols);
+    // The cells within the pixels the terminal takes (the picture is centred in them), and a
+    // sixel's last band above the last line and within those pixels too.
+    const bool pixelsKnown = cellKnown && area.pixels.width > 0 && area.pixels.height > 0;
+    const int areaCols = pixelsKnown ? std::clamp(area.pixels.width / layout.cell.width, 1, termWidth) : termWidth;
+    const int areaRows = pixelsKnown ? std::clamp(area.pixels.height / layout.cell.height, 1, termUsable) : termUsable;
+    int fitRows = areaRows;
+    if (method == PictureMethod::Sixel) {
+        const int bottom = std::min(termUsable * layout.cell.height, pixelsKnown ? area.pixels.height : INT_MAX);
+        PictureLayout probe = layout;
+        for (probe.rows = fitRows; probe.rows > 1 && SixelHeight(probe) > bottom;) --probe.rows;
+        fitRows = probe.rows;
+    }
     const auto [cols, rows] = CellsWithinPixelLimit(
-        termWidth, termUsable, method == PictureMethod::Symbols ? kSymbolCellPoints : layout.cell);
+        areaCols, fitRows, method == PictureMethod::Symbols ? kSymbolCellPoints : layout.cell);
     const std::int64_t width = std::int64_t{cols} * layout.cell.width;
     const std::int64_t height = std::int64_t{rows} * layout.cell.height;
     layout.widthBound = width * 3 <= height * 4;
@@ -46,21 +66,30 @@ PictureLayout LayoutPicture(int termCols, int termRows, PixelSize cell, PictureM
     };
     layout.cols = cellsFor(imageWidth, layout.cell.width, cols);
     layout.rows = cellsFor(imageHeight, layout.cell.height, rows);
-    layout.col = (termWidth - layout.cols) / 2;
-    layout.row = (termUsable - layout.rows) / 2;
+    layout.col = (areaCols - layout.cols) / 2;
+    layout.row = (areaRows - layout.rows) / 2;
     return layout;
 }
 
-PixelSize CellSize(int termCols, int termRows, PixelSize ioctlPixels, const TerminalAnswers& answers) {
-    auto perCell = [&](PixelSize window) {
-        return termCols > 0 && termRows > 0 ? PixelSize{window.width / termCols, window.height / termRows} : PixelSize{};
+TextArea TextAreaOf(int termCols, int termRows, PixelSize ioctlPixels, const TerminalAnswers& answers) {
+    auto perCell = [&](PixelSize pixels) {
+        return termCols > 0 && termRows > 0 ? PixelSize{pixels.width / termCols, pixels.height / termRows} : PixelSize{};
     };
-    if (const PixelSize cell = perCell(ioctlPixels); PlausibleCell(cell)) return cell;
-    if (answers.windowPixels) {
-        if (const PixelSize cell = perCell(*answers.windowPixels); PlausibleCell(cell)) return cell;
+    std::optional<PixelSize> cell;
+    if (answers.cellPixels && PlausibleCell(*answers.cellPixels)) cell = *answers.cellPixels;
+    // The areas, each taken only where it tells a plausible cell.
+    std::vector<PixelSize> areas;
+    for (const std::optional<PixelSize>& area : {answers.graphicsArea, answers.windowPixels, std::optional(ioctlPixels)}) {
+        if (!area || !PlausibleCell(perCell(*area))) continue;
+        if (!cell) cell = perCell(*area);
+        areas.push_back(*area);
     }
-    if (answers.cellPixels && PlausibleCell(*answers.cellPixels)) return *answers.cellPixels;
-    return kAssumedCell;
+    TextArea out{cell.value_or(kAssumedCell), {}};
+    if (!cell) return out;
+    out.pixels = PixelSize{termCols * out.cell.width, termRows * out.cell.height};
+    for (const PixelSize& area : areas)
+        out.pixels = PixelSize{std::min(out.pixels.width, area.width), std::min(out.pixels.height, area.height)};
+    return out;
 }
 
 }  // namespace velmar::platform

@@ -34,14 +34,30 @@ struct PictureLayout {
     bool widthBound = true;  // the terminal's width, not its height, limits the picture
 };
 
-// termCols x termRows cells of cell pixels each (kAssumedCell where the cell is not plausible).
-// The graphics protocols that move the cursor below the image (sixel, iTerm2) keep off the last
-// line, so that the terminal never scrolls. The cells covered hold at most kMostPicturePixels.
-PictureLayout LayoutPicture(int termCols, int termRows, PixelSize cell, PictureMethod method);
+// The terminal's text area: the size of a cell and the pixels the terminal takes a picture in
+// (at most its cells'). No pixels: the cells' own.
+struct TextArea {
+    PixelSize cell;
+    PixelSize pixels;
+    friend bool operator==(const TextArea&, const TextArea&) = default;
+};
 
-// The cell size from what the terminal reported: the window-size ioctl's pixels, else the answer
-// to CSI 14 t (the window) or CSI 16 t (a cell), else kAssumedCell. A source whose cell is not
-// plausible is passed over.
-PixelSize CellSize(int termCols, int termRows, PixelSize ioctlPixels, const TerminalAnswers& answers);
+// termCols x termRows cells, within the text area's pixels (kAssumedCell where the cell is not
+// plausible). The graphics protocols that move the cursor below the image (sixel, iTerm2) keep
+// the image's last pixel above the last line, so that the terminal never scrolls. The cells
+// covered hold at most kMostPicturePixels.
+PictureLayout LayoutPicture(int termCols, int termRows, const TextArea& area, PictureMethod method);
+
+// A sixel image is drawn in bands of 6 pixel rows: the height of the one that covers the
+// layout's rows to their last pixel.
+constexpr int kSixelBand = 6;
+int SixelHeight(const PictureLayout& layout);
+
+// The cell and the text area from what the terminal reported, each source in this order: the
+// answer to CSI 16 t (a cell), to XTSMGRAPHICS (the sixel graphics area), to CSI 14 t (the text
+// area), the window-size ioctl's pixels (which may take in the window's border), else
+// kAssumedCell. The cell comes from the first source that tells a plausible one; where the
+// areas disagree, the smallest wins.
+TextArea TextAreaOf(int termCols, int termRows, PixelSize ioctlPixels, const TerminalAnswers& answers);
 
 }  // namespace velmar::platform

@@ -32,14 +32,14 @@ TerminalFacts FactsFromEnvironment(const EnvironmentLookup& env) {
     return facts;
 }
 
-QueryPlan PlanQueries(const TerminalFacts& facts, bool haveWindowPixels) {
+QueryPlan PlanQueries(const TerminalFacts& facts) {
     QueryPlan plan;
     if (facts.forced == PictureMethod::Symbols) return plan;
     if (!facts.forced && facts.term == "linux") return plan;
     plan.kitty = !facts.forced && !facts.multiplexer;
-    plan.pixelSize = !haveWindowPixels;
+    plan.pixelSize = true;
     // The device attributes tell of sixel, and end the wait for the other answers.
-    plan.attributes = !facts.forced || plan.pixelSize;
+    plan.attributes = true;
     return plan;
 }
 
@@ -47,7 +47,7 @@ std::string QueryBytes(const QueryPlan& plan) {
     std::string out;
     // A one-pixel image that is only checked, never stored or shown.
     if (plan.kitty) out += "\x1b_Gi=31,s=1,v=1,a=q,t=d,f=24;AAAA\x1b\\";
-    if (plan.pixelSize) out += "\x1b[14t\x1b[16t";
+    if (plan.pixelSize) out += "\x1b[16t\x1b[?2;1;0S\x1b[14t";
     if (plan.attributes) out += "\x1b[c";
     return out;
 }

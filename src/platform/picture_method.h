@@ -35,16 +35,16 @@ TerminalFacts FactsFromEnvironment(const EnvironmentLookup& env);
 
 struct QueryPlan {
     bool kitty = false;       // the kitty graphics query
-    bool pixelSize = false;   // CSI 14 t and CSI 16 t
+    bool pixelSize = false;   // CSI 16 t, XTSMGRAPHICS's sixel area and CSI 14 t
     bool attributes = false;  // the primary device attributes, always last
     bool any() const { return kitty || pixelSize || attributes; }
 };
 
-// What to ask. haveWindowPixels: the window-size ioctl already gave the size in pixels. A
-// method set by VELMAR_GRAPHICS needs at most the pixel size; a multiplexer is asked only what it
-// answers itself (it would take the kitty query for a window title), and the Linux console,
-// which has no graphics, nothing.
-QueryPlan PlanQueries(const TerminalFacts& facts, bool haveWindowPixels);
+// What to ask. The sizes are asked even where the window-size ioctl gives pixels: those may take
+// in the window's border. A method set by VELMAR_GRAPHICS needs at most the sizes; a multiplexer
+// is asked only what it answers itself (it would take the kitty query for a window title), and
+// the Linux console, which has no graphics, nothing.
+QueryPlan PlanQueries(const TerminalFacts& facts);
 // The bytes of the plan. Terminals answer in order, so the device attributes, asked last, tell
 // that every earlier answer is in.
 std::string QueryBytes(const QueryPlan& plan);

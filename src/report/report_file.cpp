@@ -8,7 +8,7 @@
 #include "report/pdf_pages.h"
 #include "core/record_reading.h"
 #include "report/record_report.h"
-#include "report/sha256.h"
+#include "core/sha256.h"
 
 namespace velmar::report {
 namespace {
@@ -46,8 +46,12 @@ int WriteReport(const ReportPaths& paths, std::string* failure, bool* namesInput
                    "', which it reads; give the report another name";
         return EEXIST;
     }
-    const RecordFacts facts{paths.shownRecord, platform::UtcText(modified), Sha256Hex(bytes)};
-    const std::string pdf = SetPdf(RecordDocument(paths.record, contents, facts));
+    const RecordFacts facts{paths.shownRecord, platform::UtcText(modified), core::Sha256Hex(bytes)};
+    std::string pdf, reason;
+    if (!SetPdf(RecordDocument(paths.record, contents, facts), &pdf, &reason)) {
+        *failure = "the report '" + paths.shownOutput + "' cannot be set: " + reason;
+        return EIO;
+    }
     if (const int err = platform::ReplaceFile(platform::SystemPath{paths.output}, pdf, &where); err != 0)
         return Failed(err, "report", paths.shownOutput, where, failure);
     return 0;

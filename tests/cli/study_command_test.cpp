@@ -21,6 +21,8 @@
 namespace velmar::cli {
 namespace {
 
+namespace fs = std::filesystem;
+
 using test::Command;
 using test::CommandRun;
 
@@ -56,7 +58,9 @@ TEST(StudyCommand, JsonHasTheStudyObjectAndASeedRepeatsIt) {
     const CommandRun run = Command(args);
     ASSERT_EQ(run.code, 0) << run.err;
     const nlohmann::ordered_json json = test::ConformingJson(run.out);
-    const auto& s = json.at("study");
+    // Keyed by the result's symbol, as results are, whatever the count of results.
+    ASSERT_EQ(json.at("study").size(), 1u);
+    const auto& s = json.at("study").at("result");
     EXPECT_EQ(s.at("samples"), 20000);
     EXPECT_EQ(s.at("seed"), 9);
     EXPECT_EQ(s.at("level"), 90.0);
@@ -117,7 +121,9 @@ TEST(StudyCommand, ACaseFileWithUncertainValuesStudiesTheEightResults) {
     const CommandRun run = Command({"damage", file, "--json", "--samples", "5000"});
     ASSERT_EQ(run.code, 0) << run.err;
     const nlohmann::ordered_json json = test::ConformingJson(run.out);
-    ASSERT_EQ(json.at("study").size(), 8u);
+    // The barrier's four results are 0 in every sample: they have no study.
+    ASSERT_EQ(json.at("study").size(), 4u);
+    for (const auto& [symbol, study] : json.at("study").items()) EXPECT_EQ(symbol.rfind("vehicle1.", 0), 0u) << symbol;
     const auto& total = json.at("study").at("vehicle1.total-delta-v");
     EXPECT_EQ(total.at("without_value"), 0);
     ASSERT_EQ(total.at("sensitivity").size(), 2u);
@@ -125,32 +131,32 @@ TEST(StudyCommand, ACaseFileWithUncertainValuesStudiesTheEightResults) {
     EXPECT_FALSE(json.contains("range"));
     const CommandRun text = Command({"damage", file, "--samples", "5000"});
     EXPECT_NE(text.out.find("Input vehicle1.c3:    13..14..16"), std::string::npos) << text.out;
+    EXPECT_NE(text.out.find("Vehicle 2 Total Delta V\nConstant:             0.0 mph in every sample\n"), std::string::npos)
+        << text.out;
 }
 
-TEST(StudyCommand, PngDrawsTheHistogramWithTheIntervalAndTheMeanMarked) {
+TEST(StudyCommand, PngIsTheHistogramExhibitAndTheExhibitTakesItsFormatFromItsName) {
     test_files::TempFolder folder;
-    const std::string file = (folder.path / "study.png").string();
+    const auto at = [&](const char* name) { return (folder.path / name).string(); };
     std::vector<std::string> args = kSlide;
-    args.insert(args.end(), {"--png", file});
+    args.insert(args.end(), {"--png", at("study.png"), "--exhibit", at("study.svg"), "--case", "A-17"});
     ASSERT_EQ(Command(args).code, 0);
-    const std::optional<graphics::Raster> picture = graphics::DecodePng(test_files::Slurp(file));
-    ASSERT_TRUE(picture);
-    // Columns drawn top to bottom of the plot in one colour: the mean (yellow, 14) once, the
-    // interval's ends (light red, 12, dashed) twice; bars in light cyan (11) inside the interval.
-    std::map<int, int> fullColumns;
-    int cyan = 0;
-    for (int x = 0; x < picture->width; ++x) {
-        std::map<int, int> colours;
-        for (int y = 60; y < 400; ++y) ++colours[picture->at(x, y)];
-        for (const auto& [colour, count] : colours)
-            if (colour != 0 && colour != 11 && count > 150) ++fullColumns[colour];
-        cyan += colours[11];
-    }
-    EXPECT_EQ(fullColumns[14], 1);
-    EXPECT_EQ(fullColumns[12], 2);
-    EXPECT_GT(cyan, 10000);
-    // Without an uncertain input there is no histogram to draw.
-    EXPECT_EQ(Command({"calc", "speed-to-slide-to-stop", "D=120", "--png", file}).code, 2);
+    const std::string png = test_files::Slurp(at("study.png"));
+    ASSERT_EQ(png.rfind("\x89PNG\r\n\x1A\n", 0), 0u);
+    EXPECT_EQ(png[25], 2) << "a true-colour picture, not the screen's sixteen colours";
+    const std::string svg = test_files::Slurp(at("study.svg"));
+    EXPECT_NE(svg.find("<svg"), std::string::npos);
+    args = kSlide;
+    args.insert(args.end(), {"--exhibit", at("study.pdf")});
+    ASSERT_EQ(Command(args).code, 0);
+    EXPECT_EQ(test_files::Slurp(at("study.pdf")).rfind("%PDF-", 0), 0u);
+    // Without an uncertain input there is no histogram to draw; a name without a known
+    // extension names no format.
+    EXPECT_EQ(Command({"calc", "speed-to-slide-to-stop", "D=120", "--png", at("x.png")}).code, 2);
+    args = kSlide;
+    args.insert(args.end(), {"--exhibit", at("study.jpg")});
+    EXPECT_EQ(Command(args).code, 2);
+    EXPECT_FALSE(fs::exists(at("x.png")));
 }
 
 }  // namespace

@@ -224,7 +224,7 @@ TEST(PictureWait, AResizeRedrawsAtTheNewSize) {
     EXPECT_EQ(ShowPictureUntilKey(pty.terminal(), Frame(), false), "z");
     const std::string out = pty.output();
     const std::string redraw = out.substr(out.find("<clear>", out.find(kSymbolsDrawn)));
-    const PictureLayout layout = LayoutPicture(120, 40, kAssumedCell, PictureMethod::Symbols);
+    const PictureLayout layout = LayoutPicture(120, 40, {kAssumedCell, {}}, PictureMethod::Symbols);
     EXPECT_NE(redraw.find(CursorTo(layout.col, layout.row + layout.rows - 1)), std::string::npos);
 }
 
@@ -234,10 +234,10 @@ TEST(PictureWait, AResizeKeepsTheCellSizeTheTerminalToldWhenNoIoctlTellsANewOne)
     ScriptedTerminal pty({{kSixelDrawn, "", std::pair{120, 40}}, {"<clear>", "z"}}, "\x1b[4;400;640t\x1b[?62c");
     EXPECT_EQ(ShowPictureUntilKey(pty.terminal("xterm-256color", "sixel"), Frame(), false), "z");
     const std::string out = pty.output();
-    const PictureLayout before = LayoutPicture(80, 25, {8, 16}, PictureMethod::Sixel);
-    const PictureLayout after = LayoutPicture(120, 40, {8, 16}, PictureMethod::Sixel);
+    const PictureLayout before = LayoutPicture(80, 25, {{8, 16}, {}}, PictureMethod::Sixel);
+    const PictureLayout after = LayoutPicture(120, 40, {{8, 16}, {}}, PictureMethod::Sixel);
     auto raster = [](const PictureLayout& l) {
-        return "\"1;1;" + std::to_string(l.cols * l.cell.width) + ";" + std::to_string(l.rows * l.cell.height);
+        return "\"1;1;" + std::to_string(l.cols * l.cell.width) + ";" + std::to_string(SixelHeight(l));
     };
     const std::size_t first = out.find(raster(before));
     ASSERT_NE(first, std::string::npos);

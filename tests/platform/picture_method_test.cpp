@@ -40,14 +40,14 @@ TEST(TerminalFactsFromEnvironment, RecogniseMultiplexersConsolesAndITerm) {
 struct PlanCase {
     const char* name;
     std::map<std::string, std::string> env;
-    bool haveWindowPixels;
     QueryPlan expected;
 };
 
 class Queries : public ::testing::TestWithParam<PlanCase> {};
 
+// The sizes are asked also where the window-size ioctl gives pixels: those may take in a border.
 TEST_P(Queries, AskOnlyWhatIsNeededAndWhatTheTerminalAnswersItself) {
-    const QueryPlan plan = PlanQueries(Facts(GetParam().env), GetParam().haveWindowPixels);
+    const QueryPlan plan = PlanQueries(Facts(GetParam().env));
     EXPECT_EQ(plan.kitty, GetParam().expected.kitty);
     EXPECT_EQ(plan.pixelSize, GetParam().expected.pixelSize);
     EXPECT_EQ(plan.attributes, GetParam().expected.attributes);
@@ -55,20 +55,20 @@ TEST_P(Queries, AskOnlyWhatIsNeededAndWhatTheTerminalAnswersItself) {
 
 INSTANTIATE_TEST_SUITE_P(
     Terminals, Queries,
-    ::testing::Values(PlanCase{"xterm", {{"TERM", "xterm-256color"}}, false, {true, true, true}},
-                      PlanCase{"xterm_with_ioctl_pixels", {{"TERM", "xterm-256color"}}, true, {true, false, true}},
-                      PlanCase{"tmux", {{"TERM", "tmux-256color"}, {"TMUX", "x"}}, true, {false, false, true}},
-                      PlanCase{"screen", {{"TERM", "screen"}}, false, {false, true, true}},
-                      PlanCase{"linux_console", {{"TERM", "linux"}}, false, {false, false, false}},
-                      PlanCase{"forced_symbols", {{"TERM", "xterm"}, {"VELMAR_GRAPHICS", "symbols"}}, false, {false, false, false}},
-                      PlanCase{"forced_sixel", {{"TERM", "xterm"}, {"VELMAR_GRAPHICS", "sixel"}}, false, {false, true, true}},
-                      PlanCase{"forced_kitty_with_pixels", {{"TERM", "xterm"}, {"VELMAR_GRAPHICS", "kitty"}}, true, {false, false, false}}),
+    ::testing::Values(PlanCase{"xterm", {{"TERM", "xterm-256color"}}, {true, true, true}},
+                      PlanCase{"tmux", {{"TERM", "tmux-256color"}, {"TMUX", "x"}}, {false, true, true}},
+                      PlanCase{"screen", {{"TERM", "screen"}}, {false, true, true}},
+                      PlanCase{"linux_console", {{"TERM", "linux"}}, {false, false, false}},
+                      PlanCase{"forced_symbols", {{"TERM", "xterm"}, {"VELMAR_GRAPHICS", "symbols"}}, {false, false, false}},
+                      PlanCase{"forced_sixel", {{"TERM", "xterm"}, {"VELMAR_GRAPHICS", "sixel"}}, {false, true, true}},
+                      PlanCase{"forced_kitty", {{"TERM", "xterm"}, {"VELMAR_GRAPHICS", "kitty"}}, {false, true, true}}),
     [](const ::testing::TestParamInfo<PlanCase>& param) { return std::string(param.param.name); });
 
 TEST(QueryBytes, EndWithTheDeviceAttributes) {
     const std::string all = QueryBytes({true, true, true});
     EXPECT_EQ(all.rfind("\x1b_G", 0), 0u);
-    EXPECT_NE(all.find("\x1b[14t\x1b[16t"), std::string::npos);
+    // The cell first, then the sixel graphics area, then the text area.
+    EXPECT_NE(all.find("\x1b[16t\x1b[?2;1;0S\x1b[14t"), std::string::npos);
     EXPECT_EQ(all.substr(all.size() - 3), "\x1b[c");
     EXPECT_EQ(QueryBytes({}), "");
 }

@@ -122,7 +122,7 @@ struct SymbolCase {
 class Symbols : public ::testing::TestWithParam<SymbolCase> {};
 
 TEST_P(Symbols, FillTheBoxWithTheCharactersTheTerminalHas) {
-    const PictureLayout layout = LayoutPicture(80, 25, kAssumedCell, PictureMethod::Symbols);
+    const PictureLayout layout = LayoutPicture(80, 25, {kAssumedCell, {}}, PictureMethod::Symbols);
     const auto rows = SymbolRows(FramePicture(), layout, GetParam().set, GetParam().colours);
     ASSERT_EQ(static_cast<int>(rows.size()), layout.rows);
     for (std::size_t r = 0; r < rows.size(); ++r) {
@@ -160,7 +160,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<SymbolCase>& param) { return std::string(param.param.name); });
 
 TEST(SymbolColours, ShowOnlyTheLineAndTheGroundWithoutGreys) {
-    const PictureLayout layout = LayoutPicture(80, 25, kAssumedCell, PictureMethod::Symbols);
+    const PictureLayout layout = LayoutPicture(80, 25, {kAssumedCell, {}}, PictureMethod::Symbols);
     std::string all;
     for (const std::string& row : SymbolRows(FramePicture(), layout, SymbolSet::Unicode, {256, false})) all += row;
     std::set<std::string> colours;
@@ -170,7 +170,7 @@ TEST(SymbolColours, ShowOnlyTheLineAndTheGroundWithoutGreys) {
 }
 
 TEST(Sixel, IsOneImageOfTheBoxInPixels) {
-    const PictureLayout layout = LayoutPicture(80, 25, {10, 20}, PictureMethod::Sixel);
+    const PictureLayout layout = LayoutPicture(80, 25, {{10, 20}, {}}, PictureMethod::Sixel);
     const std::string sixel = SixelImage(FramePicture(), layout);
     EXPECT_EQ(sixel.rfind("\x1bP", 0), 0u);
     EXPECT_NE(sixel.find("\"1;1;640;480"), std::string::npos);
@@ -179,7 +179,7 @@ TEST(Sixel, IsOneImageOfTheBoxInPixels) {
 
 TEST(Kitty, SendsThePngInChunksAndNamesOnlyTheBoundSide) {
     const std::string png(10000, '\x89');
-    PictureLayout layout = LayoutPicture(80, 25, {10, 20}, PictureMethod::Kitty);
+    PictureLayout layout = LayoutPicture(80, 25, {{10, 20}, {}}, PictureMethod::Kitty);
     ASSERT_FALSE(layout.widthBound);
     const std::string image = KittyImage(png, layout);
     std::string payload;
@@ -209,7 +209,7 @@ TEST(Kitty, SendsThePngInChunksAndNamesOnlyTheBoundSide) {
 
 TEST(Iterm, IsOneInlineFileOfTheBox) {
     const std::string png = "\x89PNG\r\n\x1a\n-body";
-    const PictureLayout layout = LayoutPicture(80, 25, {10, 20}, PictureMethod::Iterm);
+    const PictureLayout layout = LayoutPicture(80, 25, {{10, 20}, {}}, PictureMethod::Iterm);
     const std::string image = ItermImage(png, layout);
     const std::string head = "\x1b]1337;File=inline=1;size=" + std::to_string(png.size()) + ";width=64;height=24;preserveAspectRatio=1:";
     ASSERT_EQ(image.rfind(head, 0), 0u) << image;
@@ -218,7 +218,7 @@ TEST(Iterm, IsOneInlineFileOfTheBox) {
 }
 
 TEST(RenderPicture, SendsKittyAPngOfTheSizeShown) {
-    const PictureLayout layout = LayoutPicture(80, 25, {10, 20}, PictureMethod::Kitty);
+    const PictureLayout layout = LayoutPicture(80, 25, {{10, 20}, {}}, PictureMethod::Kitty);
     const std::string out = RenderPicture(FramePicture(), PictureMethod::Kitty, layout, SymbolSet::Unicode, {});
     EXPECT_EQ(out.rfind(CursorTo(layout.col, layout.row), 0), 0u);
     std::string payload;
@@ -236,7 +236,7 @@ TEST(RenderPicture, SendsKittyAPngOfTheSizeShown) {
 }
 
 TEST(RenderPicture, PlacesEachRowOfSymbolsAtItsCell) {
-    const PictureLayout layout = LayoutPicture(80, 25, kAssumedCell, PictureMethod::Symbols);
+    const PictureLayout layout = LayoutPicture(80, 25, {kAssumedCell, {}}, PictureMethod::Symbols);
     const std::string out = RenderPicture(FramePicture(), PictureMethod::Symbols, layout, SymbolSet::Unicode, {16, false});
     for (int r = 0; r < layout.rows; ++r) EXPECT_NE(out.find(CursorTo(layout.col, layout.row + r)), std::string::npos) << r;
     EXPECT_EQ(out.find('\n'), std::string::npos);

@@ -1,0 +1,156 @@
+// Values with units on the command line and in case files: each the same as the value in the
+// screen's unit, refused where the unit does not fit the field.
+#include "cli/command_line.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support/session_files.h"
+
+namespace velmar::cli {
+namespace {
+
+struct VelmarRun {
+    int code;
+    std::string out, err;
+};
+
+VelmarRun Velmar(const std::vector<std::string>& args) {
+    std::ostringstream out, err;
+    const int code = RunCommandLine(args, out, err);
+    return {code, out.str(), err.str()};
+}
+
+struct SameValue {
+    std::vector<std::string> withUnit, inScreenUnit;  // the arguments after "calc"
+};
+
+// One value of each family, and of each unit the family takes, against the screen's own.
+const SameValue kSameValues[] = {
+    {{"speed-to-slide-to-stop", "D=36.576m", "F=0.7"}, {"speed-to-slide-to-stop", "D=120", "F=0.7"}},
+    {{"speed-to-slide-to-stop", "D=3657.6cm", "F=0.7"}, {"speed-to-slide-to-stop", "D=120", "F=0.7"}},
+    {{"speed-to-slide-to-stop", "D=36576 mm", "F=0.7"}, {"speed-to-slide-to-stop", "D=120", "F=0.7"}},
+    {{"speed-to-slide-to-stop", "D=0.036576km", "F=0.7"}, {"speed-to-slide-to-stop", "D=120", "F=0.7"}},
+    {{"speed-to-slide-to-stop", "D=120ft", "F=0.7"}, {"speed-to-slide-to-stop", "D=120", "F=0.7"}},
+    {{"speed-to-slide-to-stop", "D=1440in", "F=0.7"}, {"speed-to-slide-to-stop", "D=120", "F=0.7"}},
+    {{"speed-to-slide-to-stop", "D=40yd", "F=0.7"}, {"speed-to-slide-to-stop", "D=120", "F=0.7"}},
+    {{"velocity-known-distance-known-time", "D=0.5mi", "T=40"}, {"velocity-known-distance-known-time", "D=2640", "T=40"}},
+    {{"combined-speeds", "S1=80.4672km/h", "S2=40"}, {"combined-speeds", "S1=50", "S2=40"}},
+    {{"combined-speeds", "S1=22.352m/s", "S2=40"}, {"combined-speeds", "S1=50", "S2=40"}},
+    {{"combined-speeds", "S1=50MPH", "S2=40"}, {"combined-speeds", "S1=50", "S2=40"}},
+    {{"combined-speeds", "S1=73.3333333333333ft/s", "S2=40"}, {"combined-speeds", "S1=50", "S2=40"}},
+    {{"time-known-distance-known-velocity", "D=100", "V=60mph"}, {"time-known-distance-known-velocity", "D=100", "V=88"}},
+    {{"determine-drag-factor", "F=1500", "W=1360.777kg"}, {"determine-drag-factor", "F=1500", "W=3000"}},
+    {{"determine-drag-factor", "F=1500", "W=1.360777t"}, {"determine-drag-factor", "F=1500", "W=3000"}},
+    {{"determine-drag-factor", "F=1500", "W=3000 lb"}, {"determine-drag-factor", "F=1500", "W=3000"}},
+    {{"velocity-known-distance-known-time", "D=100", "T=4000ms"}, {"velocity-known-distance-known-time", "D=100", "T=4"}},
+    {{"velocity-known-distance-known-time", "D=100", "T=4s"}, {"velocity-known-distance-known-time", "D=100", "T=4"}},
+    {{"velocity-ad-rate-and-time-known", "A=-4.572m/s2", "T=2"}, {"velocity-ad-rate-and-time-known", "A=-15", "T=2"}},
+    {{"conservation-of-momentum-oblique", "s1=30", "W1=3000", "b1=30deg", "s2=20", "W2=1587.5733kg", "a=90", "b2=60"},
+     {"conservation-of-momentum-oblique", "s1=30", "W1=3000", "b1=30", "s2=20", "W2=3500", "a=90", "b2=60"}},
+    // Ranges and uncertainties, each number with its unit or the unit of the number beside it.
+    {{"speed-to-slide-to-stop", "D=36..37m", "F=0.7"},
+     {"speed-to-slide-to-stop", "D=118.110236220472..121.391076115486", "F=0.7"}},
+    {{"speed-to-slide-to-stop", "D=36m..1456.69in", "F=0.7"},
+     {"speed-to-slide-to-stop", "D=118.110236220472..121.390833333333", "F=0.7"}},
+    {{"speed-to-slide-to-stop", "D=36.5m+-0.2m", "F=0.7", "--samples", "2000"},
+     {"speed-to-slide-to-stop", "D=119.750656167979+-0.656167979002625", "F=0.7", "--samples", "2000"}},
+    {{"speed-to-slide-to-stop", "D=36.5m+-20cm", "F=0.7", "--samples", "2000"},
+     {"speed-to-slide-to-stop", "D=119.750656167979+-0.656167979002625", "F=0.7", "--samples", "2000"}},
+    {{"speed-to-slide-to-stop", "D=35m..36.5m..38m", "F=0.7", "--samples", "2000"},
+     {"speed-to-slide-to-stop", "D=114.829396325459..119.750656167979..124.671916010499", "F=0.7", "--samples",
+      "2000"}},
+};
+
+TEST(UnitValues, EachUnitGivesWhatTheValueInTheScreensUnitGives) {
+    for (const SameValue& c : kSameValues) {
+        std::vector<std::string> a{"calc"}, b{"calc"};
+        a.insert(a.end(), c.withUnit.begin(), c.withUnit.end());
+        b.insert(b.end(), c.inScreenUnit.begin(), c.inScreenUnit.end());
+        const VelmarRun withUnit = Velmar(a), inScreenUnit = Velmar(b);
+        ASSERT_EQ(withUnit.code, 0) << c.withUnit[1] << ": " << withUnit.err;
+        ASSERT_EQ(inScreenUnit.code, 0) << inScreenUnit.err;
+        EXPECT_EQ(withUnit.out, inScreenUnit.out) << c.withUnit[1];
+    }
+}
+
+TEST(UnitValues, TheJsonKeepsWhatWasTypedAndTheValueInTheScreensUnit) {
+    const VelmarRun run = Velmar({"calc", "speed-to-slide-to-stop", "D=36.576m", "F=0.7", "--json"});
+    ASSERT_EQ(run.code, 0) << run.err;
+    EXPECT_NE(run.out.find("\"text\": \"36.576m\""), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("\"value\": 120.0"), std::string::npos) << run.out;
+}
+
+TEST(UnitValues, AUnitThatDoesNotFitTheFieldIsRefusedNamingTheFieldsUnit) {
+    const struct {
+        std::vector<std::string> args;
+        std::string message;
+    } refused[] = {
+        {{"speed-to-slide-to-stop", "D=120", "F=3m"}, "velmar: F: '3m' has a unit (m), but F takes a number without one\n"},
+        {{"speed-to-slide-to-stop", "D=3kg"},
+         "velmar: D: '3kg' is a mass or weight; D takes a length in ft (give m, cm, mm, km, ft, in, yd or mi, or a "
+         "number in ft)\n"},
+        {{"combined-speeds", "S1=30m"},
+         "velmar: S1: '30m' is a length; S1 takes a speed in mph (give km/h, m/s, mph or ft/s, or a number in mph)\n"},
+        {{"speed-to-slide-to-stop", "D=36..37kg"},
+         "velmar: D: '36..37kg' is a mass or weight; D takes a length in ft (give m, cm, mm, km, ft, in, yd or mi, or "
+         "a number in ft)\n"},
+        {{"speed-to-slide-to-stop", "D=36 furlongs"},
+         "velmar: D: '36 furlongs' is not a number; give V, LOW..HIGH, V+-U or LOW..MODE..HIGH ('furlongs' is not a "
+         "unit Velmar knows; the units are m, cm, mm, km, ft, in, yd, mi, km/h, m/s, mph, ft/s, kg, t, lb, J, kJ, "
+         "ft-lb, s, ms, m/s2, ft/s2 and deg)\n"},
+        // Outside the range once converted: the message says both.
+        {{"speed-to-slide-to-stop", "D=400m"}, "velmar: D: 400m (1312.34 ft) is outside its range 0 to 1000\n"},
+        // A count takes no unit.
+        {{"full-size", "N=2m", "C1=1", "C2=2"}, "velmar: N: '2m' has a unit (m), but N takes a number without one\n"},
+    };
+    for (const auto& r : refused) {
+        std::vector<std::string> args{"calc"};
+        args.insert(args.end(), r.args.begin(), r.args.end());
+        const VelmarRun run = Velmar(args);
+        EXPECT_EQ(run.code, 2) << r.args[1];
+        EXPECT_EQ(run.err, r.message);
+        EXPECT_EQ(run.out, "");
+    }
+}
+
+TEST(UnitValues, ACaseFileTakesUnitsAndKeepsTheFormsOwnInItsBlock) {
+    test_files::TempFolder folder;
+    const auto write = [&](const std::string& name, const std::string& text) {
+        std::ofstream((folder.path / name).string(), std::ios::binary) << text;
+        return (folder.path / name).string();
+    };
+    const std::string common = "vehicle1.cdc = 12FDEW2\nvehicle1.pdof = -20\nvehicle1.stiffness = 3\n"
+                               "vehicle1.c1 = 10\nvehicle1.c2 = 12\nvehicle1.c4 = 12\nvehicle1.c5 = 10\n"
+                               "vehicle1.c6 = 8\nvehicle2.stiffness = 11\n";
+    const std::string inches = write("in.case", common + "vehicle1.weight = 3000\nvehicle1.crash-l = 60\n"
+                                                         "vehicle1.c3 = 14\n");
+    // 1360.78 kg is 2999.99 lb: the weight field takes the nearest whole pound.
+    const std::string metric = write("si.case", common + "vehicle1.weight = 1360.78kg\nvehicle1.crash-l = 152.4 cm\n"
+                                                         "vehicle1.c3 = 355.6mm  # the deepest\n");
+    const VelmarRun a = Velmar({"damage", inches}), b = Velmar({"damage", metric});
+    ASSERT_EQ(a.code, 0) << a.err;
+    ASSERT_EQ(b.code, 0) << b.err;
+    EXPECT_EQ(a.out, b.out);
+
+    const VelmarRun ranged = Velmar({"damage", write("r.case", common + "vehicle1.weight = 1300..1400kg\n"
+                                                                  "vehicle1.crash-l = 150..155cm\nvehicle1.c3 = 14\n")});
+    EXPECT_EQ(ranged.code, 0) << ranged.err;
+    EXPECT_NE(ranged.out.find("vehicle1.weight=2866"), std::string::npos) << ranged.out;
+
+    const VelmarRun wrong = Velmar({"damage", write("w.case", common + "vehicle1.weight = 3000\nvehicle1.crash-l = 60ft/s\n")});
+    EXPECT_EQ(wrong.code, 2);
+    EXPECT_NE(wrong.err.find("vehicle1.crash-l: '60ft/s' is a speed; "), std::string::npos) << wrong.err;
+    EXPECT_NE(wrong.err.find("takes a length in in"), std::string::npos) << wrong.err;
+    const VelmarRun size = Velmar({"damage", write("s.case", common + "vehicle1.weight = 3000\nvehicle1.crash-l = 60\n"
+                                                                "vehicle1.size = 3m\n")});
+    EXPECT_EQ(size.code, 2);
+    EXPECT_NE(size.err.find("but vehicle1.size takes a number without one"), std::string::npos) << size.err;
+}
+
+}  // namespace
+}  // namespace velmar::cli
