@@ -246,6 +246,7 @@ CommandOutput RunCalcCommand(const std::vector<std::string>& args) {
     if (parsed.png) written.push_back({"--png", *parsed.png});
     if (parsed.exhibit) written.push_back({"--exhibit", *parsed.exhibit});
     RefuseSharedFiles({}, written);
+    if (parsed.png || parsed.exhibit) RequireLibrary("the exhibit", kFigureLibraries);
     const RegisteredScreen& screen = FindCalculation(parsed.words.front());
     const Request request = BuildRequest(screen, {parsed.words.begin() + 1, parsed.words.end()});
 

@@ -57,6 +57,9 @@ int RunCommandLine(const std::vector<std::string>& args, std::istream& in, std::
     try {
         const Command* command = args.empty() ? nullptr : FindCommand(args.front());
         if (command == nullptr) throw CommandError(kBadArgument, "unknown command");
+        // Reading a number already reaches libm (the rounding mode): it is loaded first, where a
+        // failure can be said.
+        RequireLibrary("a calculation", {late_libraries::LateLibrary::Math});
         const CommandOutput output = command->run({args.begin() + 1, args.end()}, in);
         WriteOutput(out, output.text);
         if (output.lastStep) output.lastStep();

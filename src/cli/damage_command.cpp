@@ -258,6 +258,8 @@ CommandOutput RunDamageCommand(const std::vector<std::string>& args, std::istrea
         written.push_back({"the journal beside the record", platform::JournalPathOf(*parsed.record)});
     }
     RefuseSharedFiles(read, written);
+    if (parsed.png) RequireLibrary("the picture", {late_libraries::LateLibrary::Gd});
+    if (parsed.exhibit) RequireLibrary("the exhibit", kFigureLibraries);
     const CaseFile c = ReadCaseFile(fileName == "-" ? "standard input" : fileName, ReadCase(fileName, in));
 
     const damage::CaseResults results = ResultsAt(c, c.values);

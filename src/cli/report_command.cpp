@@ -56,6 +56,7 @@ int RunReportCommand(const std::vector<std::string>& args, std::ostream& out) {
         if (output) Refuse("-o names the record itself; give the report another name");
         pdf += ".pdf";
     }
+    RequireLibrary("the PDF report", kFigureLibraries);
     std::string failure;
     bool namesInput = false;
     if (const int err = report::WriteReport({record, Shown(record), pdf, Shown(pdf)}, &failure, &namesInput); err != 0)

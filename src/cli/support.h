@@ -3,6 +3,7 @@
 // as arguments give them, the options, and CP437 texts as the UTF-8 they print.
 
 #include <functional>
+#include <initializer_list>
 #include <iosfwd>
 #include <optional>
 #include <stdexcept>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "graphics/raster.h"
+#include "late_libraries/late_library.h"
 #include "report/figures.h"
 
 #include "core/real.h"
@@ -96,6 +98,14 @@ std::string Suggestion(std::string_view typed, const std::vector<std::string>& n
 }  // namespace velmar::cli
 
 namespace velmar::cli {
+
+// Ends the command with status kFileError when one of the libraries cannot be loaded ("the
+// picture needs libgd.so.3 (Debian package libgd3): ..."); call it before the work needs them.
+void RequireLibrary(const std::string& purpose, std::initializer_list<late_libraries::LateLibrary> libraries);
+// What the PDF report and the exhibits are drawn with: cairo, pango and GLib.
+inline constexpr std::initializer_list<late_libraries::LateLibrary> kFigureLibraries = {
+    late_libraries::LateLibrary::Cairo, late_libraries::LateLibrary::Pango, late_libraries::LateLibrary::PangoCairo,
+    late_libraries::LateLibrary::Gobject, late_libraries::LateLibrary::Glib};
 
 // Writes the picture as a PNG file (replacing one of that name); a failure ends the command as
 // FileFailure says.
