@@ -2,6 +2,7 @@
 // result, its JSON, the options and their errors.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -157,6 +158,33 @@ TEST(StudyCommand, PngIsTheHistogramExhibitAndTheExhibitTakesItsFormatFromItsNam
     args.insert(args.end(), {"--exhibit", at("study.jpg")});
     EXPECT_EQ(Command(args).code, 2);
     EXPECT_FALSE(fs::exists(at("x.png")));
+}
+
+// The words of a PDF as pdftotext reads them, blanks and line ends as one blank.
+std::string PdfWords(const std::string& pdf) {
+    std::string words;
+    if (std::FILE* pipe = ::popen(("pdftotext '" + pdf + "' -").c_str(), "r")) {
+        for (int c; (c = std::fgetc(pipe)) != EOF;) {
+            const bool blank = c == ' ' || c == '\n' || c == '\f';
+            if (!blank) words += static_cast<char>(c);
+            else if (!words.empty() && words.back() != ' ') words += ' ';
+        }
+        ::pclose(pipe);
+    }
+    return words;
+}
+
+// The screen's texts are code page 437; the exhibit shows them decoded once: a momentum
+// screen's degree sign is a degree sign, not the two bytes of its UTF-8 taken one by one.
+TEST(StudyCommand, TheExhibitsTextsAreTheScreensGlyphs) {
+    test_files::TempFolder folder;
+    const std::string pdf = (folder.path / "momentum.pdf").string();
+    const CommandRun run = Command({"calc", "conservation-of-momentum-90-degrees", "s1=30+-2", "W1=3000", "b1=45",
+                                    "s2=20", "W2=4000", "b2=30", "--samples", "2000", "--exhibit", pdf});
+    ASSERT_EQ(run.code, 0) << run.err;
+    const std::string words = PdfWords(pdf);
+    EXPECT_NE(words.find("Vehicle along 90\xC2\xB0 axis"), std::string::npos) << words;
+    EXPECT_EQ(words.find("\xC3\x82"), std::string::npos) << words;  // no "Â"
 }
 
 }  // namespace
