@@ -24,8 +24,10 @@ struct SampleFigures {
 SampleFigures FiguresOf(std::span<const Real> values, int bins);
 
 // The points at the shares (from 0 to 1, ascending) of the values, each between the two sorted
-// values it falls between, linearly; reorders the values. values must not be empty.
+// values it falls between, linearly; may reorder the values. values must not be empty; lowest
+// and highest, where given, are their extremes.
 std::vector<Real> PointsAt(std::span<Real> values, const std::vector<Real>& shares);
+std::vector<Real> PointsAt(std::span<Real> values, const std::vector<Real>& shares, Real lowest, Real highest);
 
 // The counts scaled to heights from 0 to steps (rounded; a count above zero at least 1), for
 // drawing the histogram in a line of block characters or a window.

@@ -142,7 +142,8 @@ void Summarise(std::span<Real> samples, long withoutValue, const StudySettings& 
     result.sd = figures.sd;
     result.histogram = std::move(figures.histogram);
     const Real tail = (1 - settings.level / 100) / 2;
-    const std::vector<Real> points = PointsAt(samples, {tail, 0.5, 1 - tail});
+    const std::vector<Real> points =
+        PointsAt(samples, {tail, 0.5, 1 - tail}, result.histogram.edges.front(), result.histogram.edges.back());
     result.interval = {points[0], points[2]};
     result.median = points[1];
 }

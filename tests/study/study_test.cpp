@@ -228,21 +228,37 @@ TEST(Statistics, PointsBetweenSortedValues) {
     EXPECT_EQ(PointsAt(one, {0.025, 0.975}), (std::vector<Real>{7, 7}));
 }
 
-TEST(Statistics, PointsAtManySharesAgreeWithASort) {
-    // Repeated values, shares that fall on the same or neighbouring positions, and the ends.
-    std::mt19937_64 engine(3);
-    std::vector<Real> values(1001);
-    for (Real& v : values) v = static_cast<Real>(engine() % 200);
+// The points as a sort gives them, to the last bit.
+void ExpectPointsOfASort(std::vector<Real> values, const std::vector<Real>& shares) {
     std::vector<Real> sorted = values;
     std::sort(sorted.begin(), sorted.end());
-    const std::vector<Real> shares = {0, 0.0005, 0.001, 0.025, 0.5, 0.5, 0.5004, 0.975, 0.9995, 1};
     const std::vector<Real> points = PointsAt(values, shares);
     ASSERT_EQ(points.size(), shares.size());
+    const std::size_t last = sorted.size() - 1;
     for (std::size_t k = 0; k < shares.size(); ++k) {
-        const Real position = shares[k] * 1000;
+        const Real position = shares[k] * static_cast<Real>(last);
         const auto at = static_cast<std::size_t>(std::floor(position));
-        const Real want = at == 1000 ? sorted[at] : sorted[at] + (sorted[at + 1] - sorted[at]) * (position - static_cast<Real>(at));
-        EXPECT_EQ(points[k], want) << shares[k];
+        const Real want = at == last ? sorted[at] : sorted[at] + (sorted[at + 1] - sorted[at]) * (position - static_cast<Real>(at));
+        EXPECT_EQ(points[k], want) << shares[k] << " of " << values.size();
+    }
+}
+
+TEST(Statistics, PointsAtManySharesAgreeWithASort) {
+    // Repeated values, shares that fall on the same or neighbouring positions, and the ends.
+    const std::vector<Real> shares = {0, 0.0005, 0.001, 0.025, 0.5, 0.5, 0.5004, 0.975, 0.9995, 1};
+    std::mt19937_64 engine(3);
+    // Few values are placed in place; many are counted in bins first, the bins' edges between
+    // equal values, values bunched in one bin beside a far one, and values all but one equal.
+    for (std::size_t count : {1001UL, 200001UL}) {
+        SCOPED_TRACE(count);
+        std::vector<Real> repeated(count), spread(count), ties(count), bunched(count), flat(count, 7.25);
+        for (Real& v : repeated) v = static_cast<Real>(engine() % 200);
+        for (Real& v : spread) v = std::ldexp(static_cast<Real>(engine() >> 11), -53) * 1e6 - 3e5;
+        for (Real& v : ties) v = static_cast<Real>(engine() % 20000) / 4;
+        for (Real& v : bunched) v = 1 + std::ldexp(static_cast<Real>(engine() >> 11), -80);
+        bunched[count / 3] = 1e9;
+        flat[count / 2] = -1;
+        for (const std::vector<Real>* values : {&repeated, &spread, &ties, &bunched, &flat}) ExpectPointsOfASort(*values, shares);
     }
 }
 
