@@ -8,6 +8,7 @@
 #include "cli/json_output.h"
 #include "cli/range_report.h"
 #include "cli/record_output.h"
+#include "cli/si_figures.h"
 #include "cli/study_output.h"
 #include "cli/study_picture.h"
 #include "cli/support.h"
@@ -174,6 +175,7 @@ const char* CalcUsage() {
            "  --level P      the share of the samples a study's interval holds, in percent (default 95)\n"
            "  --threads N    a study's threads (default: one per usable processor)\n"
            "  --png FILE     write the study's histogram (of the first result) as a picture\n"
+           "  --units si     each result's SI figure beside the screen's (VELMAR_UNITS=si too)\n"
            "  --             ends the options\n"
            "Exit status: 0 done, 1 the formula has no value, 2 a wrong argument, name, symbol or\n"
            "value, 3 a file (or standard output) that cannot be written.\n";
@@ -182,6 +184,7 @@ const char* CalcUsage() {
 CommandOutput RunCalcCommand(const std::vector<std::string>& args) {
     const CommandArgs parsed = ParseCommandArgs(args, true);
     if (parsed.help) return {CalcUsage(), {}};
+    const bool si = SiUnits(parsed);
     if (parsed.list) {
         if (!parsed.words.empty() || parsed.record) Refuse("--list takes no calculation name and no --record");
         return {parsed.json ? JsonDocument(ListJson()) : ListText(), {}};
@@ -225,7 +228,10 @@ CommandOutput RunCalcCommand(const std::vector<std::string>& args) {
         };
     }
     if (!parsed.json) {
-        for (const std::string& line : outcome.shown) output.text += Utf8(line) + "\n";
+        std::vector<std::string> lines;
+        for (const std::string& line : outcome.shown) lines.push_back(Utf8(line));
+        if (si) lines = WithSiFigures(lines, outcome.numbers, outcome.resultWindow, 2);
+        for (const std::string& line : lines) output.text += line + "\n";
         if (range) output.text += RangeReportText(*range);
         if (study) output.text += StudyText(*study, names, units, 2);
         return output;

@@ -76,12 +76,16 @@ struct CommandArgs {
     bool help = false;
     std::optional<std::string> record;  // --record FILE
     std::optional<std::string> png;     // --png FILE
+    std::optional<std::string> units;   // --units si|screen; the last one given counts
     std::optional<std::string> samples, seed, level;  // --samples N, --seed N, --level P
     std::optional<std::string> threads;               // --threads N
     std::vector<std::string> words;
 };
 // allowPng says whether the command takes --png. "--" ends the options; "-" is a word.
 CommandArgs ParseCommandArgs(const std::vector<std::string>& args, bool allowPng);
+// Whether --units asks for the SI figures beside the screen's (si) or the screen's alone
+// (screen, the default); refuses any other value.
+bool SiUnits(const CommandArgs& args);
 
 // Where a name, symbol or key is matched: without regard to case.
 bool SameName(std::string_view a, std::string_view b);
