@@ -21,7 +21,7 @@ void SessionRecord::ContinueSessionRecord(const std::string& fileName) {
 }
 
 void SessionRecord::AppendBlock(const std::string& fileName, const core::RecordBlock& block) {
-    ui::AppendRecordBlock(fileName, core::RecordBlockLines(block), kKind);
+    ui::AppendRecordBlock(fileName, core::RecordBlockLines(block), kKind, {}, journalOf(block));
 }
 
 }  // namespace velmar::app

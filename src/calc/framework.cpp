@@ -1,8 +1,10 @@
 #include "calc/framework.h"
 
 #include "calc/calculation.h"
+#include "calc/journal_entry.h"
 #include "calc/registry.h"
 #include "calc/result_studies.h"
+#include "core/number_text.h"
 #include "ui/form.h"
 #include "ui/keyboard.h"
 #include "ui/popup.h"
@@ -11,7 +13,19 @@
 #include "ui/ui.h"
 
 namespace velmar::calc {
-StudyOffer::StudyOffer(CalcContext& ctx, const RegisteredScreen* screen, const Values& values) : ctx_(ctx) {
+JournalPass::JournalPass(SessionLog& session, const RegisteredScreen* screen, const Values& values) : session_(session) {
+    if (!screen) return;
+    session_.setPass([screen, values](const core::RecordBlock& block) {
+        std::vector<std::string> texts;
+        for (const Real v : values) texts.push_back(core::NumberText(v, 255));
+        return PassEntry(block, *screen, values, texts, Evaluate(screen->calculation, values));
+    });
+}
+
+JournalPass::~JournalPass() { session_.setPass({}); }
+
+StudyOffer::StudyOffer(CalcContext& ctx, const RegisteredScreen* screen, const Values& values)
+    : ctx_(ctx), journal_(ctx.session, screen, values) {
     if (ctx_.studies && screen) ctx_.studies->offer(*screen, values);
 }
 

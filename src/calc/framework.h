@@ -29,7 +29,20 @@ struct CalcContext {
     ResultStudies* studies = nullptr;
 };
 
-// While it lives, F5 at the result window studies this pass of the screen (none: no study).
+// While it lives, the blocks appended go to the journal with this pass's inputs and results.
+class JournalPass {
+public:
+    JournalPass(SessionLog& session, const RegisteredScreen* screen, const Values& values);
+    ~JournalPass();
+    JournalPass(const JournalPass&) = delete;
+    JournalPass& operator=(const JournalPass&) = delete;
+
+private:
+    SessionLog& session_;
+};
+
+// While it lives, F5 at the result window studies this pass of the screen (none: no study), and
+// the pass's blocks are journaled with its inputs.
 class StudyOffer {
 public:
     StudyOffer(CalcContext& ctx, const RegisteredScreen* screen, const Values& values);
@@ -39,6 +52,7 @@ public:
 
 private:
     CalcContext& ctx_;
+    JournalPass journal_;
 };
 
 // Runs a plain screen until "Do Another?" is answered N.

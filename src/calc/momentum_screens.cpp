@@ -125,7 +125,10 @@ void RunMomentumScreen(CalcContext& ctx, const MomentumDef& def) {
 
         const std::array<std::string, 2> texts = SpeedTexts(def.compute(values));
         for (std::size_t i = 0; i < 2; ++i) WriteResult(ui, def.resultRows[i], texts[i]);
-        if (ctx.session.active()) AppendBlocks(ctx.session, Evaluate(MomentumCalculation(def), values).record);
+        if (ctx.session.active()) {
+            const JournalPass journal(ctx.session, registered, values);
+            AppendBlocks(ctx.session, Evaluate(MomentumCalculation(def), values).record);
+        }
         AskAnotherOrStudy(ctx, registered, values, repeat);
     }
     ui::Dispose_fields(ui);

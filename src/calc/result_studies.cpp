@@ -1,6 +1,8 @@
 #include "calc/result_studies.h"
 
 #include "calc/framework.h"
+#include "calc/journal_entry.h"
+#include "platform/cp437_unicode.h"
 #include "calc/screen_study.h"
 #include "core/number_text.h"
 #include "ui/study_window.h"
@@ -20,7 +22,9 @@ ui::StudyWindowSpec WindowOf(const RegisteredScreen& screen, const Values& value
     ui::StudyWindowSpec spec;
     spec.title = screen.title;
     spec.inputs = study.inputs;
-    spec.model = study.model;
+    spec.modelFor = [&screen, values](const std::vector<study::StudyInput>& inputs) {
+        return StudyOfScreen(screen, values, study::UncertaintiesOf(inputs)).model;
+    };
     for (const ResultDef& n : study.results) {
         spec.resultNames.push_back(n.name);
         spec.resultUnits.push_back(n.unit);
@@ -50,14 +54,26 @@ void ResultStudies::offer(const RegisteredScreen& screen, const Values& values) 
 void ResultStudies::run(CalcContext& ctx) {
     if (!screen_) return;
     const ui::StudyWindowSpec spec = WindowOf(*screen_, values_);
-    std::optional<core::StudyBlock> block = ui::RunStudyWindow(ctx.ui, spec, typed_[screen_->name], ctx.session.active());
-    if (block) pending_ = std::move(block);
+    study::Study study;
+    std::vector<std::string>& typed = typed_[screen_->name];
+    std::optional<core::StudyBlock> block = ui::RunStudyWindow(ctx.ui, spec, typed, ctx.session.active(), &study);
+    if (block) {
+        std::vector<std::string> typedUtf8;
+        for (const std::string& t : typed) typedUtf8.push_back(platform::Cp437ToUtf8(t));
+        pendingJournal_ = StudyEntry(*block, *screen_, values_, typedUtf8, study);
+        pending_ = std::move(block);
+    }
 }
 
 void ResultStudies::appendPending(SessionLog& session) {
     if (!pending_) return;
-    if (session.active()) session.append(*pending_);
+    if (session.active()) {
+        session.setPass([entry = *pendingJournal_](const core::RecordBlock&) { return entry; });
+        session.append(*pending_);
+        session.setPass({});
+    }
     pending_.reset();
+    pendingJournal_.reset();
 }
 
 }  // namespace velmar::calc

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "calc/registry.h"
+#include "core/journal.h"
 #include "core/record_block.h"
 
 namespace velmar::calc {
@@ -30,6 +31,7 @@ private:
     Values values_;
     std::map<std::string, std::vector<std::string>> typed_;  // by screen name
     std::optional<core::StudyBlock> pending_;
+    std::optional<core::JournalEntry> pendingJournal_;
 };
 
 }  // namespace velmar::calc

@@ -10,19 +10,24 @@
 #include "cli/record_output.h"
 #include "cli/si_figures.h"
 #include "cli/study_output.h"
-#include "cli/study_picture.h"
 #include "cli/support.h"
+#include "calc/journal_entry.h"
 #include "calc/screen_study.h"
 #include "calc/result_text.h"
 #include "calc/registry.h"
 #include "core/field_rules.h"
 #include "core/number_text.h"
+#include "platform/record_journal.h"
+#include "study/study_journal.h"
 
 namespace velmar::cli {
 namespace {
 
 using calc::RegisteredScreen;
 using calc::ScreenInput;
+
+// The plus-minus sign as the records write it: CP437's.
+constexpr const char* kRecordPlusMinus = "\xF1";
 
 std::string Padded(std::string text, std::size_t width) {
     if (text.size() < width) text.resize(width, ' ');
@@ -161,7 +166,7 @@ const char* CalcUsage() {
     return "Usage: velmar calc --list [--json]\n"
            "       velmar calc NAME [SYMBOL=VALUE | SYMBOL=LOW..HIGH | SYMBOL=V+-U | SYMBOL=LOW..MODE..HIGH]...\n"
            "                  [--json] [--record FILE] [--samples N] [--seed N] [--level P]\n"
-           "                  [--png FILE] [--threads N]\n"
+           "                  [--png FILE] [--exhibit FILE] [--case TEXT] [--threads N]\n"
            "\n"
            "Computes one calculation screen without a screen: the inputs not given take the screen's\n"
            "defaults; a range gives the result at its middle and the lowest and highest result over\n"
@@ -170,11 +175,14 @@ const char* CalcUsage() {
            "W=1500kg), converted to the field's. Names and symbols are matched without regard to\n"
            "case; --list shows them.\n"
            "  --json         one JSON object (docs/velmar.schema.json)\n"
-           "  --record FILE  append the session record's block to FILE, after all else succeeded\n"
+           "  --record FILE  append the session record's block (and a study's after it) to FILE,\n"
+           "                 with their lines in the journal beside it, after all else succeeded\n"
            "  --samples N    samples of a study (default 100000); --seed N its seed (default 1)\n"
            "  --level P      the share of the samples a study's interval holds, in percent (default 95)\n"
            "  --threads N    a study's threads (default: one per usable processor)\n"
-           "  --png FILE     write the study's histogram (of the first result) as a picture\n"
+                      "  --png FILE     write the study's histogram (of the first result) as a PNG exhibit\n"
+           "  --exhibit FILE the same histogram as FILE.png, FILE.svg or FILE.pdf\n"
+           "  --case TEXT    the case number the exhibit shows\n"
            "  --units si     each result's SI figure beside the screen's (VELMAR_UNITS=si too)\n"
            "  --             ends the options\n"
            "Exit status: 0 done, 1 the formula has no value, 2 a wrong argument, name, symbol or\n"
@@ -190,7 +198,14 @@ CommandOutput RunCalcCommand(const std::vector<std::string>& args) {
         return {parsed.json ? JsonDocument(ListJson()) : ListText(), {}};
     }
     if (parsed.words.empty()) Refuse("calc needs the name of a calculation; velmar calc --list shows them");
-    if (parsed.png && parsed.record) RefuseSharedFiles({}, {{"--record", *parsed.record}, {"--png", *parsed.png}});
+    std::vector<NamedFile> written;
+    if (parsed.record) {
+        written.push_back({"--record", *parsed.record});
+        written.push_back({"the journal beside the record", platform::JournalPathOf(*parsed.record)});
+    }
+    if (parsed.png) written.push_back({"--png", *parsed.png});
+    if (parsed.exhibit) written.push_back({"--exhibit", *parsed.exhibit});
+    RefuseSharedFiles({}, written);
     const RegisteredScreen& screen = FindCalculation(parsed.words.front());
     const Request request = BuildRequest(screen, {parsed.words.begin() + 1, parsed.words.end()});
 
@@ -216,16 +231,25 @@ CommandOutput RunCalcCommand(const std::vector<std::string>& args) {
         names.push_back(n.name);
         units.push_back(n.unit);
     }
-    if (parsed.png) {
-        if (!study) Refuse("--png draws the histogram of a study: give an input an uncertainty");
-        const std::string title = screen.title + (outcome.numbers.size() > 1 ? " - " + names.front() : "");
-        WritePng(*parsed.png, StudyPicture(*study, 0, Utf8(title), Utf8(names.front()), Utf8(units.front()), 2));
+    if ((parsed.png || parsed.exhibit) && !study)
+        Refuse(std::string(parsed.png ? "--png" : "--exhibit") + " draws the histogram of a study: give an input an uncertainty");
+    std::optional<core::JournalEntry> studyEntry;
+    std::optional<core::RecordBlock> studyBlock;
+    if (study) {
+        studyBlock = study::StudyRecordBlock(screen.title, *study, names, units, 2, kRecordPlusMinus);
+        studyEntry = calc::StudyEntry(*studyBlock, screen, request.values, request.texts, *study);
     }
+    // The histogram of the first result, as an exhibit; --png is its PNG.
+    for (const std::optional<std::string>& file : {parsed.png, parsed.exhibit})
+        if (file) WriteExhibit(*file, report::StudyHistogram(*studyEntry, 0, parsed.caseNumber.value_or("")));
     CommandOutput output;
     if (parsed.record) {
-        output.lastStep = [file = *parsed.record, blocks = SessionBlocks(outcome.record)] {
-            AppendToRecord(file, blocks);
-        };
+        std::vector<JournaledBlock> blocks;
+        for (const core::RecordBlock& b : outcome.record)
+            blocks.push_back({core::RecordBlockLines(b), calc::PassEntry(b, screen, request.values, request.texts, outcome)});
+        // A study follows the calculation's block, as the full-screen program records one.
+        if (study && !outcome.record.empty()) blocks.push_back({core::RecordBlockLines(*studyBlock), *studyEntry});
+        output.lastStep = [file = *parsed.record, blocks = std::move(blocks)] { AppendToRecord(file, blocks); };
     }
     if (!parsed.json) {
         std::vector<std::string> lines;

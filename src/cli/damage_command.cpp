@@ -16,6 +16,7 @@
 #include "calc/result_text.h"
 #include "calc/registry.h"
 #include "core/field_rules.h"
+#include "damage/case_journal.h"
 #include "damage/case_picture.h"
 #include "damage/case_study.h"
 #include "damage/case_fields.h"
@@ -23,6 +24,7 @@
 #include "damage/crush_computation.h"
 #include "graphics/png.h"
 #include "platform/files.h"
+#include "platform/record_journal.h"
 
 namespace velmar::cli {
 namespace {
@@ -68,6 +70,15 @@ std::array<std::optional<damage::StiffnessCoefficients>, 2> TypedCoefficients(co
 // The case as the file beside a case record's block keeps it, so that the block can be computed
 // again from it: the coefficients where the file gives them.
 std::string CaseText(const CaseFile& c) { return damage::CaseFileText(CaseAt(c, c.values), TypedCoefficients(c)); }
+
+// The journal's line of the case: its inputs as the file gives them.
+core::JournalEntry CaseJournal(const CaseFile& c, const damage::CaseResults& results) {
+    core::JournalEntry entry = damage::CaseJournalEntry(CaseAt(c, c.values), TypedCoefficients(c), results, "");
+    for (core::JournalValue& input : entry.inputs)
+        for (std::size_t k = 0; k < c.symbols.size() && k < c.texts.size(); ++k)
+            if (c.given[k] && SameName(c.symbols[k], input.symbol)) input.text = c.texts[k];
+    return entry;
+}
 
 // The four numbers of each vehicle, by their names in the results window.
 constexpr std::array<const char*, 4> kResultNames{"Total Delta V", "Longitudinal Delta V", "Lateral Delta V",
@@ -142,8 +153,8 @@ CaseModel CaseModelOf(const CaseFile& c) {
 }
 
 const char* DamageUsage() {
-    return "Usage: velmar damage CASEFILE [--json] [--record FILE] [--png FILE] [--samples N] [--seed N]\n"
-           "                     [--level P] [--threads N]\n"
+    return "Usage: velmar damage CASEFILE [--json] [--record FILE] [--png FILE] [--exhibit FILE]\n"
+           "                     [--case TEXT] [--samples N] [--seed N] [--level P] [--threads N]\n"
            "       velmar damage --list [--json]\n"
            "\n"
            "Computes a two-vehicle case from a file of key = value lines (- reads it from standard\n"
@@ -153,6 +164,7 @@ const char* DamageUsage() {
            "adds a study of samples drawn from them.\n"
            "  --json         one JSON object (docs/velmar.schema.json)\n"
            "  --png FILE     write the picture of the case that ShowIt draws\n"
+           "  --exhibit FILE the case drawn to scale as FILE.png, FILE.svg or FILE.pdf\n"
            "  --units si     each result's SI figure after the block (VELMAR_UNITS=si too)\n"
            "  --record FILE  append the case record's block to FILE, after all else succeeded\n"
            "  --samples N    samples of a study (default 100000); --seed N its seed (default 1)\n"
@@ -211,9 +223,11 @@ CommandOutput RunDamageCommand(const std::vector<std::string>& args, std::istrea
     std::vector<NamedFile> read, written;
     if (fileName != "-") read.push_back({"the case file", fileName});
     if (parsed.png) written.push_back({"--png", *parsed.png});
+    if (parsed.exhibit) written.push_back({"--exhibit", *parsed.exhibit});
     if (parsed.record) {
         written.push_back({"--record", *parsed.record});
         written.push_back({"the block's case beside the record", NextCaseBesideRecord(*parsed.record)});
+        written.push_back({"the journal beside the record", platform::JournalPathOf(*parsed.record)});
     }
     RefuseSharedFiles(read, written);
     const CaseFile c = ReadCaseFile(fileName == "-" ? "standard input" : fileName, ReadCase(fileName, in));
@@ -231,12 +245,18 @@ CommandOutput RunDamageCommand(const std::vector<std::string>& args, std::istrea
         study = study::RunStudy(m.inputs, numbers.size(), m.model, StudySettingsOf(parsed));
     }
     if (parsed.png) WritePng(*parsed.png, damage::DrawCase(CaseAt(c, c.values)));
+    if (parsed.exhibit) {
+        WriteExhibit(*parsed.exhibit, report::CaseFigure{CaseAt(c, c.values), fileName == "-" ? "" : fileName,
+                                                         parsed.caseNumber.value_or("")});
+    }
 
     CommandOutput output;
-    if (parsed.record)
-        output.lastStep = [file = *parsed.record, block = damage::CaseResultsBlock(texts), caseText = CaseText(c)] {
-            AppendToRecord(file, block, CaseBesideRecord(file, caseText));
+    if (parsed.record) {
+        std::vector<JournaledBlock> blocks{{damage::CaseResultsBlock(texts), CaseJournal(c, results)}};
+        output.lastStep = [file = *parsed.record, blocks = std::move(blocks), caseText = CaseText(c)] {
+            AppendToRecord(file, blocks, CaseBesideRecord(file, caseText));
         };
+    }
     const std::vector<std::string> block = BlockLines(damage::CaseResultsBlock(texts));
     if (!parsed.json) {
         for (const std::string& line : block) output.text += Utf8(line) + "\n";

@@ -177,6 +177,13 @@ CommandArgs ParseCommandArgs(const std::vector<std::string>& args, bool allowPng
             parsed.record = fileOf("--record");
         } else if (allowPng && is("--png")) {
             parsed.png = fileOf("--png");
+        } else if (allowPng && is("--exhibit")) {
+            parsed.exhibit = fileOf("--exhibit");
+            if (!report::ExhibitFormatOf(*parsed.exhibit))
+                Refuse("--exhibit " + Quoted(*parsed.exhibit) + ": the name ends in .png, .svg or .pdf, which says the format");
+        } else if (allowPng && is("--case")) {
+            if (a.size() == 6 && (i + 1 >= args.size())) Refuse("--case needs the case number");
+            parsed.caseNumber = a.size() > 6 ? a.substr(7) : args[++i];
         } else if (is("--units")) {
             if (a == "--units" && (i + 1 >= args.size() || args[i + 1].empty())) Refuse("--units needs si or screen");
             parsed.units = a == "--units" ? args[++i] : a.substr(std::string("--units=").size());
@@ -191,7 +198,7 @@ CommandArgs ParseCommandArgs(const std::vector<std::string>& args, bool allowPng
                                    : parsed.threads) = value;
         } else {
             std::string known = "--list, --json, --record FILE, --samples N, --seed N, --level P, --threads N, --units si";
-            if (allowPng) known += ", --png FILE";
+            if (allowPng) known += ", --png FILE, --exhibit FILE, --case TEXT";
             Refuse("unknown option " + Quoted(a) + "; the options are " + known + ", --help and --");
         }
     }
@@ -207,6 +214,14 @@ bool SiUnits(const CommandArgs& args) {
 void WritePng(const std::string& fileName, const graphics::Raster& picture) {
     std::string where;
     if (const int err = platform::ReplaceFile(platform::SystemPath{fileName}, graphics::EncodePng(picture), &where); err != 0)
+        FileFailure(fileName, err);
+}
+
+void WriteExhibit(const std::string& fileName, const report::Figure& figure) {
+    const std::string bytes = report::ExhibitBytes(figure, *report::ExhibitFormatOf(fileName));
+    if (bytes.empty()) throw CommandError(kFileError, Shown(fileName) + ": the figure could not be drawn");
+    std::string where;
+    if (const int err = platform::WriteNewFile(platform::SystemPath{fileName}, bytes, &where); err != 0)
         FileFailure(fileName, err);
 }
 

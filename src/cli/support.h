@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "graphics/raster.h"
+#include "report/figures.h"
 
 #include "core/real.h"
 
@@ -76,12 +77,15 @@ struct CommandArgs {
     bool help = false;
     std::optional<std::string> record;  // --record FILE
     std::optional<std::string> png;     // --png FILE
+    std::optional<std::string> exhibit;     // --exhibit FILE: .png, .svg or .pdf
+    std::optional<std::string> caseNumber;  // --case TEXT, the case number an exhibit shows
     std::optional<std::string> units;   // --units si|screen; the last one given counts
     std::optional<std::string> samples, seed, level;  // --samples N, --seed N, --level P
     std::optional<std::string> threads;               // --threads N
     std::vector<std::string> words;
 };
-// allowPng says whether the command takes --png. "--" ends the options; "-" is a word.
+// allowPng says whether the command takes --png, --exhibit and --case. "--" ends the options;
+// "-" is a word.
 CommandArgs ParseCommandArgs(const std::vector<std::string>& args, bool allowPng);
 // Whether --units asks for the SI figures beside the screen's (si) or the screen's alone
 // (screen, the default); refuses any other value.
@@ -100,6 +104,10 @@ namespace velmar::cli {
 // Writes the picture as a PNG file (replacing one of that name); a failure ends the command as
 // FileFailure says.
 void WritePng(const std::string& fileName, const graphics::Raster& picture);
+
+// Writes the figure as an exhibit in the format its name's extension names (replacing a file of
+// that name); a failure ends the command as FileFailure says.
+void WriteExhibit(const std::string& fileName, const report::Figure& figure);
 
 // What a command gives: the text for standard output, and the one step that changes a file the
 // user keeps (a record's new block), taken only once everything else, the output included, has

@@ -14,13 +14,6 @@ constexpr const char* kDepth = "a crush depth, inches, C1 to C6 evenly across th
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
-// The shortest text that reads back to exactly this value.
-std::string ExactNumber(Real value) {
-    char text[32];
-    const auto end = std::to_chars(text, text + sizeof text, value == 0 ? 0.0 : value).ptr;
-    return std::string(text, end);
-}
-
 void AddLine(std::string& out, const std::string& key, const std::string& value) {
     out += key + " = " + value + "\n";
 }
@@ -91,6 +84,12 @@ void TakeKey(CaseLine& line) {
 }
 
 }  // namespace
+
+std::string ExactNumber(Real value) {
+    char text[32];
+    const auto end = std::to_chars(text, text + sizeof text, value == 0 ? 0.0 : value).ptr;
+    return std::string(text, end);
+}
 
 const std::array<CaseKey, kCaseNumberCount>& CaseKeys() {
     static const std::array<CaseKey, kCaseNumberCount> keys{{

@@ -53,6 +53,9 @@ std::vector<std::string> CaseFileKeys();
 std::string CaseFileText(const DamageCase& theCase,
                          const std::array<std::optional<StiffnessCoefficients>, 2>& typedCoefficients);
 
+// The shortest text that reads back to exactly this value, as a case file writes its numbers.
+std::string ExactNumber(Real value);
+
 // A text of the case (a case number, a CDC) as a case file's value: between double quotes where
 // the blanks around it would be trimmed or it begins with a double quote itself, else as it is.
 std::string QuotedCaseText(const std::string& utf8Text);

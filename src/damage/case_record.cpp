@@ -2,6 +2,8 @@
 
 #include "core/record_reading.h"
 #include "damage/case_file.h"
+#include "damage/case_journal.h"
+#include "platform/cp437_unicode.h"
 #include "damage/crush_computation.h"
 #include "platform/beside_record.h"
 #include "ui/record_file.h"
@@ -12,6 +14,8 @@ namespace {
 
 constexpr const char* kKind = "case record";
 constexpr const char* kNoCaseRecordText = "No file name - no case record was started - press any key";
+
+std::string FileNameOf(const std::string& path) { return path.substr(path.find_last_of('/') + 1); }
 
 }  // namespace
 
@@ -25,7 +29,7 @@ void StartCaseRecord(ui::Ui& ui, DamageState& state) {
     state.CaseRecordActive = true;
 }
 
-void AppendCaseResults(DamageState& state) {
+void AppendCaseResults(DamageState& state, const CaseResults& results) {
     int number = 0;
     const std::string caseText = CaseFileText(state.Case, state.TypedCoefficients);
     const auto beside = [&](const platform::RecordBefore& before) {
@@ -36,7 +40,14 @@ void AppendCaseResults(DamageState& state) {
         files.push_back({platform::BesideRecordPath(state.CaseRecordFileName, number, ".case"), caseText, "case file"});
         return files;
     };
-    ui::AppendRecordBlock(state.CaseRecordFileName, CaseResultsBlock(state.ResultTexts), kKind, beside);
+    // The journal names the case file as it stands beside the record; its number is counted under the lock.
+    core::JournalEntry journal = CaseJournalEntry(state.Case, state.TypedCoefficients, results, "");
+    const auto besideWithJournal = [&](const platform::RecordBefore& before) {
+        std::vector<ui::BesideRecordFile> files = beside(before);
+        if (number > 0) journal.caseFile = platform::Cp437ToUtf8(FileNameOf(files.front().fileName));
+        return files;
+    };
+    ui::AppendRecordBlock(state.CaseRecordFileName, CaseResultsBlock(state.ResultTexts), kKind, besideWithJournal, journal);
     state.CaseBlockNumber = number;
 }
 

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "damage/crush_computation.h"
 #include "damage/damage_state.h"
 
 namespace velmar::ui {
@@ -20,6 +21,6 @@ void StartCaseRecord(ui::Ui& ui, DamageState& state);
 
 // Appends the results block of state.ResultTexts to the case record, with the case beside it,
 // and keeps the block's number in state.CaseBlockNumber.
-void AppendCaseResults(DamageState& state);
+void AppendCaseResults(DamageState& state, const CaseResults& results);
 
 }  // namespace velmar::damage

@@ -64,7 +64,7 @@ void ShowCaseResults(ui::Ui& ui, DamageState& state, const CaseResults& results)
     ui::SlideInText(ui, 55, 4, ui::kLightCyan, ui::kBlue, "** File saved in: ");
     ui::SlideInText(ui, 55, 5, ui::kLightRed, ui::kBlue, "    " + state.CaseRecordFileName);
     state.ResultTexts = BuildResultTexts(results);
-    AppendCaseResults(state);
+    AppendCaseResults(state, results);
 }
 
 }  // namespace velmar::damage

@@ -8,7 +8,7 @@
 #include "report/pdf_pages.h"
 #include "core/record_reading.h"
 #include "report/record_report.h"
-#include "report/sha256.h"
+#include "core/sha256.h"
 
 namespace velmar::report {
 namespace {
@@ -46,7 +46,7 @@ int WriteReport(const ReportPaths& paths, std::string* failure, bool* namesInput
                    "', which it reads; give the report another name";
         return EEXIST;
     }
-    const RecordFacts facts{paths.shownRecord, platform::UtcText(modified), Sha256Hex(bytes)};
+    const RecordFacts facts{paths.shownRecord, platform::UtcText(modified), core::Sha256Hex(bytes)};
     const std::string pdf = SetPdf(RecordDocument(paths.record, contents, facts));
     if (const int err = platform::ReplaceFile(platform::SystemPath{paths.output}, pdf, &where); err != 0)
         return Failed(err, "report", paths.shownOutput, where, failure);

@@ -101,6 +101,8 @@ struct Study {
 
 // True where at least one input is uncertain: only then is there anything to study.
 bool AnyUncertain(const std::vector<StudyInput>& inputs);
+// Per input, its uncertainty; nothing where it is exact.
+std::vector<std::optional<Uncertainty>> UncertaintiesOf(const std::vector<StudyInput>& inputs);
 
 // How many values of an input alone measure its share of a result's variance.
 constexpr long kSensitivityPoints = 1000;

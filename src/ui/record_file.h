@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/journal.h"
 #include "platform/record_append.h"
 
 namespace velmar::ui {
@@ -24,13 +25,15 @@ struct BesideRecordFile {
 using BesideRecordFiles = std::function<std::vector<BesideRecordFile>(const platform::RecordBefore&)>;
 
 // Creates the file (emptying one of that name, under the record's lock) with the header
-// "Summary of Session: " and its rule. `kind` names the record in the message of a fatal stop
+// "Summary of Session: " and its rule, and empties the journal beside it. `kind` names the record in the message of a fatal stop
 // ("session record").
 void CreateRecordFile(const std::string& fileName, const std::string& kind);
 
 // Appends one block of lines, built with core::AddRecordLine, to the existing file, with the
-// files `beside` names for it (computed under the lock from what the record holds).
+// files `beside` names for it (computed under the lock from what the record holds) and the
+// block's line in the journal beside the record (its number and SHA-256 filled in under the lock;
+// it is read after `beside` has run, so that `beside` may complete it).
 void AppendRecordBlock(const std::string& fileName, std::string_view block, const std::string& kind,
-                       const BesideRecordFiles& beside = {});
+                       const BesideRecordFiles& beside = {}, const core::JournalEntry& journal = {});
 
 }  // namespace velmar::ui

@@ -4,6 +4,7 @@
 
 #include "platform/processors.h"
 #include "study/statistics.h"
+#include "study/study_journal.h"
 #include "study/study_text.h"
 #include "ui/cp437.h"
 #include "ui/error_line.h"
@@ -124,20 +125,13 @@ void DrawFigures(Ui& ui, const StudyWindowSpec& spec, const study::Study& s, std
 }
 
 core::StudyBlock RecordOf(const StudyWindowSpec& spec, const study::Study& s) {
-    core::StudyBlock block{spec.title, study::InputLines(s, kPlusMinus)};
-    block.lines.push_back(study::SamplesLine(s));
-    for (std::size_t r = 0; r < s.results.size(); ++r) {
-        const std::string prefix = s.results.size() > 1 ? spec.resultNames[r] + " " : "";
-        for (const std::string& line : study::FigureLines(s, r, spec.resultUnits[r], spec.decimals))
-            block.lines.push_back(prefix + line);
-    }
-    return block;
+    return study::StudyRecordBlock(spec.title, s, spec.resultNames, spec.resultUnits, spec.decimals, kPlusMinus);
 }
 
 }  // namespace
 
 std::optional<core::StudyBlock> RunStudyWindow(Ui& ui, const StudyWindowSpec& spec, std::vector<std::string>& typed,
-                                               bool askRecord) {
+                                               bool askRecord, study::Study* recordedStudy) {
     typed.resize(spec.rows.size());
     const FormEngine shownForm = ui.form;
     OpenPopup(ui, 1, 1, 80, kBottomRow, kFore, kBack, 2);
@@ -156,14 +150,17 @@ std::optional<core::StudyBlock> RunStudyWindow(Ui& ui, const StudyWindowSpec& sp
         study::StudySettings settings;
         settings.bins = kHistogramWidth;
         settings.threads = platform::UsableProcessors();
-        const study::Study s = study::RunStudy(*inputs, spec.resultNames.size(), spec.model, settings);
+        const study::Study s = study::RunStudy(*inputs, spec.resultNames.size(), spec.modelFor(*inputs), settings);
         std::size_t page = 0;
         DrawFigures(ui, spec, s, page);
         if (askRecord) {
             bool add = false;
             ReadYesNo(ui, 20, kErrorRow, "Add the study to the session record? (Y/N)", 0, add);
             WriteText(ui, 2, kErrorRow, kFore, kBack, std::string(78, ' '));
-            if (add) recorded = RecordOf(spec, s);
+            if (add) {
+                recorded = RecordOf(spec, s);
+                if (recordedStudy) *recordedStudy = s;
+            }
         }
         // PgUp and PgDn turn through the results; Esc leaves; any other key edits again.
         for (;;) {

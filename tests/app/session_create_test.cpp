@@ -8,6 +8,8 @@
 #include <fstream>
 
 #include "app/app.h"
+#include "core/journal.h"
+#include "support/record_check.h"
 #include "support/session_files.h"
 #include "app/submenus.h"
 #include "support/screen_assert.h"
@@ -180,6 +182,41 @@ TEST_F(CreateSessionRecordTest, FromTheSubmenuToTwoPassesOfTheModelScreen) {
     EXPECT_EQ(Slurp(dir / "s.txt"), kHeader + block + block);
     EXPECT_EQ(Slurp(dir / "t.txt").substr(0, 74), kHeader);
     EXPECT_NE(Slurp(dir / "t.txt").find("Results:      0.00 MPH\r\n"), std::string::npos);
+}
+
+TEST_F(CreateSessionRecordTest, EachBlockHasItsJournalLineWithTheInputsLabelled) {
+    std::ofstream(dir / "s.journal") << "a line of an earlier record\n";
+    EXPECT_FALSE(run(DosOperationsSubmenu, "Down Enter \"s.txt\" Enter"));
+    EXPECT_EQ(Slurp(dir / "s.journal"), "");  // a record begun anew begins its journal anew
+    EXPECT_FALSE(run(SpeedSubmenu, "Enter \"100\" Enter \"0.7\" F10 Enter F10 \"N\""));
+    EXPECT_EQ(test::JournalFault("s.txt"), std::nullopt) << Slurp(dir / "s.journal");
+    const core::JournalContents journal = core::ReadJournal(Slurp(dir / "s.journal"));
+    ASSERT_EQ(journal.lines.size(), 2u);
+    EXPECT_FALSE(journal.lines[0].previous.has_value());
+    const core::JournalEntry& e = *journal.lines[0].entry;
+    EXPECT_EQ(e.kind, "calc");
+    EXPECT_EQ(e.name, "speed-to-slide-to-stop");
+    EXPECT_EQ(e.title, "Speed to Slide to Stop");
+    EXPECT_EQ(e.time.size(), 20u) << e.time;  // 2027-01-02T14:03:11Z
+    ASSERT_EQ(e.inputs.size(), 3u);
+    EXPECT_EQ(e.inputs[0].symbol, "D");
+    EXPECT_EQ(e.inputs[0].label, "Distance of Skid");
+    EXPECT_EQ(e.inputs[0].value, 100.0);
+    EXPECT_EQ(e.inputs[0].unit, "ft");
+    EXPECT_EQ(e.inputs[1].value, 0.7);
+    ASSERT_EQ(e.results.size(), 1u);
+    EXPECT_EQ(e.results[0].text, "46.02");
+    EXPECT_EQ(e.results[0].unit, "MPH");
+}
+
+TEST_F(CreateSessionRecordTest, AJournalThatCannotBeWrittenStopsTheProgramAfterTheBlock) {
+    EXPECT_FALSE(run(CreateSessionRecord, "\"s.txt\" Enter"));
+    fs::remove(dir / "s.journal");
+    fs::create_directory(dir / "s.journal");
+    vp.type("Enter F10 \"N\"");
+    const FatalExit stop = StopOf([&] { SpeedSubmenu(app); });
+    EXPECT_EQ(stop.exitCode(), EISDIR);
+    EXPECT_NE(std::string(stop.what()).find("journal \"s.journal\""), std::string::npos) << stop.what();
 }
 
 TEST_F(CreateSessionRecordTest, DeletedRecordStopsTheNextCalculation) {

@@ -67,7 +67,7 @@ TEST_F(CaseBesideRecordTest, EachBlocksCaseFileGivesTheVeryBlockThroughTheComman
 
     std::set<std::string> names;  // nothing half-made left behind
     for (const auto& entry : fs::directory_iterator(folder.path)) names.insert(entry.path().filename().string());
-    EXPECT_EQ(names, (std::set<std::string>{"case.txt", "case-1.case", "case-2.case", "case-3.case"}));
+    EXPECT_EQ(names, (std::set<std::string>{"case.txt", "case.journal", "case-1.case", "case-2.case", "case-3.case"}));
 }
 
 // The form range-checks what is typed, so fields never reached keep their defaults (vehicle 2's

@@ -364,6 +364,14 @@ TEST_F(DamageCommand, RecordAndPictureAreTheModulesOwn) {
     EXPECT_EQ(Slurp(path("line.txt")).size(), 2 * Slurp(path("module.txt")).size() - kHeader.size());
 
     EXPECT_EQ(Slurp(path("case.png")), graphics::EncodePng(damage::DrawCase(damage::test_cases::TwoVehicleCase())));
+
+    // --exhibit is the case drawn to scale, in the format its name says; its case number may be given.
+    ASSERT_EQ(run(kTwoVehicleCase, {"--exhibit", path("case.svg"), "--case", "B-2"}).code, 0);
+    const std::string svg = Slurp(path("case.svg"));
+    EXPECT_EQ(svg.rfind("<?xml", 0), 0u);
+    EXPECT_NE(svg.find("<svg"), std::string::npos);
+    ASSERT_EQ(run(kTwoVehicleCase, {"--exhibit=" + path("case.pdf")}).code, 0);
+    EXPECT_EQ(Slurp(path("case.pdf")).rfind("%PDF-", 0), 0u);
 }
 
 }  // namespace

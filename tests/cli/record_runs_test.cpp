@@ -50,6 +50,7 @@ TEST(RecordRuns, CalculationsStartedTogetherOnANewRecordKeepEveryBlock) {
             });
             ASSERT_EQ(statuses, std::vector<int>(static_cast<std::size_t>(t.runs), 0));
             ASSERT_EQ(test::RecordFault(record), std::nullopt) << Slurp(record);
+            EXPECT_EQ(test::JournalFault(record), std::nullopt) << Slurp(record);
             std::set<std::string> substituted;
             for (const std::string& line : LinesAfterHeader(Slurp(record)))
                 if (line.rfind("Substituting: ", 0) == 0) substituted.insert(line);
@@ -75,6 +76,7 @@ TEST(RecordRuns, CasesStartedTogetherEachGetTheCaseFileOfTheirOwnBlock) {
             });
             ASSERT_EQ(statuses, std::vector<int>(static_cast<std::size_t>(t.runs), 0));
             ASSERT_EQ(test::RecordFault(record), std::nullopt) << Slurp(record);
+            EXPECT_EQ(test::JournalFault(record), std::nullopt) << Slurp(record);
             const std::vector<std::string> lines = LinesAfterHeader(Slurp(record));
             ASSERT_EQ(lines.size(), static_cast<std::size_t>(18 * t.runs));
             std::set<std::string> blocks;

@@ -21,6 +21,8 @@
 namespace velmar::cli {
 namespace {
 
+namespace fs = std::filesystem;
+
 using test::Command;
 using test::CommandRun;
 
@@ -127,30 +129,28 @@ TEST(StudyCommand, ACaseFileWithUncertainValuesStudiesTheEightResults) {
     EXPECT_NE(text.out.find("Input vehicle1.c3:    13..14..16"), std::string::npos) << text.out;
 }
 
-TEST(StudyCommand, PngDrawsTheHistogramWithTheIntervalAndTheMeanMarked) {
+TEST(StudyCommand, PngIsTheHistogramExhibitAndTheExhibitTakesItsFormatFromItsName) {
     test_files::TempFolder folder;
-    const std::string file = (folder.path / "study.png").string();
+    const auto at = [&](const char* name) { return (folder.path / name).string(); };
     std::vector<std::string> args = kSlide;
-    args.insert(args.end(), {"--png", file});
+    args.insert(args.end(), {"--png", at("study.png"), "--exhibit", at("study.svg"), "--case", "A-17"});
     ASSERT_EQ(Command(args).code, 0);
-    const std::optional<graphics::Raster> picture = graphics::DecodePng(test_files::Slurp(file));
-    ASSERT_TRUE(picture);
-    // Columns drawn top to bottom of the plot in one colour: the mean (yellow, 14) once, the
-    // interval's ends (light red, 12, dashed) twice; bars in light cyan (11) inside the interval.
-    std::map<int, int> fullColumns;
-    int cyan = 0;
-    for (int x = 0; x < picture->width; ++x) {
-        std::map<int, int> colours;
-        for (int y = 60; y < 400; ++y) ++colours[picture->at(x, y)];
-        for (const auto& [colour, count] : colours)
-            if (colour != 0 && colour != 11 && count > 150) ++fullColumns[colour];
-        cyan += colours[11];
-    }
-    EXPECT_EQ(fullColumns[14], 1);
-    EXPECT_EQ(fullColumns[12], 2);
-    EXPECT_GT(cyan, 10000);
-    // Without an uncertain input there is no histogram to draw.
-    EXPECT_EQ(Command({"calc", "speed-to-slide-to-stop", "D=120", "--png", file}).code, 2);
+    const std::string png = test_files::Slurp(at("study.png"));
+    ASSERT_EQ(png.rfind("\x89PNG\r\n\x1A\n", 0), 0u);
+    EXPECT_EQ(png[25], 2) << "a true-colour picture, not the screen's sixteen colours";
+    const std::string svg = test_files::Slurp(at("study.svg"));
+    EXPECT_NE(svg.find("<svg"), std::string::npos);
+    args = kSlide;
+    args.insert(args.end(), {"--exhibit", at("study.pdf")});
+    ASSERT_EQ(Command(args).code, 0);
+    EXPECT_EQ(test_files::Slurp(at("study.pdf")).rfind("%PDF-", 0), 0u);
+    // Without an uncertain input there is no histogram to draw; a name without a known
+    // extension names no format.
+    EXPECT_EQ(Command({"calc", "speed-to-slide-to-stop", "D=120", "--png", at("x.png")}).code, 2);
+    args = kSlide;
+    args.insert(args.end(), {"--exhibit", at("study.jpg")});
+    EXPECT_EQ(Command(args).code, 2);
+    EXPECT_FALSE(fs::exists(at("x.png")));
 }
 
 }  // namespace

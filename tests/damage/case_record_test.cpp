@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "core/journal.h"
+#include "support/record_check.h"
 #include "support/session_files.h"
 #include "damage/damage_scenario.h"
 #include "damage/worked_cases.h"
@@ -65,6 +67,43 @@ TEST_F(CaseRecordTest, NewAndTwoRerunsGiveTheHeaderAndThreeBlocks) {
     EXPECT_EQ(Slurp("case.txt"), kHeader + kTwoVehicleBlock + kTwoVehicleBlock + kBarrierBlock);
     EXPECT_TRUE(HasText(shown(), 55, 4, "** File saved in: ", ui::kLightCyan, ui::kBlue));
     EXPECT_TRUE(HasText(shown(), 55, 5, "    case.txt", ui::kLightRed, ui::kBlue));
+}
+
+TEST_F(CaseRecordTest, EachBlockHasItsJournalLineNamingItsCaseFile) {
+    std::ofstream("case.journal") << "a line of an earlier record\n";
+    ASSERT_TRUE(run(NewWithRecord("case.txt") + CaseKeys(kTwoVehicleFields) + "F10 " + kTableCoefficients +
+                    kChooseRerun + "F10 " + kTableCoefficients));
+    EXPECT_EQ(test::JournalFault("case.txt"), std::nullopt) << Slurp("case.journal");
+    const core::JournalContents journal = core::ReadJournal(Slurp("case.journal"));
+    ASSERT_EQ(journal.lines.size(), 2u);
+    for (std::size_t i = 0; i < 2; ++i) {
+        const core::JournalEntry& e = *journal.lines[i].entry;
+        EXPECT_EQ(e.kind, "damage");
+        EXPECT_EQ(e.caseFile, "case-" + std::to_string(i + 1) + ".case");
+        ASSERT_FALSE(e.inputs.empty());
+        EXPECT_EQ(e.inputs[1].symbol, "vehicle1.weight");
+        EXPECT_EQ(e.inputs[1].unit, "lb");
+        EXPECT_EQ(e.results[0].label, "Vehicle 1 total delta-V");
+        EXPECT_EQ(e.results[0].text, "18.6");
+        EXPECT_EQ(e.results[0].unit, "mph");
+    }
+}
+
+TEST_F(CaseRecordTest, AJournalThatCannotBeWrittenStopsTheProgramAsTheRecordWould) {
+    vp.onPresent = [&](const test::VirtualPlatform&) {
+        // A folder in the journal's place while the user edits the Rerun's form.
+        if (shown().text(19, 20, 4) == "18.6" && fs::is_regular_file("case.journal")) {
+            fs::remove("case.journal");
+            fs::create_directory("case.journal");
+        }
+    };
+    const FatalExit stop = StopOf([&] {
+        run(NewWithRecord("case.txt") + CaseKeys(kTwoVehicleFields) + "F10 " + kTableCoefficients + kChooseRerun +
+            "F10 " + kTableCoefficients);
+    });
+    EXPECT_EQ(stop.exitCode(), EISDIR);
+    EXPECT_EQ(std::string(stop.what()).rfind("Runtime error " + std::to_string(EISDIR) + " ", 0), 0u) << stop.what();
+    EXPECT_NE(std::string(stop.what()).find("journal \"case.journal\""), std::string::npos) << stop.what();
 }
 
 TEST_F(CaseRecordTest, RecordQuestionAndFileNamePrompt) {

@@ -51,10 +51,12 @@ TEST_P(TypedFileName, NamesTheRecordAsTypedWhileItsContentsStayCp437) {
                               "Results:      46.02 MPH\r\n" +
                               std::string(48, '=') + " \r\n";
     EXPECT_EQ(Slurp(file), header + block);
-    // Nothing else was made: no file under the CP437 spelling of the name.
+    // The journal beside it is named as the record is; nothing else was made: no file under the
+    // CP437 spelling of the name.
+    EXPECT_TRUE(fs::exists(fs::path(file).replace_extension(".journal")));
     std::size_t entries = 0;
     for (const fs::directory_entry& e : fs::recursive_directory_iterator(dir_)) entries += e.is_regular_file() ? 1 : 0;
-    EXPECT_EQ(entries, 1u);
+    EXPECT_EQ(entries, 2u);
 }
 
 INSTANTIATE_TEST_SUITE_P(

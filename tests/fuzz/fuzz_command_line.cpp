@@ -26,6 +26,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/journal.h"
 #include "cli/command_line.h"
 #include "support/record_check.h"
 #include "work_directory.h"
@@ -110,6 +111,12 @@ void CheckFiles(const Input& input, int code) {
             continue;
         }
         if (code != 0) Fail(name + ": a file changed by a run that ended with " + std::to_string(code), input.args);
+        if (entry.path().extension() == ".journal") {
+            // Every line one that Velmar writes, chained to the line before it.
+            for (const velmar::core::JournalLineRead& line : velmar::core::ReadJournal(bytes).lines)
+                if (!line.entry || !line.chained) Fail(name + ": " + line.problem, input.args);
+            continue;
+        }
         if (const auto fault = velmar::test::RecordFault(entry.path().string()))
             Fail(name + ": " + *fault, input.args);
     }

@@ -27,6 +27,7 @@
 #include "platform/fatal.h"
 #include "support/file_bytes.h"
 #include "support/record_check.h"
+#include "core/journal.h"
 #include "stream_platform.h"
 #include "work_directory.h"
 
@@ -102,6 +103,13 @@ std::optional<std::string> CaseFileFault(const fs::path& path) {
     return "no record holds the block it gives";
 }
 
+// Every line of a journal is one Velmar wrote, chained to the line before it.
+std::optional<std::string> JournalFault(const std::string& bytes) {
+    for (const velmar::core::JournalLineRead& line : velmar::core::ReadJournal(bytes).lines)
+        if (!line.entry || !line.chained) return "line " + std::to_string(line.lineNumber) + ": " + line.problem;
+    return std::nullopt;
+}
+
 void CheckAndClearRecords() {
     static const std::string kPngSignature("\x89PNG\r\n\x1A\n", 8);
     std::error_code error;
@@ -111,7 +119,8 @@ void CheckAndClearRecords() {
     for (const fs::directory_entry& entry : entries) {
         if (entry.is_regular_file()) {
             const std::string bytes = velmar::test::Slurp(entry.path());
-            const auto fault = bytes.rfind(kPngSignature, 0) == 0 ? PictureFault(bytes)
+            const auto fault = entry.path().extension() == ".journal" ? JournalFault(bytes)
+                               : bytes.rfind(kPngSignature, 0) == 0 ? PictureFault(bytes)
                                : bytes.rfind("case = ", 0) == 0 ? CaseFileFault(entry.path())
                                                                  : velmar::test::RecordFault(entry.path().string());
             if (fault) Fail("file \"" + entry.path().filename().string() + "\": " + *fault);

@@ -3,6 +3,10 @@
 #include <filesystem>
 #include <vector>
 
+#include "core/journal.h"
+#include "core/record_reading.h"
+#include "core/sha256.h"
+#include "platform/record_journal.h"
 #include "support/file_bytes.h"
 
 namespace velmar::test {
@@ -10,10 +14,10 @@ namespace {
 
 struct BlockKind {
     const char* firstLine;  // the start of the block's first line
-    std::size_t lines;
+    std::size_t lines;  // 0: as many as its figures take
 };
 
-constexpr BlockKind kBlocks[] = {{"Program: ", 6}, {"Initial:  ", 13}, {"Dravik Results", 18}};
+constexpr BlockKind kBlocks[] = {{"Program: ", 6}, {"Initial:  ", 13}, {"Dravik Results", 18}, {"Study: ", 0}};
 
 }  // namespace
 
@@ -43,11 +47,30 @@ std::optional<std::string> RecordFault(const std::string& path) {
         for (const BlockKind& k : kBlocks)
             if (lines[start].rfind(k.firstLine, 0) == 0) kind = &k;
         if (kind == nullptr) return "a block that begins \"" + lines[start] + "\"";
-        if (length != kind->lines)
+        if (kind->lines != 0 && length != kind->lines)
             return "a block of " + std::to_string(length) + " lines that begins \"" + lines[start] + "\"";
         start = i + 1;
     }
     if (start != lines.size()) return "a partial block at the end";
+    return std::nullopt;
+}
+
+std::optional<std::string> JournalFault(const std::string& recordPath) {
+    const std::string journalPath = platform::JournalPathOf(recordPath);
+    if (!std::filesystem::is_regular_file(journalPath)) return "no journal " + journalPath;
+    const core::RecordContents record = core::ReadRecord(Slurp(recordPath));
+    const core::JournalContents journal = core::ReadJournal(Slurp(journalPath));
+    if (journal.lines.size() != record.blocks.size())
+        return std::to_string(journal.lines.size()) + " journal lines for " + std::to_string(record.blocks.size()) + " blocks";
+    for (std::size_t i = 0; i < journal.lines.size(); ++i) {
+        const core::JournalLineRead& line = journal.lines[i];
+        const std::string where = "journal line " + std::to_string(line.lineNumber) + ": ";
+        if (!line.entry || !line.chained) return where + line.problem;
+        if (line.entry->block != static_cast<int>(i + 1)) return where + "block " + std::to_string(line.entry->block);
+        std::string bytes;
+        for (const std::string& l : record.blocks[i].lines) bytes += l + "\r\n";
+        if (line.entry->sha256 != core::Sha256Hex(bytes)) return where + "not the SHA-256 of its block";
+    }
     return std::nullopt;
 }
 

@@ -11,4 +11,8 @@ namespace velmar::test {
 // Nothing when the file is sound, else what is wrong with it.
 std::optional<std::string> RecordFault(const std::string& path);
 
+// Nothing when the journal beside the record has one line per block, in order, each naming its
+// block's number and the SHA-256 of its bytes, chained to the line before it; else what is wrong.
+std::optional<std::string> JournalFault(const std::string& recordPath);
+
 }  // namespace velmar::test
