@@ -14,12 +14,13 @@ constexpr const char* kUsage = "report takes one record: velmar report RECORD [-
 constexpr const char* kHelp =
     "Usage: velmar report RECORD [-o FILE]\n"
     "\n"
-    "Writes a session record or a case record (with the .case files and pictures saved beside a\n"
-    "case record) as a PDF, by default the record's name with .pdf; the record itself is never\n"
-    "overwritten.\n"
+    "Writes a session record or a case record (with the .case files and pictures\n"
+    "saved beside a case record) as a PDF, by default the record's name with .pdf;\n"
+    "the record itself is never overwritten.\n"
     "  -o FILE, --output FILE  the PDF's name\n"
     "  --                      ends the options\n"
-    "Exit status: 0 done, 2 a wrong argument, 3 a file that cannot be read or written.\n";
+    "Exit status: 0 done, 2 a wrong argument, 3 a file that cannot be read or\n"
+    "written.\n";
 
 }  // namespace
 
@@ -55,6 +56,7 @@ int RunReportCommand(const std::vector<std::string>& args, std::ostream& out) {
         if (output) Refuse("-o names the record itself; give the report another name");
         pdf += ".pdf";
     }
+    RequireLibrary("the PDF report", kFigureLibraries);
     std::string failure;
     bool namesInput = false;
     if (const int err = report::WriteReport({record, Shown(record), pdf, Shown(pdf)}, &failure, &namesInput); err != 0)

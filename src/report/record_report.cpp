@@ -207,11 +207,20 @@ Section StudySection(const core::RecordedBlock& block) {
     return section;
 }
 
-std::string Numbers(const std::vector<int>& numbers) {
+// "1 to 300000, 300002 and 300005 to 300010", and how many more runs there are.
+std::string RunsText(const core::LineRuns& runs) {
     std::string text;
-    for (const int n : numbers) text += (text.empty() ? "" : ", ") + std::to_string(n);
+    for (std::size_t i = 0; i < runs.ranges.size(); ++i) {
+        const core::LineRange& r = runs.ranges[i];
+        const bool last = i + 1 == runs.ranges.size() && runs.moreRanges == 0;
+        text += (i == 0 ? "" : last ? " and " : ", ") + std::to_string(r.first);
+        if (r.last != r.first) text += " to " + std::to_string(r.last);
+    }
+    if (runs.moreRanges > 0) text += ", and " + std::to_string(runs.moreRanges) + " more runs of lines after them";
     return text;
 }
+
+std::string LinesCount(std::size_t count) { return count == 1 ? "1 line" : std::to_string(count) + " lines"; }
 
 Section FirstSection(const core::RecordContents& record, const RecordFacts& facts, const std::vector<std::string>& caseNumbers) {
     std::string caseText;
@@ -238,16 +247,22 @@ Section FirstSection(const core::RecordContents& record, const RecordFacts& fact
     first.pieces.push_back(Paragraph{"SHA-256 of the record: " + facts.sha256, true});
     if (!record.header)
         first.pieces.push_back(Paragraph{"The record does not begin with the header of a Velmar record (\"Summary of Session: \" and its line of equals signs)."});
-    if (!record.withoutCrLf.empty())
-        first.pieces.push_back(Paragraph{"Lines not ended by CR LF: " + Numbers(record.withoutCrLf) + "."});
-    if (record.foreign.empty()) {
+    if (record.withoutCrLf.count > 0)
+        first.pieces.push_back(Paragraph{LinesCount(record.withoutCrLf.count) + " of the record are not ended by CR LF: " +
+                                         (record.withoutCrLf.count == 1 ? "line " : "lines ") + RunsText(record.withoutCrLf) + "."});
+    if (record.foreignRuns.count == 0) {
         if (record.header) first.pieces.push_back(Paragraph{"Every line of the record belongs to its header or to one of its blocks."});
         return first;
     }
-    first.pieces.push_back(Paragraph{std::to_string(record.foreign.size()) +
-                                     " line(s) of the record fit no block of a Velmar record:"});
+    first.pieces.push_back(Paragraph{LinesCount(record.foreignRuns.count) + " of the record fit no block of a Velmar record: " +
+                                     (record.foreignRuns.count == 1 ? "line " : "lines ") + RunsText(record.foreignRuns) + "."});
+    const std::size_t unlisted = record.foreignRuns.count - record.foreign.size();
+    first.pieces.push_back(Paragraph{unlisted == 0 ? std::string("They read:")
+                                                   : "The first " + std::to_string(record.foreign.size()) + " of them read (" +
+                                                         LinesCount(unlisted) + " more are not listed):"});
     Table foreign{{"Line", "Text"}, {}, {0.12, 0.88}};
-    for (const core::ForeignLine& f : record.foreign) foreign.rows.push_back({std::to_string(f.number), Utf8(f.text)});
+    for (const core::ForeignLine& f : record.foreign)
+        foreign.rows.push_back({std::to_string(f.number), Utf8(f.text) + (f.cut ? "\xE2\x80\xA6 (the line goes on)" : "")});
     first.pieces.push_back(std::move(foreign));
     return first;
 }

@@ -58,7 +58,9 @@ TEST(StudyCommand, JsonHasTheStudyObjectAndASeedRepeatsIt) {
     const CommandRun run = Command(args);
     ASSERT_EQ(run.code, 0) << run.err;
     const nlohmann::ordered_json json = test::ConformingJson(run.out);
-    const auto& s = json.at("study");
+    // Keyed by the result's symbol, as results are, whatever the count of results.
+    ASSERT_EQ(json.at("study").size(), 1u);
+    const auto& s = json.at("study").at("result");
     EXPECT_EQ(s.at("samples"), 20000);
     EXPECT_EQ(s.at("seed"), 9);
     EXPECT_EQ(s.at("level"), 90.0);
@@ -119,7 +121,9 @@ TEST(StudyCommand, ACaseFileWithUncertainValuesStudiesTheEightResults) {
     const CommandRun run = Command({"damage", file, "--json", "--samples", "5000"});
     ASSERT_EQ(run.code, 0) << run.err;
     const nlohmann::ordered_json json = test::ConformingJson(run.out);
-    ASSERT_EQ(json.at("study").size(), 8u);
+    // The barrier's four results are 0 in every sample: they have no study.
+    ASSERT_EQ(json.at("study").size(), 4u);
+    for (const auto& [symbol, study] : json.at("study").items()) EXPECT_EQ(symbol.rfind("vehicle1.", 0), 0u) << symbol;
     const auto& total = json.at("study").at("vehicle1.total-delta-v");
     EXPECT_EQ(total.at("without_value"), 0);
     ASSERT_EQ(total.at("sensitivity").size(), 2u);
@@ -127,6 +131,8 @@ TEST(StudyCommand, ACaseFileWithUncertainValuesStudiesTheEightResults) {
     EXPECT_FALSE(json.contains("range"));
     const CommandRun text = Command({"damage", file, "--samples", "5000"});
     EXPECT_NE(text.out.find("Input vehicle1.c3:    13..14..16"), std::string::npos) << text.out;
+    EXPECT_NE(text.out.find("Vehicle 2 Total Delta V\nConstant:             0.0 mph in every sample\n"), std::string::npos)
+        << text.out;
 }
 
 TEST(StudyCommand, PngIsTheHistogramExhibitAndTheExhibitTakesItsFormatFromItsName) {
