@@ -156,8 +156,7 @@ Request BuildRequest(const RegisteredScreen& s, const std::vector<std::string>& 
         const Span& span = value.span;
         if (value.uncertainty.uncertain() && in.whole)
             Refuse(in.symbol + ": a count takes one whole number, not a range or an uncertainty");
-        CheckValue(in.symbol, span.low, span.lowText, in.min, in.max, in.whole);
-        CheckValue(in.symbol, span.high, span.highText, in.min, in.max, in.whole);
+        CheckValueArgument(in.symbol, value, in.min, in.max, in.whole);
         r.values[i] = span.middle();
         r.texts[i] = text;
         if (span.isRange()) r.ranged.push_back({i, in.symbol, span});

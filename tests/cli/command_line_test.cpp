@@ -467,6 +467,16 @@ TEST(CalcCommand, EveryScreensJsonConformsToTheSchema) {
         const nlohmann::ordered_json j = JsonOf(Calc(words));
         for (const auto& r : j["results"].items())
             EXPECT_TRUE(r.value()["unit_text"] == "" || !r.value()["unit"].is_null()) << r.key();
+        // The same with the first measurement uncertain: a study keyed by the results' symbols.
+        const auto first = std::find_if(words.begin(), words.end(), [](const std::string& w) {
+            return w.find('=') != std::string::npos && w.find("..") == std::string::npos && w.rfind("N=", 0) != 0;
+        });
+        if (first == words.end() || j["results"].empty()) continue;
+        *first += "+-1";
+        words.insert(words.end(), {"--samples", "500"});
+        const nlohmann::ordered_json studied = JsonOf(Calc(words));
+        ASSERT_TRUE(studied.contains("study")) << *first;
+        for (const auto& r : studied["study"].items()) EXPECT_TRUE(studied["results"].contains(r.key())) << r.key();
     }
     const nlohmann::ordered_json list = JsonOf(Calc({"--list", "--json"}));
     EXPECT_EQ(list["command"], "calc --list");
