@@ -7,14 +7,12 @@
 #include <algorithm>
 #include <memory>
 
+#include "report/figure_drawing.h"
+
 namespace velmar::report {
 namespace {
 
-constexpr double kPageWidth = 595.276, kPageHeight = 841.89;  // A4 in points
 constexpr double kMargin = 56;
-constexpr double kTextWidth = kPageWidth - 2 * kMargin;
-constexpr double kFooterTop = kPageHeight - kMargin + 10;
-constexpr double kBottom = kPageHeight - kMargin;  // the text ends above the footer
 constexpr double kCellPadding = 3;
 
 const char* const kBodyFont = "DejaVu Sans 10";
@@ -23,6 +21,7 @@ const char* const kHeadFont = "DejaVu Sans Bold 10";
 const char* const kHeadingFont = "DejaVu Sans Bold 13";
 const char* const kTitleFont = "DejaVu Sans Bold 17";
 const char* const kFooterFont = "DejaVu Sans Mono 7.5";
+const char* const kWarningFont = "DejaVu Sans Bold 10";
 
 struct FontDeleter {
     void operator()(PangoFontDescription* f) const { pango_font_description_free(f); }
@@ -67,9 +66,12 @@ SurfacePtr PngSurface(const std::string& png) {
 // Sets one pass of the document; the first pass only counts the pages.
 class PageSetter {
 public:
-    PageSetter(cairo_surface_t* surface, const Document& document, int pageCount)
+    // sectionPages: the page each section began on in the pass before (empty in the first).
+    PageSetter(cairo_surface_t* surface, const Document& document, int pageCount, const std::vector<int>& sectionPages)
         : cr_(cairo_create(surface)), layout_(pango_cairo_create_layout(cr_.get())), document_(document),
-          pageCount_(pageCount) {
+          pageCount_(pageCount), sectionPages_(sectionPages), pageWidth_(document.paper.width),
+          pageHeight_(document.paper.height), textWidth_(pageWidth_ - 2 * kMargin),
+          footerTop_(pageHeight_ - kMargin + 10), bottom_(pageHeight_ - kMargin) {
         // Font sizes in points: one point is one unit of the PDF page.
         pango_cairo_context_set_resolution(pango_layout_get_context(layout_.get()), 72);
         pango_layout_context_changed(layout_.get());
@@ -77,12 +79,21 @@ public:
     }
 
     int set() {
-        text(document_.title, kTitleFont, kMargin, kTextWidth);
+        text(document_.title, kTitleFont, kMargin, textWidth_);
         y_ += 8;
-        for (const Section& section : document_.sections) setSection(section);
+        for (const Section& section : document_.sections) {
+            if (section.newPage && y_ > kMargin) {
+                finishPage();
+                y_ = kMargin;
+            }
+            setSection(section);
+        }
         finishPage();
         return page_;
     }
+
+    // The page each section began on.
+    const std::vector<int>& pagesSet() const { return pagesSet_; }
 
 private:
     // Lays the text out in the font and width; its height.
@@ -110,7 +121,7 @@ private:
     }
 
     void room(double height) {
-        if (y_ + height > kBottom && y_ > kMargin) {
+        if (y_ + height > bottom_ && y_ > kMargin) {
             finishPage();
             y_ = kMargin;
         }
@@ -122,43 +133,105 @@ private:
             "page " + std::to_string(page_) + " of " + std::to_string(pageCount_ > 0 ? pageCount_ : page_);
         cairo_set_source_rgb(cr_.get(), 0, 0, 0);
         cairo_set_line_width(cr_.get(), 0.5);
-        cairo_move_to(cr_.get(), kMargin, kFooterTop - 4);
-        cairo_line_to(cr_.get(), kPageWidth - kMargin, kFooterTop - 4);
+        cairo_move_to(cr_.get(), kMargin, footerTop_ - 4);
+        cairo_line_to(cr_.get(), pageWidth_ - kMargin, footerTop_ - 4);
         cairo_stroke(cr_.get());
         const double numberWidth = 70;
-        layOut(document_.footer, kFooterFont, kTextWidth - numberWidth);
-        drawLaidOut(kMargin, kFooterTop);
+        layOut(document_.footer, kFooterFont, textWidth_ - numberWidth);
+        drawLaidOut(kMargin, footerTop_);
         layOut(number, kFooterFont, numberWidth);
         pango_layout_set_alignment(layout_.get(), PANGO_ALIGN_RIGHT);
-        drawLaidOut(kPageWidth - kMargin - numberWidth, kFooterTop);
+        drawLaidOut(pageWidth_ - kMargin - numberWidth, footerTop_);
         pango_layout_set_alignment(layout_.get(), PANGO_ALIGN_LEFT);
         cairo_show_page(cr_.get());
     }
 
+    // The height of a piece's start: a paragraph, a table's head and first rows, a figure.
+    double startHeight(const Piece& piece) {
+        if (const auto* p = std::get_if<Paragraph>(&piece))
+            return layOut(p->text, p->fixedPitch ? kFixedFont : kBodyFont, textWidth_) + 3;
+        if (const auto* t = std::get_if<Table>(&piece)) {
+            double h = t->heads.empty() ? 0 : rowHeight(t->heads, *t, kHeadFont);
+            for (std::size_t r = 0; r < t->rows.size() && r < 2; ++r) h += rowHeight(t->rows[r], *t, kBodyFont);
+            return h;
+        }
+        if (const auto* f = std::get_if<FigurePiece>(&piece)) return figureHeight(*f);
+        return 40;
+    }
+
+    // What must stand on the heading's page with it: the first piece and the start of the next.
+    double firstPieceHeight(const Section& section) {
+        double h = 0;
+        for (std::size_t i = 0; i < section.pieces.size() && i < 2; ++i) h += startHeight(section.pieces[i]);
+        return h;
+    }
+
     void setSection(const Section& section) {
+        pagesSet_.push_back(page_ + 1);
         if (!section.heading.empty()) {
             y_ += 12;
-            // A heading is not left alone at the foot of a page.
-            room(layOut(section.heading, kHeadingFont, kTextWidth) + 40);
-            text(section.heading, kHeadingFont, kMargin, kTextWidth);
+            // A heading is not left alone at the foot of a page: what follows it comes along.
+            const double headingHeight = layOut(section.heading, kHeadingFont, textWidth_);
+            room(headingHeight + 4 + std::min(firstPieceHeight(section), bottom_ - kMargin - headingHeight - 4));
+            pagesSet_.back() = page_ + 1;
+            text(section.heading, kHeadingFont, kMargin, textWidth_);
             y_ += 4;
         }
         for (const Piece& piece : section.pieces) {
             if (const auto* p = std::get_if<Paragraph>(&piece)) {
-                text(p->text, p->fixedPitch ? kFixedFont : kBodyFont, kMargin, kTextWidth);
+                text(p->text, p->warning ? kWarningFont : p->fixedPitch ? kFixedFont : kBodyFont, kMargin, textWidth_);
                 y_ += 3;
             } else if (const auto* t = std::get_if<Table>(&piece)) {
                 setTable(*t);
             } else if (const auto* picture = std::get_if<Picture>(&piece)) {
                 setPicture(*picture);
+            } else if (const auto* figure = std::get_if<FigurePiece>(&piece)) {
+                setFigure(*figure);
+            } else if (std::holds_alternative<Contents>(piece)) {
+                setContents();
             }
         }
+    }
+
+    // The sections listed with their pages (as the pass before found them).
+    void setContents() {
+        Table table{{"Contents", "Page"}, {}, {0.85, 0.15}};
+        for (std::size_t i = 0; i < document_.sections.size(); ++i) {
+            const Section& s = document_.sections[i];
+            if (!s.inContents || s.heading.empty()) continue;
+            table.rows.push_back({s.heading, i < sectionPages_.size() ? std::to_string(sectionPages_[i]) : "?"});
+        }
+        setTable(table);
+    }
+
+    double figureScale(const FigurePiece& f) const {
+        const FigureSize size = SizeOf(f.figure);
+        return std::min(textWidth_ / size.width, (bottom_ - kMargin - 40) / size.height);
+    }
+
+    double figureHeight(const FigurePiece& f) {
+        return SizeOf(f.figure).height * figureScale(f) + 4 + layOut(f.caption, kBodyFont, textWidth_);
+    }
+
+    // A figure drawn as vectors at the text width, its caption under it, both on one page.
+    void setFigure(const FigurePiece& f) {
+        const double scale = figureScale(f);
+        room(figureHeight(f));
+        cairo_save(cr_.get());
+        cairo_translate(cr_.get(), kMargin, y_);
+        cairo_scale(cr_.get(), scale, scale);
+        DrawFigure(cr_.get(), f.figure);
+        cairo_restore(cr_.get());
+        cairo_set_source_rgb(cr_.get(), 0, 0, 0);
+        y_ += SizeOf(f.figure).height * scale + 4;
+        text(f.caption, kBodyFont, kMargin, textWidth_);
+        y_ += 8;
     }
 
     double rowHeight(const std::vector<std::string>& cells, const Table& table, const char* font) {
         double height = 0;
         for (std::size_t c = 0; c < cells.size() && c < table.widths.size(); ++c)
-            height = std::max(height, layOut(cells[c], font, table.widths[c] * kTextWidth - 2 * kCellPadding));
+            height = std::max(height, layOut(cells[c], font, table.widths[c] * textWidth_ - 2 * kCellPadding));
         return height + 2 * kCellPadding;
     }
 
@@ -166,7 +239,7 @@ private:
                  bool ruleBelow) {
         double x = kMargin;
         for (std::size_t c = 0; c < cells.size() && c < table.widths.size(); ++c) {
-            const double width = table.widths[c] * kTextWidth;
+            const double width = table.widths[c] * textWidth_;
             layOut(cells[c], font, width - 2 * kCellPadding);
             drawLaidOut(x + kCellPadding, y_ + kCellPadding);
             x += width;
@@ -174,7 +247,7 @@ private:
         y_ += height;
         cairo_set_line_width(cr_.get(), ruleBelow ? 0.8 : 0.25);
         cairo_move_to(cr_.get(), kMargin, y_);
-        cairo_line_to(cr_.get(), kMargin + kTextWidth, y_);
+        cairo_line_to(cr_.get(), kMargin + textWidth_, y_);
         cairo_stroke(cr_.get());
     }
 
@@ -200,14 +273,14 @@ private:
     void setPicture(const Picture& picture) {
         SurfacePtr image = PngSurface(picture.png);
         if (!image) {
-            text(picture.caption + " (not a picture that can be read)", kBodyFont, kMargin, kTextWidth);
+            text(picture.caption + " (not a picture that can be read)", kBodyFont, kMargin, textWidth_);
             return;
         }
         const double width = cairo_image_surface_get_width(image.get());
         const double height = cairo_image_surface_get_height(image.get());
-        const double captionHeight = layOut(picture.caption, kBodyFont, kTextWidth) + 4;
-        double scale = kTextWidth / width;
-        scale = std::min(scale, (kBottom - kMargin - captionHeight) / height);
+        const double captionHeight = layOut(picture.caption, kBodyFont, textWidth_) + 4;
+        double scale = textWidth_ / width;
+        scale = std::min(scale, (bottom_ - kMargin - captionHeight) / height);
         room(height * scale + captionHeight);
         cairo_save(cr_.get());
         cairo_translate(cr_.get(), kMargin, y_);
@@ -218,7 +291,7 @@ private:
         cairo_paint(cr_.get());
         cairo_restore(cr_.get());
         y_ += height * scale + 4;
-        text(picture.caption, kBodyFont, kMargin, kTextWidth);
+        text(picture.caption, kBodyFont, kMargin, textWidth_);
         y_ += 6;
     }
 
@@ -226,25 +299,38 @@ private:
     std::unique_ptr<PangoLayout, ObjectDeleter> layout_;
     const Document& document_;
     int pageCount_ = 0;
+    const std::vector<int>& sectionPages_;
+    std::vector<int> pagesSet_;
     int page_ = 0;
+    // The page's measures, from the document's paper.
+    const double pageWidth_, pageHeight_, textWidth_, footerTop_, bottom_;
     double y_ = kMargin;
 };
 
-int SetPass(const Document& document, int pageCount, std::string* out) {
-    SurfacePtr surface(cairo_pdf_surface_create_for_stream(AppendBytes, out, kPageWidth, kPageHeight));
+struct Pass {
+    int pages = 0;
+    std::vector<int> sectionPages;
+};
+
+Pass SetPass(const Document& document, const Pass& before, std::string* out) {
+    SurfacePtr surface(
+        cairo_pdf_surface_create_for_stream(AppendBytes, out, document.paper.width, document.paper.height));
     cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_TITLE, document.title.c_str());
     cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_CREATOR, "Velmar");
-    const int pages = PageSetter(surface.get(), document, pageCount).set();
+    PageSetter setter(surface.get(), document, before.pages, before.sectionPages);
+    Pass pass;
+    pass.pages = setter.set();
+    pass.sectionPages = setter.pagesSet();
     cairo_surface_finish(surface.get());
-    return pages;
+    return pass;
 }
 
 }  // namespace
 
 std::string SetPdf(const Document& document) {
     std::string counted, pdf;
-    const int pages = SetPass(document, 0, &counted);
-    SetPass(document, pages, &pdf);
+    const Pass first = SetPass(document, {}, &counted);
+    SetPass(document, first, &pdf);
     return pdf;
 }
 

@@ -26,7 +26,7 @@ int Failed(int err, const std::string& what, const std::string& shownPath, const
 
 std::string DefaultReportPath(const std::string& recordPath) { return platform::PathWithoutExtension(recordPath) + ".pdf"; }
 
-int WriteReport(const ReportPaths& paths, std::string* failure, bool* namesInput) {
+int WriteReport(const ReportPaths& paths, std::string* failure, bool* namesInput, const ReportOptions& options) {
     const platform::SystemPath record{paths.record};
     std::string bytes, where;
     if (const int err = platform::ReadWholeFile(record, &bytes, &where, kMaxRecord); err != 0)
@@ -46,8 +46,8 @@ int WriteReport(const ReportPaths& paths, std::string* failure, bool* namesInput
                    "', which it reads; give the report another name";
         return EEXIST;
     }
-    const RecordFacts facts{paths.shownRecord, platform::UtcText(modified), core::Sha256Hex(bytes)};
-    const std::string pdf = SetPdf(RecordDocument(paths.record, contents, facts));
+    const RecordFacts facts{paths.shownRecord, platform::UtcText(modified), core::Sha256Hex(bytes), bytes};
+    const std::string pdf = SetPdf(RecordDocument(paths.record, contents, facts, options));
     if (const int err = platform::ReplaceFile(platform::SystemPath{paths.output}, pdf, &where); err != 0)
         return Failed(err, "report", paths.shownOutput, where, failure);
     return 0;
