@@ -1,22 +1,33 @@
-# Installing Velmar: the program and its man page, under the usual prefix (`cmake --install`),
-# and the Debian package of the same files (`cpack -G DEB` in the build folder).
+# Installing Velmar: the program, its man page and its documents, under the usual prefix
+# (`cmake --install`), and the Debian package of the same files (`cpack -G DEB` in the build
+# folder).
 include(GNUInstallDirs)
 
 install(TARGETS velmar RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
-# Man pages are installed compressed, as Debian keeps them; -n leaves no time stamp in the file.
-set(VELMAR_MAN_PAGE ${PROJECT_BINARY_DIR}/velmar.1.gz)
-add_custom_command(OUTPUT ${VELMAR_MAN_PAGE}
-                   COMMAND gzip -9 -n -c ${PROJECT_SOURCE_DIR}/docs/velmar.1 > ${VELMAR_MAN_PAGE}
-                   DEPENDS ${PROJECT_SOURCE_DIR}/docs/velmar.1
-                   COMMENT "Compressing the man page")
-add_custom_target(velmar_man_page ALL DEPENDS ${VELMAR_MAN_PAGE})
-install(FILES ${VELMAR_MAN_PAGE} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+# Man pages and documents are installed compressed, as Debian keeps them: each is compressed into
+# the build folder and installed from there; -n leaves no time stamp in the file.
+function(velmar_install_compressed source name destination)
+  set(compressed ${PROJECT_BINARY_DIR}/${name}.gz)
+  add_custom_command(OUTPUT ${compressed}
+                     COMMAND gzip -9 -n -c ${source} > ${compressed}
+                     DEPENDS ${source}
+                     COMMENT "Compressing ${name}")
+  add_custom_target(velmar_compressed_${name} ALL DEPENDS ${compressed})
+  install(FILES ${compressed} DESTINATION ${destination})
+endfunction()
 
-# The package's documents, where Debian keeps them: the copyright and the changelog, compressed
-# as the man page is.
+velmar_install_compressed(${PROJECT_SOURCE_DIR}/docs/velmar.1 velmar.1 ${CMAKE_INSTALL_MANDIR}/man1)
+
+# The package's documents, where Debian keeps them: the copyright, the changelog, the README and
+# the command line's contract for scripts. The texts are compressed as Debian keeps them; the
+# schema stays as it is, for the programs that read it.
 set(VELMAR_DOC_DIR ${CMAKE_INSTALL_DATAROOTDIR}/doc/velmar)
-install(FILES ${PROJECT_SOURCE_DIR}/packaging/copyright DESTINATION ${VELMAR_DOC_DIR})
+install(FILES ${PROJECT_SOURCE_DIR}/packaging/copyright ${PROJECT_SOURCE_DIR}/docs/velmar.schema.json
+        DESTINATION ${VELMAR_DOC_DIR})
+
+velmar_install_compressed(${PROJECT_SOURCE_DIR}/README.md README.md ${VELMAR_DOC_DIR})
+velmar_install_compressed(${PROJECT_SOURCE_DIR}/docs/command-line.md command-line.md ${VELMAR_DOC_DIR})
 
 # Who makes the package: VELMAR_MAINTAINER, else Debian's DEBFULLNAME and DEBEMAIL, else the
 # name and address git knows for whoever builds.
@@ -41,13 +52,7 @@ if(NOT VELMAR_MAINTAINER)
 endif()
 
 configure_file(${PROJECT_SOURCE_DIR}/packaging/changelog.in ${PROJECT_BINARY_DIR}/changelog @ONLY)
-set(VELMAR_CHANGELOG ${PROJECT_BINARY_DIR}/changelog.gz)
-add_custom_command(OUTPUT ${VELMAR_CHANGELOG}
-                   COMMAND gzip -9 -n -c ${PROJECT_BINARY_DIR}/changelog > ${VELMAR_CHANGELOG}
-                   DEPENDS ${PROJECT_BINARY_DIR}/changelog
-                   COMMENT "Compressing the changelog")
-add_custom_target(velmar_changelog ALL DEPENDS ${VELMAR_CHANGELOG})
-install(FILES ${VELMAR_CHANGELOG} DESTINATION ${VELMAR_DOC_DIR})
+velmar_install_compressed(${PROJECT_BINARY_DIR}/changelog changelog ${VELMAR_DOC_DIR})
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME velmar)
@@ -68,9 +73,12 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # The runtime dependencies come from the shared libraries the program links (dpkg-shlibdeps),
 # and the libraries of the picture and the report, which it loads when they are first needed.
 # The packed relocations need glibc 2.36, which no symbol says, so dpkg-shlibdeps cannot see it.
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS
+# package_depends.cmake joins the two when cpack runs, naming each package once.
+set(CPACK_VELMAR_DEPENDS
     "libgd3, libchafa0, libcairo2, libpango-1.0-0, libpangocairo-1.0-0, libglib2.0-0, libc6 (>= 2.36)")
+set(CPACK_VELMAR_PROGRAM ${PROJECT_BINARY_DIR}/velmar)
+set(CPACK_VELMAR_WORK_DIRECTORY ${PROJECT_BINARY_DIR}/package-depends)
+set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_SOURCE_DIR}/cmake/package_depends.cmake)
 # velmar_<version>_<architecture>.deb
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 include(CPack)

@@ -22,26 +22,29 @@ namespace {
 constexpr const char* kHelp =
     "velmar - a calculator for traffic-accident reconstruction\n"
     "\n"
-    "Usage: velmar            start Velmar in this terminal\n"
-    "       velmar open CASEFILE  start it in the damage module with that case in the form\n"
-    "       velmar --help     show this text\n"
-    "       velmar --version  show the version\n"
+    "Usage: velmar                start Velmar in this terminal\n"
+    "       velmar open CASEFILE  start it in the damage module, the case in its form\n"
+    "       velmar --help         show this text (-h too)\n"
+    "       velmar --version      show the version\n"
     "\n"
-    "Velmar runs full screen in a terminal of at least 80 columns and 25 lines, with the\n"
-    "keyboard (F1 help, F10 end of input, Esc) and, where the terminal reports one, the mouse.\n"
-    "Choose QUIT in the main menu to end it.\n"
+    "Velmar runs full screen in a terminal of at least 80 columns and 24 lines: its\n"
+    "80x25 screen shows through 24 rows that follow what you work on. It takes the\n"
+    "keyboard (F1 help, F10 end of input, Esc) and, where the terminal reports one,\n"
+    "the mouse. Choose QUIT in the main menu to end it.\n"
     "\n"
     "Environment:\n"
     "  COMSPEC    the command interpreter that \"Exit to DOS\" starts\n"
     "  SHELL      the command interpreter when COMSPEC is not set (else /bin/sh)\n"
     "  NO_COLOR   when set and not empty, a monochrome display\n"
-    "  ESCDELAY   milliseconds to wait for the rest of a key sequence after Esc (default 25)\n"
+    "  ESCDELAY   milliseconds to wait for the rest of a key sequence after Esc\n"
+    "             (default 25)\n"
     "  TERM       the terminal type\n"
-    "  VELMAR_GRAPHICS  how the damage picture is shown: kitty, sixel, iterm or symbols\n"
-    "             (unset: the best the terminal reports, else symbols)\n"
-    "  VELMAR_PRINTER   where printed pictures go: a device or file, to which each job is\n"
-    "             appended, or |command, run through /bin/sh with the job on its input\n"
-    "             (for instance \"|lp -d laser -o raw\" or \"|nc -N printer 9100\")\n";
+    "  VELMAR_GRAPHICS  how the damage picture is shown: kitty, sixel, iterm or\n"
+    "             symbols (unset: the best the terminal reports, else symbols)\n"
+    "  VELMAR_PRINTER   where printed pictures go: a device or file, to which each\n"
+    "             job is appended, or |command, run through /bin/sh with the job on\n"
+    "             its input (for instance \"|lp -d laser -o raw\" or\n"
+    "             \"|nc -N printer 9100\")\n";
 
 int Usage(const char* arg) {
     std::fprintf(stderr, "velmar: unknown argument '%s' (try velmar --help)\n", arg);
@@ -66,7 +69,7 @@ int main(int argc, char** argv) {
         if (!request.opened) return request.status;
         opened = std::move(request.opened);
     } else if (argc > 1) {
-        if (argc == 2 && std::strcmp(argv[1], "--help") == 0) {
+        if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
             std::fputs(kHelp, stdout);
             std::fputs(velmar::cli::CommandLineHelp(), stdout);
             return 0;

@@ -3,6 +3,8 @@
 #include "app/app.h"
 #include "ui/screen.h"
 #include "ui/cp437.h"
+#include "late_libraries/late_library.h"
+#include "platform/fatal.h"
 
 namespace velmar::app {
 namespace {
@@ -99,12 +101,27 @@ void MainMenuHelpHook(ui::Ui& ui, std::uint8_t& key, int highlighted, int& /*ret
     ShowHelpWindow(ui, h.heading, h.line1, h.line2);
 }
 
+namespace {
+
+// libm is loaded once the first screen is up, not before it (docs/performance.md), and before
+// anything computes: a library that cannot be loaded stops the program here with its message,
+// never inside a calculation or a study's threads, which could not say it.
+void RequireMathLibrary() {
+    if (auto missing = late_libraries::MissingLibrary("a calculation", {late_libraries::LateLibrary::Math}))
+        throw FatalExit(3, *missing);
+}
+
+}  // namespace
+
 int RunApp(App& app, const MainMenuActions& actions, const MainMenuAction& first) {
     ui::Ui& ui = app.ui;
     bool quitRequested = false;
     app.session.StopSessionRecord();
     ui::ClearScreen(ui);
-    if (first) first(app);
+    if (first) {
+        RequireMathLibrary();
+        first(app);
+    }
 
     while (!quitRequested) {
         PaintMainScreen(ui);
@@ -113,6 +130,7 @@ int RunApp(App& app, const MainMenuActions& actions, const MainMenuAction& first
         ui::MenuDef menu;
         BuildMainMenu(ui, menu);
         ui::ShowMenu(ui, menu, true, choice, retCode);
+        RequireMathLibrary();
         if (choice >= 1 && choice <= static_cast<int>(actions.size())) {
             if (const MainMenuAction& action = actions[static_cast<std::size_t>(choice - 1)]) action(app);
         } else if (choice == kAboutItem) {

@@ -20,7 +20,7 @@ namespace {
 using Operation = std::function<void(App&)>;
 
 struct Entry {
-    const char* text;
+    std::string text;
     Operation open;  // empty: EXIT, which opens nothing
 };
 
@@ -29,9 +29,9 @@ void Calc(App& app) {
     Screen(app.calc);
 }
 
-// A calculation screen of the registry.
-Operation Screen(calc::ScreenId id) {
-    return [id](App& app) { calc::RunScreen(app.calc, id); };
+// A calculation screen of the registry, under its menu entry.
+Entry Screen(calc::ScreenId id) {
+    return {calc::ScreenOf(id).menuEntry, [id](App& app) { calc::RunScreen(app.calc, id); }};
 }
 
 void Dravik(App& app) { damage::DamageModule(app.ui); }
@@ -47,7 +47,7 @@ void ShadeAndChangeSettings(ui::Ui& ui) {
 void RunSubmenu(App& app, const std::vector<Entry>& entries, bool shaded) {
     std::vector<std::string> texts;
     texts.reserve(entries.size());
-    for (const Entry& e : entries) texts.emplace_back(e.text);
+    for (const Entry& e : entries) texts.push_back(e.text);
     ui::ClearScreen(app.ui);
     if (shaded) ShadeAndChangeSettings(app.ui);
     const int count = static_cast<int>(entries.size());
@@ -72,8 +72,8 @@ void ChangePickListSettings(ui::Ui& ui) {
 void MomentumSubmenu(App& app) {
     RunSubmenu(app,
                {
-                   {"Conservation of Momentum - 90", Screen(calc::ScreenId::kMomentumRightAngle)},
-                   {"Conservation of Momentum - Oblique", Screen(calc::ScreenId::kMomentumOblique)},
+                   Screen(calc::ScreenId::kMomentumRightAngle),
+                   Screen(calc::ScreenId::kMomentumOblique),
                    {"EXIT", nullptr},
                },
                false);
@@ -82,16 +82,16 @@ void MomentumSubmenu(App& app) {
 void SpeedSubmenu(App& app) {
     RunSubmenu(app,
                {
-                   {" Speed to Slide to Stop", Screen(calc::ScreenId::kSpeedToSlideToStop)},
-                   {" Speed to Slide to Stop - 2 surfaces", Screen(calc::ScreenId::kSpeedTwoSurfaces)},
-                   {" Critical Curve ", Screen(calc::ScreenId::kSpeedToSideslip)},
-                   {" Fall", Screen(calc::ScreenId::kFreeFall)},
-                   {" Combined Speeds", Screen(calc::ScreenId::kCombinedSpeeds)},
-                   {" Velocity - Known Distance, Known Time", Screen(calc::ScreenId::kVelocityDistanceTime)},
-                   {" Velocity Gained/Lost", Screen(calc::ScreenId::kVelocityRateTime)},
-                   {" Velocity At Any Time", Screen(calc::ScreenId::kVelocityAtAnyTime)},
-                   {" Velocity At Any Distance", Screen(calc::ScreenId::kVelocityAtAnyDistance)},
-                   {" Drag Factor Chart", Screen(calc::ScreenId::kDragFactorChart)},
+                   Screen(calc::ScreenId::kSpeedToSlideToStop),
+                   Screen(calc::ScreenId::kSpeedTwoSurfaces),
+                   Screen(calc::ScreenId::kSpeedToSideslip),
+                   Screen(calc::ScreenId::kFreeFall),
+                   Screen(calc::ScreenId::kCombinedSpeeds),
+                   Screen(calc::ScreenId::kVelocityDistanceTime),
+                   Screen(calc::ScreenId::kVelocityRateTime),
+                   Screen(calc::ScreenId::kVelocityAtAnyTime),
+                   Screen(calc::ScreenId::kVelocityAtAnyDistance),
+                   Screen(calc::ScreenId::kDragFactorChart),
                    {" EXIT", nullptr},
                },
                true);
@@ -102,7 +102,7 @@ void DamageSubmenu(App& app) {
                {
                    {"Dravik", Dravik},
                    {"Speed from Damage", Calc<calc::DamageSpeedMenu>},
-                   {"Calculate Stiffness", Screen(calc::ScreenId::kStiffness)},
+                   Screen(calc::ScreenId::kStiffness),
                    {"EXIT", nullptr},
                },
                false);
@@ -111,13 +111,13 @@ void DamageSubmenu(App& app) {
 void TimeDistanceSubmenu(App& app) {
     RunSubmenu(app,
                {
-                   {"Time and Distance to Decelerate", Screen(calc::ScreenId::kTimeDistanceToDecelerate)},
-                   {"Time - Known Distance, Known Velocity", Screen(calc::ScreenId::kTimeDistanceVelocity)},
-                   {"Time - Decelerate From Known Velocity", Screen(calc::ScreenId::kTimeToDecelerate)},
-                   {"Time - Accelerate From Known Velocity", Screen(calc::ScreenId::kTimeToAccelerate)},
-                   {"Distance - Known Velocity, Known Time", Screen(calc::ScreenId::kDistanceVelocityTime)},
-                   {"Constant Speed", Screen(calc::ScreenId::kTimeAtAnySpeed)},
-                   {"Accelerate from Stop", Screen(calc::ScreenId::kAccelerationFromStop)},
+                   Screen(calc::ScreenId::kTimeDistanceToDecelerate),
+                   Screen(calc::ScreenId::kTimeDistanceVelocity),
+                   Screen(calc::ScreenId::kTimeToDecelerate),
+                   Screen(calc::ScreenId::kTimeToAccelerate),
+                   Screen(calc::ScreenId::kDistanceVelocityTime),
+                   Screen(calc::ScreenId::kTimeAtAnySpeed),
+                   Screen(calc::ScreenId::kAccelerationFromStop),
                    {"EXIT", nullptr},
                },
                false);
@@ -126,17 +126,17 @@ void TimeDistanceSubmenu(App& app) {
 void UtilitiesSubmenu(App& app) {
     RunSubmenu(app,
                {
-                   {" Radius of Curvature", Screen(calc::ScreenId::kRadiusOfCurvature)},
-                   {" Convert FPS to MPH", Screen(calc::ScreenId::kFpsToMph)},
-                   {" Convert MPH to FPS ", Screen(calc::ScreenId::kMphToFps)},
-                   {" Conversion Formulae ", Screen(calc::ScreenId::kConversionFormulae)},
-                   {" Compute Drag Factor", Screen(calc::ScreenId::kDragFactor)},
-                   {" Compute AD Factor: Speed and Distance Known", Screen(calc::ScreenId::kAdFactorSpeedDistance)},
-                   {" Compute AD Factor: Velocity and Time Known", Screen(calc::ScreenId::kAdFactorVelocityTime)},
-                   {" Compute AD Factor: Distance and Time Known", Screen(calc::ScreenId::kAdFactorDistanceTime)},
-                   {" Compute Acceleration Factor: Vi, Vf, and Time Known", Screen(calc::ScreenId::kAccelerationFactor)},
-                   {" Compute Deceleration Factor: Vi, Vf, and Time Known", Screen(calc::ScreenId::kDecelerationFactor)},
-                   {" Compute AD Rate: AD Factor Known", Screen(calc::ScreenId::kAdRate)},
+                   Screen(calc::ScreenId::kRadiusOfCurvature),
+                   Screen(calc::ScreenId::kFpsToMph),
+                   Screen(calc::ScreenId::kMphToFps),
+                   Screen(calc::ScreenId::kConversionFormulae),
+                   Screen(calc::ScreenId::kDragFactor),
+                   Screen(calc::ScreenId::kAdFactorSpeedDistance),
+                   Screen(calc::ScreenId::kAdFactorVelocityTime),
+                   Screen(calc::ScreenId::kAdFactorDistanceTime),
+                   Screen(calc::ScreenId::kAccelerationFactor),
+                   Screen(calc::ScreenId::kDecelerationFactor),
+                   Screen(calc::ScreenId::kAdRate),
                    {" EXIT", nullptr},
                },
                true);

@@ -36,9 +36,9 @@ void RunMenuOnce(CalcContext& ctx, const std::string& title, const std::vector<M
     if (item.open) item.open(ctx);
 }
 
-// A screen of the registry.
-std::function<void(CalcContext&)> Screen(ScreenId id) {
-    return [id](CalcContext& ctx) { RunScreen(ctx, id); };
+// A screen of the registry, under its menu entry.
+MenuItem Screen(ScreenId id) {
+    return {ScreenOf(id).menuEntry, [id](CalcContext& ctx) { RunScreen(ctx, id); }};
 }
 
 }  // namespace
@@ -46,18 +46,18 @@ std::function<void(CalcContext&)> Screen(ScreenId id) {
 void DamageSpeedMenu(CalcContext& ctx) {
     RunMenuOnce(ctx, "Speed Estimates from Damage",
                 {{"Frontal Impacts - Menu", FrontalImpactMenu},
-                 {"Rigid Pole Impacts", Screen(ScreenId::kImpactWithPole)},
-                 {"Rear Impacts", Screen(ScreenId::kRearImpact)},
+                 Screen(ScreenId::kImpactWithPole),
+                 Screen(ScreenId::kRearImpact),
                  {"Quit", nullptr}});
 }
 
 void FrontalImpactMenu(CalcContext& ctx) {
     RunMenuOnce(ctx, "Frontal Impacts",
-                {{"Full Size - U.S.", Screen(ScreenId::kFullSize)},
-                 {"Compacts & Intermediates - U.S.", Screen(ScreenId::kCompactIntermediate)},
-                 {"Front Engine, Rear Drive - Foreign", Screen(ScreenId::kFrontEngineForeign)},
-                 {"Front Wheel Drive - Foreign", Screen(ScreenId::kFrontWheelDriveForeign)},
-                 {"Rear Engine - Foreign", Screen(ScreenId::kRearEngineForeign)},
+                {Screen(ScreenId::kFullSize),
+                 Screen(ScreenId::kCompactIntermediate),
+                 Screen(ScreenId::kFrontEngineForeign),
+                 Screen(ScreenId::kFrontWheelDriveForeign),
+                 Screen(ScreenId::kRearEngineForeign),
                  {"Quit", nullptr}});
 }
 

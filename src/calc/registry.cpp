@@ -1,5 +1,6 @@
 #include "calc/registry.h"
 
+#include <algorithm>
 #include <cctype>
 #include <stdexcept>
 
@@ -159,11 +160,59 @@ RegisteredScreen Register(ScreenId id) {
     throw std::logic_error("no calculation screen for this symbol");
 }
 
+// The entries of the submenus and of the damage speed menus, as they read on the screen.
+const char* MenuEntryOf(ScreenId id) {
+    switch (id) {
+        case ScreenId::kSpeedToSlideToStop: return " Speed to Slide to Stop";
+        case ScreenId::kSpeedTwoSurfaces: return " Speed to Slide to Stop - 2 surfaces";
+        case ScreenId::kSpeedToSideslip: return " Critical Curve ";
+        case ScreenId::kFreeFall: return " Fall";
+        case ScreenId::kCombinedSpeeds: return " Combined Speeds";
+        case ScreenId::kVelocityDistanceTime: return " Velocity - Known Distance, Known Time";
+        case ScreenId::kVelocityRateTime: return " Velocity Gained/Lost";
+        case ScreenId::kVelocityAtAnyTime: return " Velocity At Any Time";
+        case ScreenId::kVelocityAtAnyDistance: return " Velocity At Any Distance";
+        case ScreenId::kDragFactorChart: return " Drag Factor Chart";
+        case ScreenId::kTimeDistanceToDecelerate: return "Time and Distance to Decelerate";
+        case ScreenId::kTimeDistanceVelocity: return "Time - Known Distance, Known Velocity";
+        case ScreenId::kTimeToDecelerate: return "Time - Decelerate From Known Velocity";
+        case ScreenId::kTimeToAccelerate: return "Time - Accelerate From Known Velocity";
+        case ScreenId::kDistanceVelocityTime: return "Distance - Known Velocity, Known Time";
+        case ScreenId::kTimeAtAnySpeed: return "Constant Speed";
+        case ScreenId::kAccelerationFromStop: return "Accelerate from Stop";
+        case ScreenId::kRadiusOfCurvature: return " Radius of Curvature";
+        case ScreenId::kFpsToMph: return " Convert FPS to MPH";
+        case ScreenId::kMphToFps: return " Convert MPH to FPS ";
+        case ScreenId::kConversionFormulae: return " Conversion Formulae ";
+        case ScreenId::kDragFactor: return " Compute Drag Factor";
+        case ScreenId::kAdFactorSpeedDistance: return " Compute AD Factor: Speed and Distance Known";
+        case ScreenId::kAdFactorVelocityTime: return " Compute AD Factor: Velocity and Time Known";
+        case ScreenId::kAdFactorDistanceTime: return " Compute AD Factor: Distance and Time Known";
+        case ScreenId::kAccelerationFactor: return " Compute Acceleration Factor: Vi, Vf, and Time Known";
+        case ScreenId::kDecelerationFactor: return " Compute Deceleration Factor: Vi, Vf, and Time Known";
+        case ScreenId::kAdRate: return " Compute AD Rate: AD Factor Known";
+        case ScreenId::kMomentumRightAngle: return "Conservation of Momentum - 90";
+        case ScreenId::kMomentumOblique: return "Conservation of Momentum - Oblique";
+        case ScreenId::kFullSize: return "Full Size - U.S.";
+        case ScreenId::kCompactIntermediate: return "Compacts & Intermediates - U.S.";
+        case ScreenId::kFrontEngineForeign: return "Front Engine, Rear Drive - Foreign";
+        case ScreenId::kFrontWheelDriveForeign: return "Front Wheel Drive - Foreign";
+        case ScreenId::kRearEngineForeign: return "Rear Engine - Foreign";
+        case ScreenId::kRearImpact: return "Rear Impacts";
+        case ScreenId::kImpactWithPole: return "Rigid Pole Impacts";
+        case ScreenId::kStiffness: return "Calculate Stiffness";
+    }
+    throw std::logic_error("no menu entry for this symbol");
+}
+
 std::vector<RegisteredScreen> BuildScreens() {
     std::vector<RegisteredScreen> screens;
     for (std::size_t i = 0; i < kScreenCount; ++i) {
-        screens.push_back(Register(static_cast<ScreenId>(i)));
-        screens.back().id = static_cast<ScreenId>(i);
+        const auto id = static_cast<ScreenId>(i);
+        RegisteredScreen& s = screens.emplace_back(Register(id));
+        s.id = id;
+        s.menuEntry = MenuEntryOf(id);
+        if (const std::string menuName = ScreenName(s.menuEntry); menuName != s.name) s.aliases.push_back(menuName);
     }
     return screens;
 }
@@ -193,7 +242,7 @@ const std::vector<RegisteredScreen>& Screens() {
 
 const RegisteredScreen* FindScreen(std::string_view name) {
     for (const RegisteredScreen& s : Screens())
-        if (s.name == name) return &s;
+        if (s.name == name || std::find(s.aliases.begin(), s.aliases.end(), name) != s.aliases.end()) return &s;
     return nullptr;
 }
 

@@ -79,6 +79,10 @@ struct RegisteredScreen {
     ScreenId id{};
     std::string name;   // the title in lower case, each run of other characters than letters and digits one "-"
     std::string title;
+    std::string menuEntry;  // the text of the menu entry that opens the screen, blanks included
+    // The other names the command line takes: the menu entry's words as name makes a title's,
+    // where they differ from name.
+    std::vector<std::string> aliases;
     std::vector<ScreenInput> inputs;
     RecordKind record = RecordKind::kCalcBlock;  // what a pass with a value appends to a session record
     // An input that counts how many of the inputs after it the screen reads; -1: none.
@@ -93,7 +97,7 @@ struct RegisteredScreen {
 // In the order of the submenus: Screens()[i].id is ScreenId(i).
 const std::vector<RegisteredScreen>& Screens();
 const RegisteredScreen& ScreenOf(ScreenId id);
-// Nothing where no screen has the name.
+// Nothing where no screen has the name (or an alias).
 const RegisteredScreen* FindScreen(std::string_view name);
 // The screen whose inputs are the fields of this definition; nothing where none is.
 const RegisteredScreen* ScreenOfDefinition(const ScreenDef& def);

@@ -22,7 +22,9 @@ ui::StudyWindowSpec WindowOf(const RegisteredScreen& screen, const Values& value
     ui::StudyWindowSpec spec;
     spec.title = screen.title;
     spec.inputs = study.inputs;
-    spec.model = study.model;
+    spec.modelFor = [&screen, values](const std::vector<study::StudyInput>& inputs) {
+        return StudyOfScreen(screen, values, study::UncertaintiesOf(inputs)).model;
+    };
     for (const ResultDef& n : study.results) {
         spec.resultNames.push_back(n.name);
         spec.resultUnits.push_back(n.unit);

@@ -48,7 +48,10 @@ InputSpec SpecOf(const ScreenInput& in) {
 std::string ListText() {
     std::string text;
     for (const RegisteredScreen& s : calc::Screens()) {
-        text += s.name + "  " + Utf8(s.title) + (s.inputs.empty() ? "  (a table)" : "") + "\n";
+        std::string about;
+        if (s.inputs.empty()) about = "a table";
+        for (const std::string& alias : s.aliases) about += (about.empty() ? "menu: " : "; menu: ") + alias;
+        text += s.name + "  " + Utf8(s.title) + (about.empty() ? "" : "  (" + about + ")") + "\n";
         std::size_t labelWidth = 0;
         for (const ScreenInput& in : s.inputs) labelWidth = std::max(labelWidth, Trimmed(in.label).size());
         for (const ScreenInput& in : s.inputs) {
@@ -67,11 +70,19 @@ Json ListJson() {
     for (const RegisteredScreen& s : calc::Screens()) {
         Json inputs = Json::object();
         for (const ScreenInput& in : s.inputs) inputs[in.symbol] = JsonInputSpec(SpecOf(in));
-        calculations.push_back(Json{{"name", s.name}, {"title", JsonText(s.title)}, {"inputs", inputs}});
+        calculations.push_back(
+            Json{{"name", s.name}, {"title", JsonText(s.title)}, {"aliases", s.aliases}, {"inputs", inputs}});
     }
     Json object = JsonEnvelope("calc --list");
     object["calculations"] = calculations;
     return object;
+}
+
+// Every name a calculation is called by: the title's, then the menu entry's where it differs.
+std::vector<std::string> NamesOf(const RegisteredScreen& s) {
+    std::vector<std::string> names{s.name};
+    names.insert(names.end(), s.aliases.begin(), s.aliases.end());
+    return names;
 }
 
 std::vector<std::string> Names() {
@@ -80,11 +91,20 @@ std::vector<std::string> Names() {
     return names;
 }
 
+std::vector<std::string> MenuNames() {
+    std::vector<std::string> names;
+    for (const RegisteredScreen& s : calc::Screens()) names.insert(names.end(), s.aliases.begin(), s.aliases.end());
+    return names;
+}
+
 const RegisteredScreen& FindCalculation(const std::string& name) {
     if (const RegisteredScreen* screen = calc::FindScreen(name)) return *screen;
     for (const RegisteredScreen& s : calc::Screens())
-        if (SameName(s.name, name)) return s;
-    const std::string nearest = Suggestion(name, Names());
+        for (const std::string& known : NamesOf(s))
+            if (SameName(known, name)) return s;
+    // The titles' names first, so that a screen is not suggested twice.
+    std::string nearest = Suggestion(name, Names());
+    if (nearest.empty()) nearest = Suggestion(name, MenuNames());
     Refuse("unknown calculation " + Quoted(name) + "; " +
            (nearest.empty() ? "velmar calc --list shows the names" : nearest));
 }
@@ -107,6 +127,8 @@ std::size_t FindInput(const RegisteredScreen& s, const std::string& symbol) {
 struct Request {
     calc::Values values;  // the given values, the middles of ranges, the presets for the rest
     std::vector<std::string> texts;  // as given; the presets as arguments write them
+    std::vector<bool> given;
+    std::vector<std::string> notes;  // what stands in for each input the screen reads but was not given
     std::vector<RangedInput> ranged;
     std::vector<std::optional<study::Uncertainty>> uncertainties;  // per input; nothing where exact
     bool onlyRanges = true;  // every uncertain input is a range
@@ -118,7 +140,8 @@ Request BuildRequest(const RegisteredScreen& s, const std::vector<std::string>& 
         r.values.push_back(in.preset);
         r.texts.push_back(ArgumentNumber(in.preset));
     }
-    std::vector<bool> given(s.inputs.size(), false);
+    std::vector<bool>& given = r.given;
+    given.assign(s.inputs.size(), false);
     for (const std::string& a : assignments) {
         const std::size_t eq = a.find('=');
         if (eq == std::string::npos || eq == 0)
@@ -143,18 +166,31 @@ Request BuildRequest(const RegisteredScreen& s, const std::vector<std::string>& 
             r.onlyRanges = r.onlyRanges && span.isRange();
         }
     }
+    // The notes name each input the screen reads that was not given, with what stands in for it:
+    // every input but the measurements beyond the count.
+    std::size_t read = s.inputs.size();
+    std::optional<std::size_t> counted;
     if (s.countInput >= 0) {
         // Without a count, the highest measurement given decides how many there are.
         const auto c = static_cast<std::size_t>(s.countInput);
         std::size_t highest = 0;
         for (std::size_t i = c + 1; i < given.size(); ++i)
             if (given[i]) highest = i - c;
-        if (!given[c]) {
-            r.values[c] = std::max(r.values[c], static_cast<Real>(highest));
-        } else if (static_cast<Real>(highest) > r.values[c]) {
+        if (!given[c] && static_cast<Real>(highest) > r.values[c]) {
+            r.values[c] = static_cast<Real>(highest);
+            r.texts[c] = ArgumentNumber(r.values[c]);
+            counted = c;
+        } else if (given[c] && static_cast<Real>(highest) > r.values[c]) {
             Refuse(s.inputs[c + highest].symbol + " is beyond the count " + s.inputs[c].symbol + "=" +
                    ArgumentNumber(r.values[c]));
         }
+        read = c + 1 + static_cast<std::size_t>(r.values[c]);
+    }
+    for (std::size_t i = 0; i < read; ++i) {
+        if (given[i]) continue;
+        r.notes.push_back(s.inputs[i].symbol + " not given; " +
+                          (counted == i ? "the count of the depths given, " + r.texts[i] + ", is used"
+                                        : "the form's preset " + r.texts[i] + " is used"));
     }
     return r;
 }
@@ -163,36 +199,43 @@ Request BuildRequest(const RegisteredScreen& s, const std::vector<std::string>& 
 
 const char* CalcUsage() {
     return "Usage: velmar calc --list [--json]\n"
-           "       velmar calc NAME [SYMBOL=VALUE | SYMBOL=LOW..HIGH | SYMBOL=V+-U | SYMBOL=LOW..MODE..HIGH]...\n"
-           "                  [--json] [--record FILE] [--samples N] [--seed N] [--level P]\n"
-           "                  [--png FILE] [--exhibit FILE] [--case TEXT] [--threads N]\n"
+           "       velmar calc NAME [SYMBOL=VALUE]... [--json] [--record FILE]\n"
+           "                  [--samples N] [--seed N] [--level P] [--threads N]\n"
+           "                  [--png FILE] [--exhibit FILE] [--case TEXT]\n"
            "\n"
-           "Computes one calculation screen without a screen: the inputs not given take the screen's\n"
-           "defaults; a range gives the result at its middle and the lowest and highest result over\n"
-           "the ranges; any uncertain value (a range, V+-U normal, LOW..MODE..HIGH triangular) adds a\n"
-           "study of samples drawn from them. A number may carry its unit (D=36.5m, S1=80km/h,\n"
-           "W=1500kg), converted to the field's. Names and symbols are matched without regard to\n"
-           "case; --list shows them.\n"
+           "Computes one calculation screen without a screen. NAME is a name that --list\n"
+           "shows: the screen's title, or its menu entry, in lower case with \"-\" for blanks\n"
+           "and signs. A VALUE is a number, LOW..HIGH (a range: the result at its middle,\n"
+           "and the lowest and highest result over the ranges), V+-U (normal) or\n"
+           "LOW..MODE..HIGH (triangular); any uncertain value adds a study of samples\n"
+           "drawn from them. A number may carry its unit (D=36.5m, S1=80km/h, W=1500kg),\n"
+           "converted to the field's. An input not given takes the form's preset, and a\n"
+           "note on standard error says so. Names and symbols are matched without regard\n"
+           "to case.\n"
            "  --json         one JSON object (docs/velmar.schema.json)\n"
-           "  --record FILE  append the session record's block (and a study's after it) to FILE,\n"
-           "                 with their lines in the journal beside it, after all else succeeded\n"
-           "  --samples N    samples of a study (default 100000); --seed N its seed (default 1)\n"
-           "  --level P      the share of the samples a study's interval holds, in percent (default 95)\n"
+           "  --record FILE  append the session record's block (and a study's after it)\n"
+           "                 to FILE, with their lines in the journal beside it, after all\n"
+           "                 else succeeded\n"
+           "  --samples N    samples of a study (default 100000); --seed N its seed\n"
+           "                 (default 1)\n"
+           "  --level P      the share of the samples a study's interval holds, in\n"
+           "                 percent (default 95)\n"
            "  --threads N    a study's threads (default: one per usable processor)\n"
-                      "  --png FILE     write the study's histogram (of the first result) as a PNG exhibit\n"
+           "  --png FILE     write the study's histogram (of the first result) as a PNG\n"
+           "                 exhibit\n"
            "  --exhibit FILE the same histogram as FILE.png, FILE.svg or FILE.pdf\n"
            "  --case TEXT    the case number the exhibit shows\n"
            "  --             ends the options\n"
-           "Exit status: 0 done, 1 the formula has no value, 2 a wrong argument, name, symbol or\n"
-           "value, 3 a file (or standard output) that cannot be written.\n";
+           "Exit status: 0 done, 1 the formula has no value, 2 a wrong argument, name,\n"
+           "symbol or value, 3 a file (or standard output) that cannot be written.\n";
 }
 
 CommandOutput RunCalcCommand(const std::vector<std::string>& args) {
     const CommandArgs parsed = ParseCommandArgs(args, true);
-    if (parsed.help) return {CalcUsage(), {}};
+    if (parsed.help) return {CalcUsage(), {}, {}};
     if (parsed.list) {
         if (!parsed.words.empty() || parsed.record) Refuse("--list takes no calculation name and no --record");
-        return {parsed.json ? JsonDocument(ListJson()) : ListText(), {}};
+        return {parsed.json ? JsonDocument(ListJson()) : ListText(), {}, {}};
     }
     if (parsed.words.empty()) Refuse("calc needs the name of a calculation; velmar calc --list shows them");
     std::vector<NamedFile> written;
@@ -203,6 +246,7 @@ CommandOutput RunCalcCommand(const std::vector<std::string>& args) {
     if (parsed.png) written.push_back({"--png", *parsed.png});
     if (parsed.exhibit) written.push_back({"--exhibit", *parsed.exhibit});
     RefuseSharedFiles({}, written);
+    if (parsed.png || parsed.exhibit) RequireLibrary("the exhibit", kFigureLibraries);
     const RegisteredScreen& screen = FindCalculation(parsed.words.front());
     const Request request = BuildRequest(screen, {parsed.words.begin() + 1, parsed.words.end()});
 
@@ -240,6 +284,7 @@ CommandOutput RunCalcCommand(const std::vector<std::string>& args) {
     for (const std::optional<std::string>& file : {parsed.png, parsed.exhibit})
         if (file) WriteExhibit(*file, report::StudyHistogram(*studyEntry, 0, parsed.caseNumber.value_or("")));
     CommandOutput output;
+    for (const std::string& note : request.notes) output.notes.push_back(Utf8(note));
     if (parsed.record) {
         std::vector<JournaledBlock> blocks;
         for (const core::RecordBlock& b : outcome.record)
@@ -259,7 +304,7 @@ CommandOutput RunCalcCommand(const std::vector<std::string>& args) {
     for (std::size_t i = 0; i < screen.inputs.size(); ++i) {
         const ScreenInput& in = screen.inputs[i];
         symbols.push_back(in.symbol);
-        inputs[in.symbol] = JsonInput(in.label, request.values[i], request.texts[i], in.unit);
+        inputs[in.symbol] = JsonInput(in.label, request.values[i], request.texts[i], request.given[i], in.unit);
     }
     const bool window = outcome.resultWindow;
     Json object = JsonEnvelope("calc");
@@ -270,6 +315,7 @@ CommandOutput RunCalcCommand(const std::vector<std::string>& args) {
     object["formula"] = window ? JsonLines({outcome.formula1, outcome.formula2}) : Json(nullptr);
     object["substitution"] = window ? JsonText(outcome.substitution) : Json(nullptr);
     object["lines"] = JsonLines(outcome.shown);
+    object["notes"] = output.notes;
     if (range) object["range"] = JsonRange(*range, symbols, resultSymbols);
     if (study) object["study"] = JsonStudy(*study, resultSymbols);
     output.text = JsonDocument(object);

@@ -90,10 +90,12 @@ CaseFile ReadCaseFile(const std::string& fileName, const std::string& bytes) {
         }
         if (line.key == "case") {
             c.caseNumber = FieldText(where, line, std::string(damage::FieldRule(CaseSlot::CaseNumber).picture).size());
+            c.caseGiven = true;
             continue;
         }
         if (line.numberKey == nullptr) {
             c.cdc[line.vehicle] = FieldText(where, line, std::string(damage::FieldRule(CaseSlot::Cdc).picture).size());
+            c.cdcGiven[line.vehicle] = true;
             continue;
         }
         const std::size_t i = CaseIndex(line.vehicle, line.numberKey->number);
@@ -186,7 +188,7 @@ Json CaseKeysJson() {
     for (int n = 1; n <= 11; ++n) {
         const std::optional<damage::VehicleDimensions> d = damage::DimensionsOf(n);
         sizes.push_back(Json{{"class", n},
-                             {"outline", d ? Json{{"front", d->front}, {"rear", d->rear}, {"halfWidth", d->halfWidth}}
+                             {"outline", d ? Json{{"front", d->front}, {"rear", d->rear}, {"half_width", d->halfWidth}}
                                            : Json(nullptr)},
                              {"barrier", n == damage::kBarrierClass}});
         stiffnesses.push_back(Json{{"class", n},
@@ -196,9 +198,9 @@ Json CaseKeysJson() {
                                    {"barrier", n == damage::kBarrierClass}});
     }
     Json object = JsonEnvelope("damage --list");
-    object["calculations"] = Json::array({Json{{"name", "damage"}, {"title", kDamageTitle}, {"inputs", inputs}}});
-    object["sizeClasses"] = sizes;
-    object["stiffnessClasses"] = stiffnesses;
+    object["calculations"] = Json::array({Json{{"name", "damage"}, {"title", kDamageTitle}, {"aliases", Json::array()}, {"inputs", inputs}}});
+    object["size_classes"] = sizes;
+    object["stiffness_classes"] = stiffnesses;
     return object;
 }
 

@@ -29,6 +29,8 @@ struct CaseFile {
     Values values = Values(2 * damage::kCaseNumberCount, 0.0);
     std::vector<std::string> texts = std::vector<std::string>(2 * damage::kCaseNumberCount);  // as given
     std::vector<bool> given = std::vector<bool>(2 * damage::kCaseNumberCount, false);
+    bool caseGiven = false;
+    std::array<bool, 2> cdcGiven{};
     std::array<bool, 2> coefficientsGiven{};
     std::vector<RangedInput> ranged;
     std::vector<std::optional<study::Uncertainty>> uncertainties;  // per value once any is uncertain

@@ -24,7 +24,7 @@ struct Command {
 CommandOutput RunReport(const std::vector<std::string>& args) {
     std::ostringstream text;
     RunReportCommand(args, text);
-    return {text.str(), {}};
+    return {text.str(), {}, {}};
 }
 
 const std::array<Command, 3>& Commands() {
@@ -57,9 +57,13 @@ int RunCommandLine(const std::vector<std::string>& args, std::istream& in, std::
     try {
         const Command* command = args.empty() ? nullptr : FindCommand(args.front());
         if (command == nullptr) throw CommandError(kBadArgument, "unknown command");
+        // Reading a number already reaches libm (the rounding mode): it is loaded first, where a
+        // failure can be said.
+        RequireLibrary("a calculation", {late_libraries::LateLibrary::Math});
         const CommandOutput output = command->run({args.begin() + 1, args.end()}, in);
         WriteOutput(out, output.text);
         if (output.lastStep) output.lastStep();
+        for (const std::string& note : output.notes) err << "velmar: note: " << note << "\n";
         return kDone;
     } catch (const CommandError& e) {
         err << "velmar: " << e.what() << "\n";
@@ -90,23 +94,29 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
 
 const char* CommandLineHelp() {
     return "\n"
-           "Command line (no screen; UTF-8 output; docs/command-line.md):\n"
-           "  velmar calc --list                 every calculation: name, title, inputs\n"
-           "  velmar calc NAME SYMBOL=VALUE ...  compute one, the defaults for inputs not given\n"
-           "  velmar calc NAME SYMBOL=LOW..HIGH  also the lowest and highest result over the range\n"
-           "  velmar damage CASEFILE             a two-vehicle damage case from a file of lines\n"
-           "                                     key = value (- reads standard input)\n"
-           "  velmar damage --list               every key of a case file, the size and stiffness\n"
-           "                                     classes\n"
-           "  velmar report RECORD [-o FILE]     a session or case record as a PDF (default: the\n"
-           "                                     record's name with .pdf)\n"
-           "  velmar open CASEFILE               start Velmar in the damage module with that case\n"
-           "                                     in its form\n"
-           "  velmar calc|damage|report|open --help  the usage of each\n"
+           "Command line (no screen; UTF-8 output; the contract for scripts is\n"
+           "docs/command-line.md, installed in /usr/share/doc/velmar/):\n"
+           "  velmar calc --list                 every calculation: its name, the name of\n"
+           "                                     its menu entry, its title and inputs\n"
+           "  velmar calc NAME SYMBOL=VALUE ...  compute one; an input not given takes the\n"
+           "                                     form's preset, and a note says so\n"
+           "  velmar calc NAME SYMBOL=LOW..HIGH  also the lowest and highest result over\n"
+           "                                     the range\n"
+           "  velmar damage CASEFILE             a two-vehicle damage case from a file of\n"
+           "                                     key = value lines (- reads standard input)\n"
+           "  velmar damage --list               every key of a case file, the size and\n"
+           "                                     stiffness classes\n"
+           "  velmar report RECORD [-o FILE]     a session or case record as a PDF\n"
+           "                                     (default: the record's name with .pdf)\n"
+           "  velmar open CASEFILE               start Velmar in the damage module with\n"
+           "                                     that case in its form\n"
+           "  velmar calc|damage|report|open --help  the usage of each (-h too)\n"
            "  Options: --json (one JSON object), --record FILE (append the session or case\n"
-           "  record's block, last of all), --png FILE (damage: the picture of the case), --\n"
-           "  Exit status: 0 done, 1 the formula has no value, 2 a wrong argument, name, symbol,\n"
-           "  key or value, 3 a file (standard output too) that cannot be read or written\n"
+           "  record's block, last of all), --png FILE (damage: the picture of the case;\n"
+           "  calc: the study's histogram), --\n"
+           "  Exit status: 0 done, 1 the formula has no value, 2 a wrong argument, name,\n"
+           "  symbol, key or value, 3 a file (standard output too) that cannot be read or\n"
+           "  written. Notes on what was taken without being given go to standard error.\n"
            "  Examples:\n"
            "    velmar calc speed-to-slide-to-stop D=120 F=0.70\n"
            "    velmar calc speed-to-slide-to-stop D=120 F=0.65..0.75 --record session.txt\n"

@@ -151,26 +151,58 @@ CaseModel CaseModelOf(const CaseFile& c) {
     return {std::move(s.inputs), std::move(s.model)};
 }
 
+// What the case took without being told: each key the computation reads that the file does not
+// give (a fixed barrier's vehicle 2 reads none but its stiffness; the coefficients only where the
+// file gives one of them), then the results' note of a CDC without a damage area.
+std::vector<std::string> CaseNotes(const CaseFile& c, const damage::CaseResults& results) {
+    std::vector<std::string> notes;
+    const auto preset = [](const std::string& key, const std::string& text) {
+        return key + " not given; the form's preset " + text + " is used";
+    };
+    if (!c.caseGiven) notes.push_back(preset("case", "''"));
+    const bool barrier = c.values[CaseIndex(1, damage::kStiffness)] == damage::kBarrierClass;
+    for (std::size_t v = 0; v < (barrier ? 1u : 2u); ++v) {
+        if (!c.cdcGiven[v]) notes.push_back(preset("vehicle" + std::to_string(v + 1) + ".cdc", "''"));
+        for (const CaseKey& k : CaseKeys()) {
+            const std::size_t i = CaseIndex(v, k.number);
+            if (c.given[i]) continue;
+            if (k.slot) {
+                notes.push_back(preset(CaseSymbol(v, k), c.texts[i]));
+            } else if (c.coefficientsGiven[v]) {
+                notes.push_back(CaseSymbol(v, k) + " not given; 0 is used, as for a stiffness prompt left empty");
+            }
+        }
+    }
+    if (const std::string area = damage::UncorrectedNote(results); !area.empty()) notes.push_back(area);
+    return notes;
+}
+
 const char* DamageUsage() {
-    return "Usage: velmar damage CASEFILE [--json] [--record FILE] [--png FILE] [--exhibit FILE]\n"
-           "                     [--case TEXT] [--samples N] [--seed N] [--level P] [--threads N]\n"
+    return "Usage: velmar damage CASEFILE [--json] [--record FILE] [--png FILE]\n"
+           "                     [--exhibit FILE] [--case TEXT] [--samples N] [--seed N]\n"
+           "                     [--level P] [--threads N]\n"
            "       velmar damage --list [--json]\n"
            "\n"
-           "Computes a two-vehicle case from a file of key = value lines (- reads it from standard\n"
-           "input), as the damage module computes it; --list shows every key with its range,\n"
-           "default and meaning, and the size and stiffness classes. A value may be LOW..HIGH (the\n"
-           "lowest and highest results over the ranges), V+-U or LOW..MODE..HIGH: any uncertain value\n"
+           "Computes a two-vehicle case from a file of key = value lines (- reads it from\n"
+           "standard input), as the damage module computes it; --list shows every key with\n"
+           "its range, default and meaning, and the size and stiffness classes. A key not\n"
+           "given takes the form's preset, and a note on standard error says so, as it\n"
+           "does for a CDC without a damage area. A value may be LOW..HIGH (the lowest and\n"
+           "highest results over the ranges), V+-U or LOW..MODE..HIGH: any uncertain value\n"
            "adds a study of samples drawn from them.\n"
            "  --json         one JSON object (docs/velmar.schema.json)\n"
            "  --png FILE     write the picture of the case that ShowIt draws\n"
            "  --exhibit FILE the case drawn to scale as FILE.png, FILE.svg or FILE.pdf\n"
-           "  --record FILE  append the case record's block to FILE, after all else succeeded\n"
-           "  --samples N    samples of a study (default 100000); --seed N its seed (default 1)\n"
-           "  --level P      the share of the samples a study's interval holds, in percent (default 95)\n"
+           "  --record FILE  append the case record's block to FILE, after all else\n"
+           "                 succeeded\n"
+           "  --samples N    samples of a study (default 100000); --seed N its seed\n"
+           "                 (default 1)\n"
+           "  --level P      the share of the samples a study's interval holds, in\n"
+           "                 percent (default 95)\n"
            "  --threads N    a study's threads (default: one per usable processor)\n"
            "  --             ends the options\n"
-           "Exit status: 0 done, 1 the case has no value, 2 a wrong argument, key or value, 3 a file\n"
-           "(or standard output) that cannot be read or written.\n";
+           "Exit status: 0 done, 1 the case has no value, 2 a wrong argument, key or\n"
+           "value, 3 a file (or standard output) that cannot be read or written.\n";
 }
 
 }  // namespace
@@ -178,14 +210,14 @@ const char* DamageUsage() {
 const char* OpenUsage() {
     return "Usage: velmar open CASEFILE\n"
            "\n"
-           "Starts Velmar in this terminal in the damage module with the case of CASEFILE (key = value\n"
-           "lines, as velmar damage reads them) in its form, as if it had been typed: the record\n"
-           "question first, as New asks it, then the form; Rerun and ShowIt take the case at once,\n"
-           "New starts an empty one. Quit leads to the main menu. The form holds one value per\n"
-           "field: a range or an uncertainty is refused, and the stiffness coefficients a, b, g\n"
-           "are asked after the form as always.\n"
-           "Exit status: as Velmar's; before the screen is taken, 2 a wrong argument, key or value,\n"
-           "3 a case file that cannot be read.\n";
+           "Starts Velmar in this terminal in the damage module with the case of CASEFILE\n"
+           "(key = value lines, as velmar damage reads them) in its form, as if it had been\n"
+           "typed: the record question first, as New asks it, then the form; Rerun and\n"
+           "ShowIt take the case at once, New starts an empty one. Quit leads to the main\n"
+           "menu. The form holds one value per field: a range or an uncertainty is refused,\n"
+           "and the stiffness coefficients a, b, g are asked after the form as always.\n"
+           "Exit status: as Velmar's; before the screen is taken, 2 a wrong argument, key\n"
+           "or value, 3 a case file that cannot be read.\n";
 }
 
 damage::DamageCase ReadCaseToOpen(const std::vector<std::string>& args, bool& help) {
@@ -208,10 +240,10 @@ damage::DamageCase ReadCaseToOpen(const std::vector<std::string>& args, bool& he
 
 CommandOutput RunDamageCommand(const std::vector<std::string>& args, std::istream& in) {
     const CommandArgs parsed = ParseCommandArgs(args, true);
-    if (parsed.help) return {DamageUsage(), {}};
+    if (parsed.help) return {DamageUsage(), {}, {}};
     if (parsed.list) {
         if (!parsed.words.empty() || parsed.record || parsed.png) Refuse("--list takes no case file, --record or --png");
-        return {parsed.json ? JsonDocument(CaseKeysJson()) : CaseKeysText(), {}};
+        return {parsed.json ? JsonDocument(CaseKeysJson()) : CaseKeysText(), {}, {}};
     }
     if (parsed.words.size() != 1)
         Refuse("damage takes one case file (key = value lines, - for standard input); velmar damage --list shows the keys");
@@ -226,6 +258,8 @@ CommandOutput RunDamageCommand(const std::vector<std::string>& args, std::istrea
         written.push_back({"the journal beside the record", platform::JournalPathOf(*parsed.record)});
     }
     RefuseSharedFiles(read, written);
+    if (parsed.png) RequireLibrary("the picture", {late_libraries::LateLibrary::Gd});
+    if (parsed.exhibit) RequireLibrary("the exhibit", kFigureLibraries);
     const CaseFile c = ReadCaseFile(fileName == "-" ? "standard input" : fileName, ReadCase(fileName, in));
 
     const damage::CaseResults results = ResultsAt(c, c.values);
@@ -247,6 +281,7 @@ CommandOutput RunDamageCommand(const std::vector<std::string>& args, std::istrea
     }
 
     CommandOutput output;
+    for (const std::string& note : CaseNotes(c, results)) output.notes.push_back(Utf8(note));
     if (parsed.record) {
         std::vector<JournaledBlock> blocks{{damage::CaseResultsBlock(texts), CaseJournal(c, results)}};
         output.lastStep = [file = *parsed.record, blocks = std::move(blocks), caseText = CaseText(c)] {
@@ -268,13 +303,13 @@ CommandOutput RunDamageCommand(const std::vector<std::string>& args, std::istrea
         return output;
     }
     Json inputs = Json::object();
-    inputs["case"] = JsonInput("Case Number:", std::nullopt, c.caseNumber, "");
+    inputs["case"] = JsonInput("Case Number:", std::nullopt, c.caseNumber, c.caseGiven, "");
     for (std::size_t v = 0; v < 2; ++v) {
-        inputs["vehicle" + std::to_string(v + 1) + ".cdc"] = JsonInput("CDC:", std::nullopt, c.cdc[v], "");
+        inputs["vehicle" + std::to_string(v + 1) + ".cdc"] = JsonInput("CDC:", std::nullopt, c.cdc[v], c.cdcGiven[v], "");
         for (const CaseKey& k : CaseKeys()) {
             if (!k.slot && !c.coefficientsGiven[v]) continue;
             const std::size_t i = CaseIndex(v, k.number);
-            inputs[CaseSymbol(v, k)] = JsonInput(k.label, c.values[i], c.texts[i], k.unit);
+            inputs[CaseSymbol(v, k)] = JsonInput(k.label, c.values[i], c.texts[i], c.given[i], k.unit);
         }
     }
     const std::vector<std::string> resultSymbols = ResultSymbols();
@@ -286,6 +321,7 @@ CommandOutput RunDamageCommand(const std::vector<std::string>& args, std::istrea
     object["formula"] = nullptr;
     object["substitution"] = nullptr;
     object["lines"] = JsonLines(block);
+    object["notes"] = output.notes;
     if (range) object["range"] = JsonRange(*range, c.symbols, resultSymbols);
     if (study) object["study"] = JsonStudy(*study, resultSymbols);
     output.text = JsonDocument(object);

@@ -34,13 +34,14 @@ Json JsonLines(const std::vector<std::string>& cp437Lines) {
 void AddUnit(Json& object, std::string_view unitText) {
     const std::optional<std::string> id = UnitId(unitText);
     object["unit"] = id ? Json(*id) : Json(nullptr);
-    object["unitText"] = JsonText(unitText);
+    object["unit_text"] = JsonText(unitText);
 }
 
 Json JsonEnvelope(const std::string& command) { return Json{{"schema", kJsonSchema}, {"command", command}}; }
 
-Json JsonInput(std::string_view label, std::optional<Real> value, const std::string& text, std::string_view unitText) {
-    Json input{{"label", JsonText(Trimmed(label))}, {"value", OrNull(value)}, {"text", JsonText(text)}};
+Json JsonInput(std::string_view label, std::optional<Real> value, const std::string& text, bool given,
+               std::string_view unitText) {
+    Json input{{"label", JsonText(Trimmed(label))}, {"value", OrNull(value)}, {"text", JsonText(text)}, {"given", given}};
     AddUnit(input, unitText);
     return input;
 }
@@ -91,7 +92,7 @@ Json JsonRange(const RangeReport& report, const std::vector<std::string>& symbol
     }
     return Json{{"inputs", inputs},
                 {"points", report.points},
-                {"withoutValue", report.withoutValue},
+                {"without_value", report.withoutValue},
                 {"sampled", report.sampled},
                 {"results", results}};
 }

@@ -19,23 +19,24 @@ namespace velmar::cli {
 
 using Json = nlohmann::ordered_json;
 
-// Raised when the shape changes in a way a script would notice.
-constexpr int kJsonSchema = 1;
+// Raised when the shape changes in a way a script would notice. Every key is snake_case.
+constexpr int kJsonSchema = 2;
 
 Json JsonText(std::string_view cp437);
 Json JsonLines(const std::vector<std::string>& cp437Lines);
-// {"unit": id or null, "unitText": the screen's text}, added to an object.
+// {"unit": id or null, "unit_text": the screen's text}, added to an object.
 void AddUnit(Json& object, std::string_view unitText);
 
 // {"schema", "command"}: what every object starts with.
 Json JsonEnvelope(const std::string& command);
 
-// One input of a computation: {"label", "value", "text", "unit", "unitText"}; value null for a
-// text input (a case number, a CDC).
-Json JsonInput(std::string_view label, std::optional<Real> value, const std::string& text, std::string_view unitText);
+// One input of a computation: {"label", "value", "text", "given", "unit", "unit_text"}; value null
+// for a text input (a case number, a CDC); given false where the form's preset stands in for it.
+Json JsonInput(std::string_view label, std::optional<Real> value, const std::string& text, bool given,
+               std::string_view unitText);
 
 // One input as a list describes it: {"label", "meaning", "min", "max", "default", "whole",
-// "ranges", "unit", "unitText"}; min and max null where the field has no bound.
+// "ranges", "unit", "unit_text"}; min and max null where the field has no bound.
 struct InputSpec {
     std::string label, meaning;  // CP437; meaning empty: null
     Real min = 0, max = 0;       // as the field is defined; both 0: any value
@@ -48,12 +49,12 @@ Json JsonInputSpec(const InputSpec& spec);
 
 // The symbol of a result number: its name in lower case, "-" for blanks and signs.
 std::string ResultSymbol(const calc::ResultNumber& number);
-// {symbol: {"label", "value", "text", "unit", "unitText"}}; value and text null without value.
+// {symbol: {"label", "value", "text", "unit", "unit_text"}}; value and text null without value.
 Json JsonResults(const std::vector<calc::ResultNumber>& numbers, const std::vector<std::string>& symbols,
                  int decimals);
 
-// {"inputs": {symbol: {"low", "high"}}, "points", "withoutValue", "sampled", "results": {symbol: {"label",
-// "unit", "unitText", "lowest": {"value", "text", "inputs": {symbol: value}}, "highest"}}};
+// {"inputs": {symbol: {"low", "high"}}, "points", "without_value", "sampled", "results": {symbol: {"label",
+// "unit", "unit_text", "lowest": {"value", "text", "inputs": {symbol: value}}, "highest"}}};
 // symbols names every input in the order of the values, resultSymbols every number.
 Json JsonRange(const RangeReport& report, const std::vector<std::string>& symbols,
                const std::vector<std::string>& resultSymbols);

@@ -10,22 +10,24 @@
 namespace velmar::cli {
 namespace {
 
-constexpr const char* kUsage =
-    "report takes one record: velmar report RECORD [-o FILE] [--investigator NAME] [--agency NAME] [--paper letter|a4]";
+constexpr const char* kUsage = "report takes one record: velmar report RECORD [-o FILE] [OPTIONS]; velmar report --help";
 
 constexpr const char* kHelp =
-    "Usage: velmar report RECORD [-o FILE] [--investigator NAME] [--agency NAME] [--paper letter|a4]\n"
+    "Usage: velmar report RECORD [-o FILE] [--investigator NAME] [--agency NAME]\n"
+    "                     [--paper letter|a4]\n"
     "\n"
-    "Writes a session record or a case record (with the journal, the .case files and the pictures\n"
-    "saved beside it) as a PDF, by default the record's name with .pdf: a cover, each block with\n"
-    "its labelled inputs and SI figures, figures drawn to scale, each block checked against the\n"
-    "journal, and the SHA-256 of every file used. The record itself is never overwritten.\n"
+    "Writes a session record or a case record (with the journal, the .case files and\n"
+    "the pictures beside it) as a PDF, by default the record's name with .pdf: a\n"
+    "cover, each block with its labelled inputs and SI figures, figures drawn to\n"
+    "scale, each block checked against the journal, and the SHA-256 of every file\n"
+    "used. The record itself is never overwritten.\n"
     "  -o FILE, --output FILE  the PDF's name\n"
     "  --investigator NAME     on the cover (default: VELMAR_INVESTIGATOR)\n"
     "  --agency NAME           on the cover (default: VELMAR_AGENCY)\n"
-    "  --paper letter|a4       the paper (default: the system's, PAPERSIZE or /etc/papersize, else a4)\n"
+    "  --paper letter|a4       the paper (default: PAPERSIZE, /etc/papersize, a4)\n"
     "  --                      ends the options\n"
-    "Exit status: 0 done, 2 a wrong argument, 3 a file that cannot be read or written.\n";
+    "Exit status: 0 done, 2 a wrong argument, 3 a file that cannot be read or\n"
+    "written.\n";
 
 // Letter or A4 by libpaper's names; the system's other papers (or none) give A4, a name given on
 // the command line must be one of the two.
@@ -78,6 +80,7 @@ int RunReportCommand(const std::vector<std::string>& args, std::ostream& out) {
         if (output) Refuse("-o names the record itself; give the report another name");
         pdf += ".pdf";
     }
+    RequireLibrary("the PDF report", kFigureLibraries);
     report::ReportOptions options;
     options.investigator = Shown(investigator ? *investigator : platform::EnvironmentSetting("VELMAR_INVESTIGATOR").value_or(""));
     options.agency = Shown(agency ? *agency : platform::EnvironmentSetting("VELMAR_AGENCY").value_or(""));

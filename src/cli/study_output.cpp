@@ -124,6 +124,12 @@ std::string StudyText(const study::Study& s, const std::vector<std::string>& nam
     }
     for (std::size_t r = 0; r < s.results.size(); ++r) {
         if (s.results.size() > 1) text += Utf8(names[r]) + "\n";
+        if (study::IsConstant(s.results[r])) {
+            const std::string unit = units[r].empty() ? "" : " " + units[r];
+            text += Padded("Constant:") + study::FixedText(s.results[r].histogram.edges.front(), decimals) + Utf8(unit) +
+                    " in every sample\n";
+            continue;
+        }
         for (const std::string& line : study::FigureLines(s, r, units[r], decimals)) {
             const std::size_t colon = line.find(": ");
             text += Padded(line.substr(0, colon + 1)) + Utf8(line.substr(colon + 2)) + "\n";
@@ -134,9 +140,9 @@ std::string StudyText(const study::Study& s, const std::vector<std::string>& nam
 }
 
 Json JsonStudy(const study::Study& s, const std::vector<std::string>& resultSymbols) {
-    if (s.results.size() == 1) return JsonResultStudy(s, s.results[0]);
     Json object = Json::object();
-    for (std::size_t r = 0; r < s.results.size(); ++r) object[resultSymbols[r]] = JsonResultStudy(s, s.results[r]);
+    for (std::size_t r = 0; r < s.results.size(); ++r)
+        if (!study::IsConstant(s.results[r])) object[resultSymbols[r]] = JsonResultStudy(s, s.results[r]);
     return object;
 }
 

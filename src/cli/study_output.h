@@ -32,13 +32,13 @@ ValueArgument ParseValueArgument(const std::string& what, const std::string& tex
 study::StudySettings StudySettingsOf(const CommandArgs& args);
 
 // The study after the result: per result its figures, the histogram in block characters and the
-// interval marked under it.
+// interval marked under it; a result the same in every sample says so in one line instead.
 std::string StudyText(const study::Study& study, const std::vector<std::string>& names,
                       const std::vector<std::string>& units, int decimals);
 
 // {"samples", "seed", "level", "mean", "sd", "median", "interval": {"low", "high"},
-// "without_value", "sensitivity": [{"symbol", "share"}], "histogram": {"edges", "counts"}}; for
-// several results, one such object per result symbol.
+// "without_value", "sensitivity": [{"symbol", "share"}], "histogram": {"edges", "counts"}} per
+// result symbol; a result the same in every sample has none.
 Json JsonStudy(const study::Study& study, const std::vector<std::string>& resultSymbols);
 
 }  // namespace velmar::cli

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/utf8_text.h"
 #include "graphics/png.h"
 #include "platform/cp437_unicode.h"
 #include "platform/files.h"
@@ -21,34 +22,6 @@ Real ParseNumber(const std::string& what, const std::string& text) {
     if (!value || text.empty() || text.front() == ' ' || !std::isfinite(*value))
         Refuse(what + ": " + Quoted(text) + " is not a number; give V, LOW..HIGH, V+-U or LOW..MODE..HIGH");
     return *value;
-}
-
-// The length of the UTF-8 sequence of a printable character at the start of text; 0 where the
-// first byte is a control character or does not begin a well-formed sequence.
-std::size_t PrintableLength(std::string_view text) {
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-    const unsigned char first = byte(0);
-    if (first >= 0x20 && first < 0x7F) return 1;
-    std::size_t length = 0;
-    char32_t cp = 0;
-    if (first >= 0xC2 && first <= 0xDF) {
-        length = 2, cp = first & 0x1Fu;
-    } else if (first >= 0xE0 && first <= 0xEF) {
-        length = 3, cp = first & 0x0Fu;
-    } else if (first >= 0xF0 && first <= 0xF4) {
-        length = 4, cp = first & 0x07u;
-    } else {
-        return 0;
-    }
-    if (text.size() < length) return 0;
-    for (std::size_t i = 1; i < length; ++i) {
-        if ((byte(i) & 0xC0u) != 0x80u) return 0;
-        cp = (cp << 6) | (byte(i) & 0x3Fu);
-    }
-    const char32_t least[] = {0, 0, 0x80, 0x800, 0x10000};
-    if (cp < least[length] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return 0;
-    if (cp >= 0x80 && cp <= 0x9F) return 0;  // the C1 controls
-    return length;
 }
 
 std::string Lower(std::string_view text) {
@@ -81,23 +54,7 @@ void FileFailure(const std::string& name, int errorNumber) {
     throw CommandError(kFileError, Shown(name) + ": " + std::strerror(errorNumber));
 }
 
-std::string Shown(std::string_view text) {
-    std::string shown;
-    while (!text.empty()) {
-        const std::size_t length = PrintableLength(text);
-        if (length > 0) {
-            shown.append(text.substr(0, length));
-            if (text.front() == '\\') shown += '\\';
-            text.remove_prefix(length);
-            continue;
-        }
-        char escape[8];
-        std::snprintf(escape, sizeof escape, "\\x%02X", static_cast<unsigned>(static_cast<unsigned char>(text.front())));
-        shown += escape;
-        text.remove_prefix(1);
-    }
-    return shown;
-}
+std::string Shown(std::string_view text) { return core::PrintableUtf8(text); }
 
 std::string Quoted(std::string_view text) { return "'" + Shown(text) + "'"; }
 
@@ -200,6 +157,10 @@ CommandArgs ParseCommandArgs(const std::vector<std::string>& args, bool allowPng
         }
     }
     return parsed;
+}
+
+void RequireLibrary(const std::string& purpose, std::initializer_list<late_libraries::LateLibrary> libraries) {
+    if (auto missing = late_libraries::MissingLibrary(purpose, libraries)) throw CommandError(kFileError, *missing);
 }
 
 void WritePng(const std::string& fileName, const graphics::Raster& picture) {

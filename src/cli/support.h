@@ -3,6 +3,7 @@
 // as arguments give them, the options, and CP437 texts as the UTF-8 they print.
 
 #include <functional>
+#include <initializer_list>
 #include <iosfwd>
 #include <optional>
 #include <stdexcept>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "graphics/raster.h"
+#include "late_libraries/late_library.h"
 #include "report/figures.h"
 
 #include "core/real.h"
@@ -97,6 +99,14 @@ std::string Suggestion(std::string_view typed, const std::vector<std::string>& n
 
 namespace velmar::cli {
 
+// Ends the command with status kFileError when one of the libraries cannot be loaded ("the
+// picture needs libgd.so.3 (Debian package libgd3): ..."); call it before the work needs them.
+void RequireLibrary(const std::string& purpose, std::initializer_list<late_libraries::LateLibrary> libraries);
+// What the PDF report and the exhibits are drawn with: cairo, pango and GLib.
+inline constexpr std::initializer_list<late_libraries::LateLibrary> kFigureLibraries = {
+    late_libraries::LateLibrary::Cairo, late_libraries::LateLibrary::Pango, late_libraries::LateLibrary::PangoCairo,
+    late_libraries::LateLibrary::Gobject, late_libraries::LateLibrary::Glib};
+
 // Writes the picture as a PNG file (replacing one of that name); a failure ends the command as
 // FileFailure says.
 void WritePng(const std::string& fileName, const graphics::Raster& picture);
@@ -107,10 +117,13 @@ void WriteExhibit(const std::string& fileName, const report::Figure& figure);
 
 // What a command gives: the text for standard output, and the one step that changes a file the
 // user keeps (a record's new block), taken only once everything else, the output included, has
-// been done without failing.
+// been done without failing; then the notes (UTF-8) go to standard error, "velmar: note: ...", one
+// line each: what the command took without being told (an input not given, a CDC without a
+// damage area).
 struct CommandOutput {
     std::string text;
     std::function<void()> lastStep;
+    std::vector<std::string> notes;
 };
 
 }  // namespace velmar::cli

@@ -53,74 +53,132 @@ const std::vector<BlockShape>& FixedShapes() {
 
 constexpr std::string_view kStudyStart = "Study: ";
 
-bool Fits(const LineRule& rule, const std::string& line) {
-    return rule.whole ? line == rule.text : line.rfind(rule.text, 0) == 0;
+// The record's lines one after another, each without its line end; a line's CR LF (or its lack)
+// is noted as it is read.
+class LineScanner {
+public:
+    explicit LineScanner(std::string_view bytes) : bytes_(bytes) {}
+    bool done(std::size_t at) const { return at >= bytes_.size(); }
+    // The line that starts at `at`; *next is where the following line starts.
+    std::string_view line(std::size_t at, std::size_t* next, bool* crLf) const {
+        const std::size_t lf = bytes_.find('\n', at);
+        const std::size_t end = lf == std::string_view::npos ? bytes_.size() : lf;
+        *crLf = lf != std::string_view::npos && end > at && bytes_[end - 1] == '\r';
+        *next = end == bytes_.size() ? end : end + 1;
+        return bytes_.substr(at, (*crLf ? end - 1 : end) - at);
+    }
+
+private:
+    std::string_view bytes_;
+};
+
+bool Fits(const LineRule& rule, std::string_view line) {
+    return rule.whole ? line == rule.text : line.substr(0, rule.text.size()) == rule.text;
 }
 
-bool StartsAnyBlock(const std::string& line) {
-    if (line.rfind(kStudyStart, 0) == 0) return true;
+bool StartsAnyBlock(std::string_view line) {
+    if (line.substr(0, kStudyStart.size()) == kStudyStart) return true;
     for (const BlockShape& shape : FixedShapes())
         if (Fits(shape.lines.front(), line)) return true;
     return false;
 }
 
-// The block of a fixed shape that begins at lines[at], if every one of its lines fits.
-std::optional<RecordedBlock> FixedBlockAt(const std::vector<std::string>& lines, std::size_t at) {
+// The block of a fixed shape, or a study, that starts at `at` (line number `number`): a study is
+// "Study: " and its title, then its lines up to and with the closing rule (or up to the next
+// block or the end of the file, where the rule is missing). The block's lines without CR LF go
+// to *withoutCrLf, and *next is where the line after it starts.
+std::optional<RecordedBlock> BlockAt(const LineScanner& lines, std::size_t at, int number, std::vector<int>* withoutCrLf,
+                                     std::size_t* next) {
+    bool crLf = false;
+    std::size_t after = 0;
+    const std::string_view first = lines.line(at, &after, &crLf);
     for (const BlockShape& shape : FixedShapes()) {
-        if (at + shape.lines.size() > lines.size()) continue;
+        if (!Fits(shape.lines.front(), first)) continue;
+        RecordedBlock block{shape.kind, number, {}};
+        std::size_t pos = at;
         bool fits = true;
-        for (std::size_t i = 0; fits && i < shape.lines.size(); ++i) fits = Fits(shape.lines[i], lines[at + i]);
+        withoutCrLf->clear();
+        for (std::size_t i = 0; fits && i < shape.lines.size(); ++i) {
+            if (lines.done(pos)) fits = false;
+            else {
+                const std::string_view l = lines.line(pos, &pos, &crLf);
+                fits = Fits(shape.lines[i], l);
+                if (fits) {
+                    block.lines.emplace_back(l);
+                    if (!crLf) withoutCrLf->push_back(number + static_cast<int>(i));
+                }
+            }
+        }
         if (!fits) continue;
-        RecordedBlock block{shape.kind, static_cast<int>(at + 1), {}};
-        block.lines.assign(lines.begin() + static_cast<long>(at), lines.begin() + static_cast<long>(at + shape.lines.size()));
+        *next = pos;
         return block;
     }
-    return std::nullopt;
-}
-
-// A study block: "Study: " and its title, then its lines up to and with the closing rule (or up
-// to the next block or the end of the file, where the rule is missing).
-std::optional<RecordedBlock> StudyBlockAt(const std::vector<std::string>& lines, std::size_t at) {
-    if (lines[at].rfind(kStudyStart, 0) != 0) return std::nullopt;
-    RecordedBlock block{BlockKind::Study, static_cast<int>(at + 1), {lines[at]}};
-    for (std::size_t i = at + 1; i < lines.size(); ++i) {
-        if (StartsAnyBlock(lines[i])) break;
-        block.lines.push_back(lines[i]);
-        if (lines[i] == BlockRule()) break;
+    if (first.substr(0, kStudyStart.size()) != kStudyStart) return std::nullopt;
+    RecordedBlock block{BlockKind::Study, number, {std::string(first)}};
+    withoutCrLf->clear();
+    if (!crLf) withoutCrLf->push_back(number);
+    std::size_t pos = after;
+    while (!lines.done(pos)) {
+        std::size_t following = 0;
+        const std::string_view l = lines.line(pos, &following, &crLf);
+        if (StartsAnyBlock(l)) break;
+        block.lines.emplace_back(l);
+        if (!crLf) withoutCrLf->push_back(number + static_cast<int>(block.lines.size()) - 1);
+        pos = following;
+        if (l == BlockRule()) break;
     }
+    *next = pos;
     return block;
 }
 
 }  // namespace
 
+void LineRuns::add(int line) {
+    ++count;
+    if (!ranges.empty() && ranges.back().last + 1 == line) {
+        ranges.back().last = line;
+    } else if (ranges.size() < kMaxRanges) {
+        ranges.push_back({line, line});
+    } else if (moreRanges == 0 || lastLine_ + 1 != line) {
+        ++moreRanges;
+    }
+    lastLine_ = line;
+}
+
 RecordContents ReadRecord(std::string_view bytes) {
     RecordContents record;
-    std::vector<std::string> lines;
+    const LineScanner lines(bytes);
     std::size_t at = 0;
-    while (at < bytes.size()) {
-        const std::size_t lf = bytes.find('\n', at);
-        const std::size_t end = lf == std::string_view::npos ? bytes.size() : lf;
-        const bool crLf = lf != std::string_view::npos && end > at && bytes[end - 1] == '\r';
-        lines.emplace_back(bytes.substr(at, crLf ? end - 1 - at : end - at));
-        if (!crLf) record.withoutCrLf.push_back(static_cast<int>(lines.size()));
-        at = end + 1;
-    }
-
-    std::size_t i = 0;
-    if (lines.size() >= 2 && lines[0] == "Summary of Session: " && lines[1] == HeaderRule()) {
-        record.header = true;
-        i = 2;
-    }
-    while (i < lines.size()) {
-        std::optional<RecordedBlock> block = FixedBlockAt(lines, i);
-        if (!block) block = StudyBlockAt(lines, i);
-        if (block) {
-            i += block->lines.size();
-            record.blocks.push_back(std::move(*block));
-        } else {
-            record.foreign.push_back({static_cast<int>(i + 1), lines[i]});
-            ++i;
+    int number = 1;
+    bool crLf = false;
+    std::size_t next = 0;
+    if (!lines.done(at) && lines.line(at, &next, &crLf) == "Summary of Session: ") {
+        const bool firstCrLf = crLf;
+        std::size_t after = 0;
+        if (!lines.done(next) && lines.line(next, &after, &crLf) == HeaderRule()) {
+            record.header = true;
+            if (!firstCrLf) record.withoutCrLf.add(1);
+            if (!crLf) record.withoutCrLf.add(2);
+            at = after;
+            number = 3;
         }
+    }
+    std::vector<int> blockWithoutCrLf;
+    while (!lines.done(at)) {
+        if (std::optional<RecordedBlock> block = BlockAt(lines, at, number, &blockWithoutCrLf, &next)) {
+            for (const int n : blockWithoutCrLf) record.withoutCrLf.add(n);
+            number += static_cast<int>(block->lines.size());
+            record.blocks.push_back(std::move(*block));
+            at = next;
+            continue;
+        }
+        const std::string_view line = lines.line(at, &next, &crLf);
+        if (!crLf) record.withoutCrLf.add(number);
+        record.foreignRuns.add(number);
+        if (record.foreign.size() < kMaxForeignListed)
+            record.foreign.push_back({number, std::string(line.substr(0, kForeignTextBytes)), line.size() > kForeignTextBytes});
+        at = next;
+        ++number;
     }
     return record;
 }

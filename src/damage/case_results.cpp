@@ -29,12 +29,8 @@ void WriteVehicle(ui::Ui& ui, const VehicleResults& r, int col, int metricCol) {
 // On the empty row of the case form under the case number, which stays in sight beside the
 // results and the menu: which vehicle's energy went in without the direction-of-force correction.
 void NoteUncorrected(ui::Ui& ui, const CaseResults& results) {
-    const bool v1 = results.uncorrected[0], v2 = results.uncorrected[1];
-    if (!v1 && !v2) return;
-    const std::string text =
-        v1 && v2 ? "Vehicle 1 and 2 CDCs: no damage area F, B, R or L - energies not corrected"
-                 : std::string("Vehicle ") + (v1 ? "1" : "2") + " CDC: no damage area F, B, R or L - energy not corrected";
-    ui::WriteText(ui, 3, 3, ui::kLightRed, ui::kBlue, text);
+    const std::string text = UncorrectedNote(results);
+    if (!text.empty()) ui::WriteText(ui, 3, 3, ui::kLightRed, ui::kBlue, text);
 }
 
 }  // namespace

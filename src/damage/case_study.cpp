@@ -40,31 +40,33 @@ std::string StudiedSymbol(std::size_t input, bool coefficientInputs) {
 
 namespace {
 
-// One sample of the case: the vehicles' numbers as given, each input drawn put in its place.
+// One sample of the case: the vehicles' numbers as given, each input drawn put in its place. Only
+// the inputs with an uncertainty are looked at: a study gives every other its value.
 struct CaseSample {
     std::array<CrushVehicle, 2> given;
     std::array<std::optional<StiffnessCoefficients>, 2> typed;
     std::size_t perVehicle = kStudiedFields.size();  // inputs; with the coefficients, three more
     std::vector<core::RealBounds> bounds;
-    std::vector<Real> values;  // per input, as given
+    std::vector<Real> values;        // per input, as given
+    std::vector<std::size_t> drawn;  // the inputs with an uncertainty
 
     void operator()(std::span<const Real> in, std::span<Real> out) const {
-        std::array<CrushVehicle, 2> drawn = given;
-        std::array<StiffnessCoefficients, 2> used{};
-        for (std::size_t v = 0; v < 2; ++v) {
-            const std::span<const Real> mine = in.subspan(v * perVehicle, perVehicle);
-            for (std::size_t f = 0; f < perVehicle; ++f) {
-                const std::size_t i = v * perVehicle + f;
-                // Only what is drawn is checked: the case as typed was accepted by its form.
-                if (mine[f] == values[i]) continue;
-                if (!bounds[i].holds(mine[f])) return;
-                if (f < kStudiedFields.size()) SetFieldValue(drawn[v], kStudiedFields[f].slot, mine[f]);
-            }
-            if (!typed[v]) used[v] = TableCoefficients(drawn[v]);
-            else if (perVehicle > kStudiedFields.size()) used[v] = {mine[12], mine[13], mine[14]};
-            else used[v] = *typed[v];
+        std::array<CrushVehicle, 2> vehicles = given;
+        std::array<StiffnessCoefficients, 2> coefficients{typed[0].value_or(StiffnessCoefficients{}),
+                                                          typed[1].value_or(StiffnessCoefficients{})};
+        for (const std::size_t i : drawn) {
+            // Only what is drawn is checked: the case as typed was accepted by its form.
+            if (in[i] == values[i]) continue;
+            if (!bounds[i].holds(in[i])) return;
+            const std::size_t v = i / perVehicle, f = i % perVehicle;
+            if (f < kStudiedFields.size()) SetFieldValue(vehicles[v], kStudiedFields[f].slot, in[i]);
+            else if (f == kStudiedFields.size()) coefficients[v].A = in[i];
+            else if (f == kStudiedFields.size() + 1) coefficients[v].B = in[i];
+            else coefficients[v].G = in[i];
         }
-        const std::array<Real, 8> numbers = StudiedNumbers(ComputeResults(drawn, used));
+        for (std::size_t v = 0; v < 2; ++v)
+            if (!typed[v]) coefficients[v] = TableCoefficients(vehicles[v]);
+        const std::array<Real, 8> numbers = StudiedNumbers(ComputeResults(vehicles, coefficients));
         for (std::size_t r = 0; r < numbers.size(); ++r)
             if (std::isfinite(numbers[r])) out[r] = numbers[r];
     }
@@ -76,7 +78,7 @@ CaseStudy StudyOfCase(const DamageCase& damageCase, const std::array<std::option
                       const std::vector<std::optional<study::Uncertainty>>& uncertainties, bool coefficientInputs) {
     CaseStudy s;
     CaseSample sample{{CrushVehicleOf(damageCase.Vehicle[0]), CrushVehicleOf(damageCase.Vehicle[1])}, typed,
-                      kStudiedFields.size() + (coefficientInputs ? 3 : 0), {}, {}};
+                      kStudiedFields.size() + (coefficientInputs ? 3 : 0), {}, {}, {}};
     for (std::size_t v = 0; v < 2; ++v) {
         for (const StudiedField& f : kStudiedFields) {
             const CaseFieldRule rule = FieldRule(f.slot);
@@ -95,6 +97,7 @@ CaseStudy StudyOfCase(const DamageCase& damageCase, const std::array<std::option
         const bool whole = field < kStudiedFields.size() && kStudiedFields[field].whole;
         const std::optional<study::Uncertainty>& u = i < uncertainties.size() ? uncertainties[i] : std::nullopt;
         s.inputs.push_back({StudiedSymbol(i, coefficientInputs), u ? *u : study::Uncertainty::Exact(sample.values[i]), whole});
+        if (s.inputs.back().uncertainty.uncertain()) sample.drawn.push_back(i);
     }
     s.model = std::move(sample);
     return s;

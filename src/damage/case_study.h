@@ -52,7 +52,8 @@ std::string StudiedSymbol(std::size_t input, bool coefficientInputs = false);
 // where the table's are used), and a sample of a vehicle with typed coefficients takes those
 // inputs' values. uncertainties: per input (vehicle 1's, then vehicle 2's), nothing where exact.
 // A drawn value outside the range its field accepts counts as a sample without a value, as the
-// form would refuse it.
+// form would refuse it. The model looks only at the inputs uncertain here: a study of other
+// uncertainties takes a model of its own.
 struct CaseStudy {
     std::vector<study::StudyInput> inputs;
     study::Model model;

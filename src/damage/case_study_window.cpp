@@ -11,7 +11,9 @@ void RunCaseStudyWindow(ui::Ui& ui, const DamageState& state, CaseStudyTexts& ty
     ui::StudyWindowSpec spec;
     spec.title = state.Case.CaseNumber.empty() ? "Dravik case" : "Dravik case " + state.Case.CaseNumber;
     spec.inputs = study.inputs;
-    spec.model = study.model;
+    spec.modelFor = [&state](const std::vector<study::StudyInput>& inputs) {
+        return StudyOfCase(state.Case, state.TypedCoefficients, study::UncertaintiesOf(inputs)).model;
+    };
     for (const StudiedResult& r : StudiedResults()) {
         spec.resultNames.push_back(r.name);
         spec.resultUnits.push_back(r.unit);

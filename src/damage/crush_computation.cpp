@@ -191,6 +191,13 @@ CaseResults ComputeResults(const std::array<CrushVehicle, 2>& vehicles,
     return results;
 }
 
+std::string UncorrectedNote(const CaseResults& results) {
+    const bool v1 = results.uncorrected[0], v2 = results.uncorrected[1];
+    if (!v1 && !v2) return "";
+    if (v1 && v2) return "Vehicle 1 and 2 CDCs: no damage area F, B, R or L - energies not corrected";
+    return std::string("Vehicle ") + (v1 ? "1" : "2") + " CDC: no damage area F, B, R or L - energy not corrected";
+}
+
 std::array<std::string, 8> BuildResultTexts(const CaseResults& results) {
     std::array<std::string, 8> texts;
     for (std::size_t i = 0; i < 2; ++i) {

@@ -70,6 +70,10 @@ CaseResults ComputeResults(const DamageCase& damageCase, const std::array<Stiffn
 CaseResults ComputeResults(const std::array<CrushVehicle, 2>& vehicles,
                            const std::array<StiffnessCoefficients, 2>& coefficients);
 
+// The line the results name the vehicles with a CDC without a damage area with ("Vehicle 1 CDC: no
+// damage area F, B, R or L - energy not corrected"); empty where both have one or are not computed.
+std::string UncorrectedNote(const CaseResults& results);
+
 // The eight texts kept for the case record: per vehicle total, longitudinal and lateral delta-V
 // ("18.6 (mph) 29.9 km/h") and the energy ("4567.8 FT/LB 6189.4 NT-M").
 std::array<std::string, 8> BuildResultTexts(const CaseResults& results);

@@ -1,5 +1,6 @@
 #include "damage/show_case.h"
 
+#include <algorithm>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -7,6 +8,7 @@
 #include "damage/case_picture.h"
 #include "graphics/pcl_job.h"
 #include "graphics/png.h"
+#include "late_libraries/late_library.h"
 #include "platform/beside_record.h"
 #include "platform/files.h"
 #include "ui/screen.h"
@@ -19,10 +21,9 @@ namespace {
 // 15. They stay until the screen is next drawn and wait for no key, so the key that ended the
 // picture still reaches the menu.
 constexpr int kFirstNoteRow = 13;
+constexpr int kMenuTopRow = 15;
 
-constexpr int kNoteWidth = 78;
-
-std::string Clipped(const std::string& text) { return text.substr(0, kNoteWidth); }
+constexpr std::size_t kNoteWidth = 78;
 
 // The end of a long path is the part that tells which file it was.
 std::string Tail(const std::string& path, int width) {
@@ -38,7 +39,7 @@ std::optional<std::string> SavePicture(const DamageState& state, const graphics:
     const int error = platform::ReplaceFile(path, graphics::EncodePng(picture), &where);
     if (error == 0) return std::nullopt;
     const std::string lead = "Picture not saved (" + std::generic_category().message(error) + "): ";
-    return lead + Tail(path, kNoteWidth - static_cast<int>(lead.size()));
+    return lead + Tail(path, static_cast<int>(kNoteWidth - lead.size()));
 }
 
 }  // namespace
@@ -46,22 +47,37 @@ std::optional<std::string> SavePicture(const DamageState& state, const graphics:
 std::string PicturePath(const std::string& recordPath, int number) { return platform::BesideRecordPath(recordPath, number, ".png"); }
 
 void ShowCase(ui::Ui& ui, DamageState& state) {
-    const graphics::Raster picture = DrawCase(state.Case);
-    ui.platform.showPicture(picture);
-
+    using late_libraries::LateLibrary;
     std::vector<std::string> notes;
-    if (state.PrintPicture) {
-        if (auto failure = ui.platform.printJob(graphics::PclRasterJob(picture)))
-            notes.push_back(*failure);
-    }
-    if (state.CaseRecordActive && state.CaseBlockNumber > 0) {
-        if (auto failure = SavePicture(state, picture)) notes.push_back(*failure);
+    // A library that cannot be loaded is a note, as the printer's failures are; the case and the
+    // records stay as they are.
+    if (auto missing = late_libraries::MissingLibrary("the picture", {LateLibrary::Gd})) {
+        notes.push_back(*missing);
+    } else {
+        const graphics::Raster picture = DrawCase(state.Case);
+        if (auto cannotShow = late_libraries::MissingLibrary("the picture in the terminal", {LateLibrary::Chafa, LateLibrary::Glib}))
+            notes.push_back(*cannotShow);
+        else
+            ui.platform.showPicture(picture);
+        if (state.PrintPicture) {
+            if (auto failure = ui.platform.printJob(graphics::PclRasterJob(picture)))
+                notes.push_back(*failure);
+        }
+        if (state.CaseRecordActive && state.CaseBlockNumber > 0) {
+            if (auto failure = SavePicture(state, picture)) notes.push_back(*failure);
+        }
     }
 
     ui::ClearScreen(ui);
     const ui::Colour fg = ui.ColourDisplay ? ui::kYellow : ui::kWhite;
-    for (std::size_t i = 0; i < notes.size(); ++i)
-        ui::WriteText(ui, 2, kFirstNoteRow + static_cast<int>(i), fg, ui::kBlack, Clipped(notes[i]));
+    // A long note goes on over the next line; more lines than fit from the first note row start
+    // higher up.
+    std::vector<std::string> lines;
+    for (const std::string& note : notes)
+        for (std::size_t at = 0; at < note.size(); at += kNoteWidth) lines.push_back(note.substr(at, kNoteWidth));
+    int row = std::max(2, std::min(kFirstNoteRow, kMenuTopRow - static_cast<int>(lines.size())));
+    for (const std::string& line : lines)
+        if (row < kMenuTopRow) ui::WriteText(ui, 2, row++, fg, ui::kBlack, line);
 }
 
 }  // namespace velmar::damage

@@ -26,6 +26,7 @@ VELMAR_LATE_ENTRY(kCairo, cairo_surface_t*, cairo_image_surface_create_from_png_
 VELMAR_LATE_ENTRY(kCairo, int, cairo_image_surface_get_width, (cairo_surface_t * surface), (surface))
 VELMAR_LATE_ENTRY(kCairo, int, cairo_image_surface_get_height, (cairo_surface_t * surface), (surface))
 VELMAR_LATE_ENTRY(kCairo, cairo_status_t, cairo_surface_status, (cairo_surface_t * surface), (surface))
+VELMAR_LATE_ENTRY(kCairo, const char*, cairo_status_to_string, (cairo_status_t status), (status))
 VELMAR_LATE_ENTRY(kCairo, void, cairo_surface_finish, (cairo_surface_t * surface), (surface))
 VELMAR_LATE_ENTRY(kCairo, void, cairo_surface_destroy, (cairo_surface_t * surface), (surface))
 VELMAR_LATE_ENTRY(kCairo, cairo_t*, cairo_create, (cairo_surface_t * target), (target))
@@ -62,6 +63,20 @@ VELMAR_LATE_ENTRY(kPango, void, pango_layout_get_size, (PangoLayout * layout, in
                   (layout, width, height))
 VELMAR_LATE_ENTRY(kPango, PangoContext*, pango_layout_get_context, (PangoLayout * layout), (layout))
 VELMAR_LATE_ENTRY(kPango, void, pango_layout_context_changed, (PangoLayout * layout), (layout))
+VELMAR_LATE_ENTRY(kPango, PangoAttrList*, pango_attr_list_new, (), ())
+VELMAR_LATE_ENTRY(kPango, void, pango_attr_list_unref, (PangoAttrList * list), (list))
+VELMAR_LATE_ENTRY(kPango, void, pango_attr_list_insert, (PangoAttrList * list, PangoAttribute* attribute), (list, attribute))
+VELMAR_LATE_ENTRY(kPango, PangoAttribute*, pango_attr_insert_hyphens_new, (gboolean insert), (insert))
+VELMAR_LATE_ENTRY(kPango, void, pango_layout_set_attributes, (PangoLayout * layout, PangoAttrList* attributes),
+                  (layout, attributes))
+VELMAR_LATE_ENTRY(kPango, PangoLayoutIter*, pango_layout_get_iter, (PangoLayout * layout), (layout))
+VELMAR_LATE_ENTRY(kPango, void, pango_layout_iter_free, (PangoLayoutIter * iter), (iter))
+VELMAR_LATE_ENTRY(kPango, gboolean, pango_layout_iter_next_line, (PangoLayoutIter * iter), (iter))
+VELMAR_LATE_ENTRY(kPango, void, pango_layout_iter_get_line_extents,
+                  (PangoLayoutIter * iter, PangoRectangle* ink, PangoRectangle* logical), (iter, ink, logical))
+VELMAR_LATE_ENTRY(kPango, int, pango_layout_iter_get_baseline, (PangoLayoutIter * iter), (iter))
+VELMAR_LATE_ENTRY(kPango, PangoLayoutLine*, pango_layout_iter_get_line_readonly, (PangoLayoutIter * iter), (iter))
+VELMAR_LATE_ENTRY(kPangoCairo, void, pango_cairo_show_layout_line, (cairo_t * cr, PangoLayoutLine* line), (cr, line))
 VELMAR_LATE_ENTRY(kPangoCairo, PangoLayout*, pango_cairo_create_layout, (cairo_t * cr), (cr))
 VELMAR_LATE_ENTRY(kPangoCairo, void, pango_cairo_show_layout, (cairo_t * cr, PangoLayout* layout), (cr, layout))
 VELMAR_LATE_ENTRY(kPangoCairo, void, pango_cairo_context_set_resolution, (PangoContext * context, double dpi),

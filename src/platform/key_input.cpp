@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "platform/key_codes.h"
-#include "platform/terminal_tokens.h"
 
 namespace velmar::platform {
 namespace {
@@ -32,7 +31,7 @@ void KeyInput::decode(bool final, const Sink& sink) {
 std::size_t KeyInput::step(std::string_view s, bool final, const Sink& sink) const {
     const Token token = NextToken(s);
     const bool waits = token.end == TokenEnd::Incomplete && !final;
-    if (token.kind == TokenKind::String) return waits ? 0 : token.length;
+    if (token.kind == TokenKind::String) return waits ? 0 : dropped(s, token);
     if (token.kind == TokenKind::Opening && waits) return 0;
     for (std::size_t length = 1; length <= s.size() && length <= kLongestSequence; ++length) {
         const KeyLookup found = keys_.find(s.substr(0, length));
@@ -66,6 +65,12 @@ std::size_t KeyInput::step(std::string_view s, bool final, const Sink& sink) con
         case TokenKind::Ss3:
         case TokenKind::String: break;
     }
+    return dropped(s, token);
+}
+
+// A sequence without a binding: a key that has no PC code, or a reply, handed on where whole.
+std::size_t KeyInput::dropped(std::string_view s, const Token& token) const {
+    if (replies_ && token.end == TokenEnd::Final && token.kind != TokenKind::Ss3) replies_(s.substr(0, token.length));
     return token.length;
 }
 

@@ -10,8 +10,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "platform/terminal_keys.h"
+#include "platform/terminal_tokens.h"
 #include "platform/platform.h"
 
 namespace velmar::platform {
@@ -19,6 +21,9 @@ namespace velmar::platform {
 class KeyInput {
 public:
     using Sink = std::function<void(const Key&)>;
+    // A whole reply of the terminal (a CSI sequence or a control string that no key binds),
+    // which the keys leave out.
+    using ReplySink = std::function<void(std::string_view reply)>;
 
     // sgrMouse: mouse reports in xterm's SGR form ("ESC [ < b ; x ; y M"), else the X10 form
     // (three bytes after the start).
@@ -33,16 +38,19 @@ public:
     void decode(bool final, const Sink& sink);
 
     bool holding() const { return !held_.empty(); }
+    void setReplySink(ReplySink replies) { replies_ = std::move(replies); }
 
 private:
     // The keys of the first bytes of s; the bytes used, 0 where more are needed first.
     std::size_t step(std::string_view s, bool final, const Sink& sink) const;
     std::optional<std::size_t> mouseReport(std::string_view s, std::size_t start, bool final, const Sink& sink) const;
     std::size_t character(std::string_view s, bool final, bool alt, const Sink& sink) const;
+    std::size_t dropped(std::string_view s, const Token& token) const;
 
     const TerminalKeys& keys_;
     bool sgrMouse_;
     std::string held_;
+    ReplySink replies_;
 };
 
 }  // namespace velmar::platform

@@ -49,7 +49,7 @@ public:
         if (!keyWaiting) waitForKey();
         waitForLateAnswers();
         leave();
-        return keys_;
+        return replies_ + keys_;
     }
 
 private:
@@ -162,6 +162,7 @@ private:
 
     // The signal characters act as the terminal would have made them act.
     void takeKeys() {
+        replies_ += filter_.takeReplies();
         for (char c : filter_.takeKeys()) {
             const cc_t byte = static_cast<cc_t>(c);
             if (haveShellMode_ && (shellMode_.c_lflag & ISIG) && byte != _POSIX_VDISABLE) {
@@ -204,6 +205,7 @@ private:
     std::optional<TextArea> area_;
     PixelSize ioctlCell_;  // the ioctl's pixels a cell at the last drawing
     std::string keys_;
+    std::string replies_;  // the text screen's, handed back before the keys
     bool drawn_ = false;
     bool gone_ = false;
 };

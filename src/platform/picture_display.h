@@ -42,7 +42,8 @@ struct PictureTerminal {
 
 // Shows the picture until a key is typed (at once after drawing when keyWaiting) and gives the
 // terminal back in the mode it was found in. Returns the bytes typed meanwhile, in order, for
-// the caller's key decoding; the terminal's answers are never among them. The interrupt and
+// the caller's key decoding; the terminal's answers are never among them (its mode reports, which
+// the text screen asked for, come back before them). The interrupt and
 // quit characters end the program as the signals would; the suspend character (or SIGTSTP
 // through suspendFd) stops it, with the terminal given back, and the picture comes back when it
 // continues.

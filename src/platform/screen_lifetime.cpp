@@ -33,8 +33,9 @@ std::string MouseSwitch(const std::string& xm, bool sgr, bool on) {
 // screen, normal attributes, no insert mode, wrapping at the margin, the keypad's application
 // mode, the terminal's own colours and the mouse. Leaving undoes it, with the cursor on the last
 // line.
-ScreenLifetime::ScreenLifetime(const TerminalCaps& caps, bool mouse, bool sgrMouse, Send send)
-    : restore_(std::make_unique<TerminalRestore>(STDIN_FILENO, STDOUT_FILENO)), caps_(caps), send_(std::move(send)) {
+ScreenLifetime::ScreenLifetime(const TerminalCaps& caps, bool mouse, bool sgrMouse, MetaModes meta, Send send)
+    : restore_(std::make_unique<TerminalRestore>(STDIN_FILENO, STDOUT_FILENO)), caps_(caps), send_(std::move(send)),
+      meta_(meta) {
     const std::string& xm = caps.get(TerminfoCap::kXm);
     const std::string& op = caps.get(TerminfoCap::kOp);
     enterSequence_ = caps.get(TerminfoCap::kRmir) + caps.get(TerminfoCap::kSmam) + caps.get(TerminfoCap::kSmkx) + op;
@@ -45,7 +46,7 @@ ScreenLifetime::ScreenLifetime(const TerminalCaps& caps, bool mouse, bool sgrMou
     if (mouse) resetSequence_ += "\033[?1000l\033[?1002l\033[?1006l";
     resetSequence_ += caps.get(TerminfoCap::kSgr0) + caps.get(TerminfoCap::kCnorm) + caps.get(TerminfoCap::kRmkx) +
                       caps.get(TerminfoCap::kRmcup);
-    restore_->setResetSequence(resetSequence_);
+    armReset();
 
     termios shellMode{};
     haveProgramMode_ = tcgetattr(STDIN_FILENO, &shellMode) == 0;
@@ -58,12 +59,13 @@ std::string ScreenLifetime::enter(int rows) {
     if (haveProgramMode_) tcsetattr(STDIN_FILENO, TCSADRAIN, &programMode_);
     onScreen_ = true;
     return caps_.get(TerminfoCap::kEnacs) + caps_.get(TerminfoCap::kSmcup) +
-           Expand(caps_.get(TerminfoCap::kCsr), 0, rows - 1) + caps_.get(TerminfoCap::kSgr0) + enterSequence_;
+           Expand(caps_.get(TerminfoCap::kCsr), 0, rows - 1) + caps_.get(TerminfoCap::kSgr0) + enterSequence_ +
+           meta_.enter();
 }
 
 void ScreenLifetime::leave(std::string_view first, int rows) {
     if (!onScreen_) return;
-    send_(std::string(first) + styleReset_ + exitSequence_ + Expand(caps_.get(TerminfoCap::kCup), rows - 1, 0) +
+    send_(std::string(first) + styleReset_ + meta_.leave() + exitSequence_ + Expand(caps_.get(TerminfoCap::kCup), rows - 1, 0) +
           caps_.get(TerminfoCap::kRmcup) + caps_.get(TerminfoCap::kRmkx));
     restoreMode();
     onScreen_ = false;
@@ -81,7 +83,18 @@ void ScreenLifetime::restoreMode() const {
 
 void ScreenLifetime::cursorStyleSet(std::string reset) {
     styleReset_ = std::move(reset);
-    if (restore_) restore_->setResetSequence(resetSequence_ + styleReset_);
+    armReset();
+}
+
+std::string ScreenLifetime::modeReported(int mode, int state) {
+    const bool nowXtermLike = meta_.answered(mode, state);
+    armReset();
+    return nowXtermLike && onScreen_ ? meta_.set() : std::string();
+}
+
+// What an ending signal sends: what leaving sends, but for the cells' own and the cursor's place.
+void ScreenLifetime::armReset() {
+    if (restore_) restore_->setResetSequence(meta_.leave() + resetSequence_ + styleReset_);
 }
 
 }  // namespace velmar::platform

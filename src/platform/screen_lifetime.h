@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/terminal_modes.h"
 #include "platform/terminal_restore.h"
 #include "platform/terminfo_capability.h"
 
@@ -21,9 +22,9 @@ public:
     using Send = std::function<void(std::string_view bytes)>;
 
     // Saves the terminal's mode as found and arms the signal handler. caps describes the
-    // terminal; with mouse, the reports are switched on (in the SGR form with sgrMouse); send
-    // writes to the terminal.
-    ScreenLifetime(const TerminalCaps& caps, bool mouse, bool sgrMouse, Send send);
+    // terminal; with mouse, the reports are switched on (in the SGR form with sgrMouse); meta
+    // says whether Meta and Alt are asked to send Esc; send writes to the terminal.
+    ScreenLifetime(const TerminalCaps& caps, bool mouse, bool sgrMouse, MetaModes meta, Send send);
     ~ScreenLifetime();
     ScreenLifetime(const ScreenLifetime&) = delete;
     ScreenLifetime& operator=(const ScreenLifetime&) = delete;
@@ -45,6 +46,10 @@ public:
     // A cursor style of ours was set: leaving (and an ending signal) sends reset to give the
     // terminal its own back.
     void cursorStyleSet(std::string reset);
+    // The terminal told a mode's state (DECRQM): the bytes to send now (Meta and Alt asked for,
+    // where this shows the terminal xterm-like), and leaving then puts the state back.
+    [[nodiscard]] std::string modeReported(int mode, int state);
+    bool xtermLike() const { return meta_.xtermLike(); }
 
 private:
     std::unique_ptr<TerminalRestore> restore_;
@@ -57,6 +62,9 @@ private:
     std::string exitSequence_;   // before the terminal's own mode is set back
     std::string resetSequence_;  // what an ending signal sends, without the cursor style
     std::string styleReset_;     // the cursor style's giving back, once one of ours was set
+    MetaModes meta_;
+
+    void armReset();
 };
 
 }  // namespace velmar::platform

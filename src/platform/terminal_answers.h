@@ -44,17 +44,22 @@ public:
     bool hasKeys() const { return !keys_.empty(); }
     // The key bytes so far, in order, and forgets them.
     std::string takeKeys();
+    // The replies the filter does not read itself (the terminal's mode reports, which the text
+    // screen asked for), whole, and forgets them; they are no keys.
+    std::string takeReplies();
     const TerminalAnswers& answers() const { return answers_; }
 
 private:
     // Takes the tokens of the held bytes: answers are recorded, the rest become keys; with
     // final, an incomplete one is taken as keys too.
     void scan(bool final);
-    bool record(std::string_view token, TokenKind kind);
+    enum class Taken { Answer, Reply, Key };
+    Taken record(std::string_view token, TokenKind kind);
 
     std::string held_;
     std::int64_t heldSince_ = 0;
     std::string keys_;
+    std::string replies_;
     TerminalAnswers answers_;
 };
 

@@ -55,6 +55,9 @@ TerminalPlatform::TerminalPlatform() {
         throw FatalExit(1, std::string("velmar: the terminal type \"") + (term ? term : "") +
                                "\" cannot place the cursor; set TERM to the terminal's type");
     }
+    const char* termSetting = std::getenv("TERM");
+    const std::string term = termSetting != nullptr ? termSetting : "";
+    if (XtermLikeTerm(term)) TakeBrightColours(caps_);
     rows_ = std::max(caps_.number(TerminfoNumber::kLines), 1);
     cols_ = std::max(caps_.number(TerminfoNumber::kCols), 1);
     escDelayMs_ = EscDelayMs(std::getenv("ESCDELAY"));
@@ -79,11 +82,16 @@ TerminalPlatform::TerminalPlatform() {
     sgrMouse_ = !mouseStart.empty() && mouseStart.back() == '<';
     mouse_ = !mouseStart.empty();
 
-    const char* term = std::getenv("TERM");
-    cursorStyle_ = CursorStyle(caps_.get(TerminfoCap::kSs), caps_.get(TerminfoCap::kSe),
-                               term != nullptr && std::string_view(term).starts_with("linux"));
+    // The cursor's style by terminfo's Ss, else DECSCUSR where the terminal follows xterm.
+    const bool linuxConsole = term.starts_with("linux");
+    if (caps_.has(TerminfoCap::kSs) || !XtermLikeTerm(term))
+        cursorStyle_ = CursorStyle(caps_.get(TerminfoCap::kSs), caps_.get(TerminfoCap::kSe), linuxConsole);
+    else
+        cursorStyle_ = CursorStyle(std::string(kDecscusr), "", false);
 
-    screen_ = std::make_unique<ScreenLifetime>(caps_, mouse_, sgrMouse_, [this](std::string_view bytes) { send(bytes); });
+    screen_ = std::make_unique<ScreenLifetime>(caps_, mouse_, sgrMouse_,
+                                               MetaModes(AsksTerminalModes(term), XtermLikeTerm(term)),
+                                               [this](std::string_view bytes) { send(bytes); });
     writer_ = std::make_unique<TerminalWriter>(caps_, depth_, cols_, rows_);
     enter();
 
@@ -130,8 +138,35 @@ KeyInput& TerminalPlatform::keyInput() {
     if (!input_) {
         keys_ = std::make_unique<TerminalKeys>([this](const char* name) { return caps_.key(name); });
         input_ = std::make_unique<KeyInput>(*keys_, sgrMouse_);
+        input_->setReplySink([this](std::string_view reply) { takeReply(reply); });
     }
     return *input_;
+}
+
+// A mode's state, asked on entering. A terminal not known by TERM that knows xterm's Meta mode
+// follows xterm: it gets Meta as Esc, DECSCUSR where terminfo has no Ss, and the bright colours.
+void TerminalPlatform::takeReply(std::string_view reply) {
+    const auto report = ModeReport(reply);
+    if (!report) return;
+    const bool wasXtermLike = screen_->xtermLike();
+    send(screen_->modeReported(report->first, report->second));
+    if (wasXtermLike || !screen_->xtermLike()) return;
+    if (!caps_.has(TerminfoCap::kSs)) {
+        cursorStyle_ = CursorStyle(std::string(kDecscusr), "", false);
+        shownLook_.reset();
+        painted_ = false;
+    }
+    if (depth_ == ColourDepth::Eight && caps_.number(TerminfoNumber::kColors) == 8) {
+        TakeBrightColours(caps_);
+        if (caps_.number(TerminfoNumber::kColors) == 16) {
+            depth_ = ColourDepth::Sixteen;
+            colours_ = 16;
+            const int top = writer_->viewTop();
+            writer_ = std::make_unique<TerminalWriter>(caps_, depth_, cols_, rows_);
+            writer_->setViewTop(top);
+            invalidate();
+        }
+    }
 }
 
 // Something else wrote to the terminal: what it shows, its pen and its cursor are not known.
@@ -358,6 +393,7 @@ bool TerminalPlatform::waitForKey(int timeoutMs) {
         const int wait = deadline < 0 ? -1 : static_cast<int>(std::max<std::int64_t>(0, deadline - nowMs()));
         readInput(wait);
         if (!keysWaiting_.empty()) return true;
+        paint();  // where a reply of the terminal changed how the screen is shown
         if (deadline >= 0 && nowMs() >= deadline) return false;
     }
 }

@@ -17,6 +17,7 @@
 #include "platform/signal_event.h"
 #include "platform/terminal_colours.h"
 #include "platform/terminal_keys.h"
+#include "platform/terminal_modes.h"
 #include "platform/terminal_writer.h"
 #include "platform/terminfo_capability.h"
 
@@ -71,6 +72,7 @@ private:
     void takeOverAgain();  // after a stop from outside
     void showCursor(std::string& out);  // appends the cursor's visibility, place and style
     void forgetTerminal();
+    void takeReply(std::string_view reply);
     void waitForEnter();
 
     std::unique_ptr<TerminfoDescription> terminfo_;

@@ -9,7 +9,8 @@
 
 namespace velmar::report {
 
-// The PDF's bytes.
-std::string SetPdf(const Document& document);
+// Sets the PDF's bytes in *pdf: true when every page was set; false with *failure saying why
+// cairo could not (the PDF is then not whole and must not be used).
+bool SetPdf(const Document& document, std::string* pdf, std::string* failure);
 
 }  // namespace velmar::report

@@ -71,6 +71,21 @@ std::string Joined(const std::vector<std::string>& texts) {
     return joined;
 }
 
+// "1 to 300000, 300002 and 300005 to 300010", and how many more runs there are.
+std::string RunsText(const core::LineRuns& runs) {
+    std::string text;
+    for (std::size_t i = 0; i < runs.ranges.size(); ++i) {
+        const core::LineRange& r = runs.ranges[i];
+        const bool last = i + 1 == runs.ranges.size() && runs.moreRanges == 0;
+        text += (i == 0 ? "" : last ? " and " : ", ") + std::to_string(r.first);
+        if (r.last != r.first) text += " to " + std::to_string(r.last);
+    }
+    if (runs.moreRanges > 0) text += ", and " + std::to_string(runs.moreRanges) + " more runs of lines after them";
+    return text;
+}
+
+std::string LinesCount(std::size_t count) { return count == 1 ? "1 line" : std::to_string(count) + " lines"; }
+
 struct InputRow {
     const char* key;
     const char* label;
@@ -462,17 +477,25 @@ private:
                                              "journal's chain of SHA-256 is whole."});
         if (!record_.header)
             first.pieces.push_back(Paragraph{"The record does not begin with the header of a Velmar record (\"Summary of Session: \" and its line of equals signs).", false, true});
-        if (!record_.withoutCrLf.empty()) {
-            std::vector<std::string> numbers;
-            for (const int n : record_.withoutCrLf) numbers.push_back(std::to_string(n));
-            first.pieces.push_back(Paragraph{"Lines not ended by CR LF: " + Joined(numbers) + ".", false, true});
-        }
-        if (!record_.foreign.empty()) {
-            first.pieces.push_back(Paragraph{std::to_string(record_.foreign.size()) +
-                                                 " line(s) of the record fit no block of a Velmar record:",
+        if (record_.withoutCrLf.count > 0)
+            first.pieces.push_back(Paragraph{LinesCount(record_.withoutCrLf.count) + " of the record are not ended by CR LF: " +
+                                                 (record_.withoutCrLf.count == 1 ? "line " : "lines ") +
+                                                 RunsText(record_.withoutCrLf) + ".",
                                              false, true});
+        if (record_.foreignRuns.count > 0) {
+            first.pieces.push_back(Paragraph{LinesCount(record_.foreignRuns.count) +
+                                                 " of the record fit no block of a Velmar record: " +
+                                                 (record_.foreignRuns.count == 1 ? "line " : "lines ") +
+                                                 RunsText(record_.foreignRuns) + ".",
+                                             false, true});
+            const std::size_t unlisted = record_.foreignRuns.count - record_.foreign.size();
+            first.pieces.push_back(Paragraph{unlisted == 0 ? std::string("They read:")
+                                                           : "The first " + std::to_string(record_.foreign.size()) +
+                                                                 " of them read (" + LinesCount(unlisted) +
+                                                                 " more are not listed):"});
             Table foreign{{"Line", "Text"}, {}, {0.12, 0.88}};
-            for (const core::ForeignLine& f : record_.foreign) foreign.rows.push_back({std::to_string(f.number), Utf8(f.text)});
+            for (const core::ForeignLine& f : record_.foreign)
+                foreign.rows.push_back({std::to_string(f.number), Utf8(f.text) + (f.cut ? "\xE2\x80\xA6 (the line goes on)" : "")});
             first.pieces.push_back(std::move(foreign));
         } else if (record_.header) {
             first.pieces.push_back(Paragraph{"Every line of the record belongs to its header or to one of its blocks."});

@@ -47,7 +47,11 @@ int WriteReport(const ReportPaths& paths, std::string* failure, bool* namesInput
         return EEXIST;
     }
     const RecordFacts facts{paths.shownRecord, platform::UtcText(modified), core::Sha256Hex(bytes), bytes};
-    const std::string pdf = SetPdf(RecordDocument(paths.record, contents, facts, options));
+    std::string pdf, reason;
+    if (!SetPdf(RecordDocument(paths.record, contents, facts, options), &pdf, &reason)) {
+        *failure = "the report '" + paths.shownOutput + "' cannot be set: " + reason;
+        return EIO;
+    }
     if (const int err = platform::ReplaceFile(platform::SystemPath{paths.output}, pdf, &where); err != 0)
         return Failed(err, "report", paths.shownOutput, where, failure);
     return 0;

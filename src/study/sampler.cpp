@@ -57,6 +57,17 @@ Real Draw(const Uncertainty& uncertainty, std::uint64_t bits, bool whole) {
                     whole);
 }
 
+void DrawRun(const Uncertainty& uncertainty, bool whole, const std::uint64_t* bits, std::size_t stride,
+             std::size_t rows, Real* out) {
+    if (whole || uncertainty.shape != Shape::kNormal) {
+        for (std::size_t k = 0; k < rows; ++k) out[k * stride] = Draw(uncertainty, bits[k * stride], whole);
+        return;
+    }
+    // The normal spread of Quantile, the commonest shape, without the switch.
+    const Real mean = uncertainty.mode, sd = uncertainty.spread;
+    for (std::size_t k = 0; k < rows; ++k) out[k * stride] = mean + sd * StandardNormalQuantile(UnitInside(bits[k * stride]));
+}
+
 Real Quantile(const Uncertainty& uncertainty, Real p, bool whole) {
     if (whole && uncertainty.shape == Shape::kUniform) {
         const Real low = std::ceil(uncertainty.low), high = std::floor(uncertainty.high);

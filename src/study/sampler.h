@@ -4,6 +4,7 @@
 // each distribution are written here rather than taken from std:: distributions, whose algorithms
 // the standard leaves to each library.
 
+#include <cstddef>
 #include <cstdint>
 #include <random>
 
@@ -23,6 +24,11 @@ std::mt19937_64 BlockEngine(std::uint64_t seed, long block);
 // A whole input takes whole numbers: over a range each whole number in it equally often, else
 // the value drawn rounded.
 Real Draw(const Uncertainty& uncertainty, std::uint64_t bits, bool whole = false);
+
+// Draw for rows engine outputs at once, bits[k * stride] into out[k * stride]: the same values,
+// with the shape's choice made once for the run rather than once a value.
+void DrawRun(const Uncertainty& uncertainty, bool whole, const std::uint64_t* bits, std::size_t stride,
+             std::size_t rows, Real* out);
 
 // The value below which the share p (0 <= p < 1) of the uncertainty's values lie, whole as Draw.
 Real Quantile(const Uncertainty& uncertainty, Real p, bool whole = false);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <atomic>
 #include <memory>
 
 #include "study/bounds.h"
@@ -32,38 +33,62 @@ long BlockCount(long samples) { return (samples + kBlockSamples - 1) / kBlockSam
 // stay in the cache and the calculation is called once for the run.
 constexpr std::size_t kRunSamples = 256;
 
-// One buffer a result, a value a sample, written once by the block that draws the sample.
-using SampleBuffers = std::vector<std::unique_ptr<Real[]>>;
+// A thread for at least this many blocks.
+constexpr long kBlocksAThread = 8;
+
+// One buffer a result, a value a sample, written once by the block that draws the sample; and how
+// many of each result's samples have no value.
+struct SampleBuffers {
+    std::vector<std::unique_ptr<Real[]>> values;
+    std::unique_ptr<std::atomic<long>[]> withoutValue;
+};
+
+// A thread's buffers for the runs of its blocks: the inputs' values (the exact ones set once, as
+// every row and block has the same), the engine's outputs and the results. Made before the threads
+// start, so that drawing allocates nothing.
+struct RunBuffers {
+    std::vector<Real> values, results;
+    std::vector<std::uint64_t> bits;
+
+    RunBuffers(const std::vector<StudyInput>& inputs, std::size_t resultCount)
+        : values(kRunSamples * inputs.size()), results(kRunSamples * resultCount), bits(kRunSamples * inputs.size()) {
+        for (std::size_t i = 0; i < inputs.size(); ++i) {
+            if (inputs[i].uncertainty.uncertain()) continue;
+            const Real exact = Draw(inputs[i].uncertainty, 0, inputs[i].whole);
+            for (std::size_t row = 0; row < kRunSamples; ++row) values[row * inputs.size() + i] = exact;
+        }
+    }
+};
 
 // Draws one block's samples: for each, the inputs' values in their order, then the results.
 void DrawBlock(const std::vector<StudyInput>& inputs, std::size_t resultCount, const Model& model,
-               const StudySettings& settings, long block, const SampleBuffers& samples) {
+               const StudySettings& settings, long block, RunBuffers& buffers, const SampleBuffers& samples) {
     std::mt19937_64 engine = BlockEngine(settings.seed, block);
     const std::size_t inputCount = inputs.size();
-    std::vector<Real> values(kRunSamples * inputCount), results(kRunSamples * resultCount);
-    // An exact input keeps its value; it still takes its engine output, so that the others' draws
-    // stay where they are.
-    std::vector<char> drawn(inputCount);
-    std::vector<Real> exact(inputCount);
-    for (std::size_t i = 0; i < inputCount; ++i) {
-        drawn[i] = inputs[i].uncertainty.uncertain();
-        if (!drawn[i]) exact[i] = Draw(inputs[i].uncertainty, 0, inputs[i].whole);
-    }
+    Real* const values = buffers.values.data();
+    Real* const results = buffers.results.data();
+    std::uint64_t* const bits = buffers.bits.data();
     const auto first = static_cast<std::size_t>(block * kBlockSamples);
     const auto end = static_cast<std::size_t>(std::min(settings.samples, (block + 1) * kBlockSamples));
     for (std::size_t at = first; at < end; at += kRunSamples) {
         const std::size_t rows = std::min(kRunSamples, end - at);
-        Real* value = values.data();
-        for (std::size_t row = 0; row < rows; ++row)
-            for (std::size_t i = 0; i < inputCount; ++i) {
-                const std::uint64_t bits = engine();
-                *value++ = drawn[i] ? Draw(inputs[i].uncertainty, bits, inputs[i].whole) : exact[i];
-            }
-        std::fill_n(results.begin(), rows * resultCount, std::nan(""));
-        model(rows, inputCount, values.data(), resultCount, results.data());
+        // Every input takes an engine output a sample, in the inputs' order, an exact one too: so
+        // that the others' draws stay where they are. Each uncertain input then turns its own into
+        // its values.
+        for (std::size_t k = 0; k < rows * inputCount; ++k) bits[k] = engine();
+        for (std::size_t i = 0; i < inputCount; ++i)
+            if (inputs[i].uncertainty.uncertain())
+                DrawRun(inputs[i].uncertainty, inputs[i].whole, bits + i, inputCount, rows, values + i);
+        std::fill_n(results, rows * resultCount, std::nan(""));
+        model(rows, inputCount, values, resultCount, results);
         for (std::size_t r = 0; r < resultCount; ++r) {
-            Real* const out = samples[r].get() + at;
-            for (std::size_t row = 0; row < rows; ++row) out[row] = results[row * resultCount + r];
+            Real* const out = samples.values[r].get() + at;
+            long without = 0;
+            for (std::size_t row = 0; row < rows; ++row) {
+                out[row] = results[row * resultCount + r];
+                without += std::isfinite(out[row]) ? 0 : 1;
+            }
+            if (without > 0) samples.withoutValue[r] += without;
         }
     }
 }
@@ -76,9 +101,11 @@ void CheckSettings(const StudySettings& settings) {
     if (settings.threads < 1) throw std::invalid_argument("a study takes at least one thread");
 }
 
-// The figures of one result's samples, those without a value dropped first.
-void Summarise(std::span<Real> samples, const StudySettings& settings, ResultStudy& result) {
-    const auto withValue = std::remove_if(samples.begin(), samples.end(), [](Real v) { return !std::isfinite(v); });
+// The figures of one result's samples, those without a value (withoutValue of them) dropped first.
+void Summarise(std::span<Real> samples, long withoutValue, const StudySettings& settings, ResultStudy& result) {
+    const auto withValue = withoutValue == 0 ? samples.end() : std::remove_if(samples.begin(), samples.end(), [](Real v) {
+        return !std::isfinite(v);
+    });
     result.withoutValue = static_cast<long>(samples.end() - withValue);
     samples = samples.first(static_cast<std::size_t>(withValue - samples.begin()));
     result.withValue = static_cast<long>(samples.size());
@@ -141,25 +168,34 @@ bool AnyUncertain(const std::vector<StudyInput>& inputs) {
     return std::any_of(inputs.begin(), inputs.end(), [](const StudyInput& input) { return input.uncertainty.uncertain(); });
 }
 
+std::vector<std::optional<Uncertainty>> UncertaintiesOf(const std::vector<StudyInput>& inputs) {
+    std::vector<std::optional<Uncertainty>> uncertainties;
+    for (const StudyInput& input : inputs)
+        uncertainties.push_back(input.uncertainty.uncertain() ? std::optional(input.uncertainty) : std::nullopt);
+    return uncertainties;
+}
+
 Study RunStudy(const std::vector<StudyInput>& inputs, std::size_t resultCount, const Model& model,
                const StudySettings& settings) {
     CheckSettings(settings);
     Study study{settings, inputs, std::vector<ResultStudy>(resultCount)};
-    // No more threads than any phase has items for.
-    const long items = std::max({BlockCount(settings.samples), static_cast<long>(resultCount),
-                                 static_cast<long>(inputs.size())});
-    WorkerPool pool(static_cast<unsigned>(std::min<long>(settings.threads, items)));
+    // A thread costs a few tenths of a millisecond to start and feed, which a few blocks of
+    // samples repay: no more threads than that, nor than the settings allow.
+    const long blocks = BlockCount(settings.samples);
+    WorkerPool pool(static_cast<unsigned>(std::clamp<long>((blocks + kBlocksAThread - 1) / kBlocksAThread, 1, settings.threads)));
     {
         // Not filled first: each value is written once, by its block.
-        SampleBuffers samples;
+        SampleBuffers samples{{}, std::make_unique<std::atomic<long>[]>(resultCount)};
         const auto count = static_cast<std::size_t>(settings.samples);
-        for (std::size_t r = 0; r < resultCount; ++r) samples.push_back(std::make_unique_for_overwrite<Real[]>(count));
-        pool.forEach(BlockCount(settings.samples),
-                     [&](long block) { DrawBlock(inputs, resultCount, model, settings, block, samples); });
+        for (std::size_t r = 0; r < resultCount; ++r) samples.values.push_back(std::make_unique_for_overwrite<Real[]>(count));
+        std::vector<RunBuffers> buffers(pool.threads(), RunBuffers(inputs, resultCount));
+        pool.forEach(blocks, [&](long block, unsigned thread) {
+            DrawBlock(inputs, resultCount, model, settings, block, buffers[thread], samples);
+        });
         pool.forEach(static_cast<long>(resultCount), [&](long r) {
             const auto index = static_cast<std::size_t>(r);
-            Summarise({samples[index].get(), count}, settings, study.results[index]);
-            samples[index].reset();
+            Summarise({samples.values[index].get(), count}, samples.withoutValue[index], settings, study.results[index]);
+            samples.values[index].reset();
         });
     }
     Sensitivities(inputs, model, pool, study);

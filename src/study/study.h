@@ -93,6 +93,13 @@ struct ResultStudy {
     std::vector<Share> sensitivity;  // largest share first; empty where no input moves the result
 };
 
+// Every sample (of more than one) gave the result a value, and the same one: the inputs drawn do
+// not move it, and there is no spread to study.
+inline bool IsConstant(const ResultStudy& result) {
+    const std::vector<Real>& edges = result.histogram.edges;
+    return result.withValue > 1 && result.withoutValue == 0 && !edges.empty() && edges.front() == edges.back();
+}
+
 struct Study {
     StudySettings settings;
     std::vector<StudyInput> inputs;
@@ -101,6 +108,8 @@ struct Study {
 
 // True where at least one input is uncertain: only then is there anything to study.
 bool AnyUncertain(const std::vector<StudyInput>& inputs);
+// Per input, its uncertainty; nothing where it is exact.
+std::vector<std::optional<Uncertainty>> UncertaintiesOf(const std::vector<StudyInput>& inputs);
 
 // How many values of an input alone measure its share of a result's variance.
 constexpr long kSensitivityPoints = 1000;

@@ -1,11 +1,12 @@
 #include "study/worker_pool.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace velmar::study {
 
 WorkerPool::WorkerPool(unsigned threads) {
-    for (unsigned t = 1; t < threads; ++t) threads_.emplace_back([this] { serve(); });
+    for (unsigned t = 1; t < threads; ++t) threads_.emplace_back([this, t] { serve(t); });
 }
 
 WorkerPool::~WorkerPool() {
@@ -17,9 +18,9 @@ WorkerPool::~WorkerPool() {
     for (std::thread& t : threads_) t.join();
 }
 
-void WorkerPool::take(const Phase& phase) {
+void WorkerPool::take(const Phase& phase, unsigned thread) {
     try {
-        for (long item = next_++; item < phase.count; item = next_++) phase.call(phase.work, item);
+        for (long item = next_++; item < phase.count; item = next_++) phase.call(phase.work, item, thread);
     } catch (...) {
         const std::lock_guard lock(mutex_);
         if (!error_) error_ = std::current_exception();
@@ -27,38 +28,43 @@ void WorkerPool::take(const Phase& phase) {
     }
 }
 
-void WorkerPool::serve() {
+void WorkerPool::serve(unsigned thread) {
     std::uint64_t seen = 0;
     for (;;) {
         Phase phase;
         {
             std::unique_lock lock(mutex_);
-            start_.wait(lock, [&] { return stopping_ || generation_ != seen; });
+            start_.wait(lock, [&] { return stopping_ || (tickets_ > 0 && generation_ != seen); });
             if (stopping_) return;
+            --tickets_;
             seen = generation_;
             phase = phase_;
         }
-        take(phase);
+        take(phase, thread);
         const std::lock_guard lock(mutex_);
         if (--busy_ == 0) done_.notify_one();
     }
 }
 
 void WorkerPool::run(const Phase& phase) {
-    if (threads_.empty() || phase.count <= 1) {
-        for (long item = 0; item < phase.count; ++item) phase.call(phase.work, item);
+    // The caller takes items too: the others join while there are more items than threads at work.
+    const auto helpers = static_cast<unsigned>(std::clamp<long>(phase.count - 1, 0, static_cast<long>(threads_.size())));
+    if (helpers == 0) {
+        for (long item = 0; item < phase.count; ++item) phase.call(phase.work, item, 0);
         return;
     }
     {
         const std::lock_guard lock(mutex_);
         phase_ = phase;
         next_ = 0;
-        busy_ = static_cast<unsigned>(threads_.size());
+        tickets_ = busy_ = helpers;
         error_ = nullptr;
         ++generation_;
     }
-    start_.notify_all();
-    take(phase);
+    if (helpers == threads_.size()) start_.notify_all();
+    else
+        for (unsigned h = 0; h < helpers; ++h) start_.notify_one();
+    take(phase, 0);
     std::unique_lock lock(mutex_);
     done_.wait(lock, [&] { return busy_ == 0; });
     if (error_) std::rethrow_exception(std::exchange(error_, nullptr));

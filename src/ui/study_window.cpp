@@ -81,7 +81,7 @@ std::optional<std::vector<study::StudyInput>> ReadUncertainties(Ui& ui, const St
     return inputs;
 }
 
-void DrawHistogram(Ui& ui, const study::ResultStudy& r, int top, const std::string& unit, int decimals) {
+void DrawHistogram(Ui& ui, const study::ResultStudy& r, study::Real intervalLevel, int top, const std::string& unit, int decimals) {
     const int height = kLastFigureRow - top;  // the last row holds the axis
     if (height < 1 || r.withValue == 0) return;
     const study::Histogram& h = r.histogram;
@@ -100,7 +100,9 @@ void DrawHistogram(Ui& ui, const study::ResultStudy& r, int top, const std::stri
     const std::string high = study::FixedText(h.edges.back(), decimals) + (unit.empty() ? "" : " " + unit);
     WriteText(ui, kHistogramCol, kLastFigureRow, kFore, kBack, low);
     WriteText(ui, kHistogramCol + kHistogramWidth - static_cast<int>(high.size()), kLastFigureRow, kFore, kBack, high);
-    const std::string legend = "yellow: the 95 % interval";
+    // A monochrome display shows the bright yellow of the interval's bars as bold.
+    const std::string legend = std::string(ui.ColourDisplay ? "yellow" : "bold") + ": the " +
+                               study::FixedText(intervalLevel, 0) + " % interval";
     WriteText(ui, 40 - static_cast<int>(legend.size()) / 2, kLastFigureRow, kYellow, kBack, legend);
 }
 
@@ -121,7 +123,7 @@ void DrawFigures(Ui& ui, const StudyWindowSpec& spec, const study::Study& s, std
     const bool bounds = s.results[result].bounds.has_value();
     WriteText(ui, 3, row++, kFore, kBack, Fitted(lines[3] + (bounds ? "   " + lines[4] : ""), 76));
     for (std::size_t i = bounds ? 5 : 4; i < lines.size(); ++i) WriteText(ui, 3, row++, kFore, kBack, Fitted(lines[i], 76));
-    DrawHistogram(ui, s.results[result], row, spec.resultUnits[result], spec.decimals);
+    DrawHistogram(ui, s.results[result], s.settings.level, row, spec.resultUnits[result], spec.decimals);
 }
 
 core::StudyBlock RecordOf(const StudyWindowSpec& spec, const study::Study& s) {
@@ -150,7 +152,7 @@ std::optional<core::StudyBlock> RunStudyWindow(Ui& ui, const StudyWindowSpec& sp
         study::StudySettings settings;
         settings.bins = kHistogramWidth;
         settings.threads = platform::UsableProcessors();
-        const study::Study s = study::RunStudy(*inputs, spec.resultNames.size(), spec.model, settings);
+        const study::Study s = study::RunStudy(*inputs, spec.resultNames.size(), spec.modelFor(*inputs), settings);
         std::size_t page = 0;
         DrawFigures(ui, spec, s, page);
         if (askRecord) {

@@ -4,6 +4,7 @@
 // uncertainty; F10 studies the calculation and shows the figures of one result at a time with
 // its histogram; Esc leaves, and what covered the window is shown again.
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -33,7 +34,9 @@ struct StudyWindowSpec {
     std::vector<StudyRow> rows;              // one per input of the model, in its order
     std::vector<study::StudyInput> inputs;   // each exact at its value; the symbols name them
     std::vector<std::string> resultNames, resultUnits;
-    study::Model model;
+    // The calculation of a study of these inputs (as above, with the uncertainties typed), made for
+    // each study: a calculation may look only at the inputs that are drawn.
+    std::function<study::Model(const std::vector<study::StudyInput>& inputs)> modelFor;
     int figuresTop = 12;  // the first row of the figures; the histogram fills down to row 23
     int decimals = 2;
     std::string bottomLine = " F10 Study   Esc Back to the result ";

@@ -71,6 +71,24 @@ TEST(MomentumStudy, F5AtDoAnotherStudiesBothSpeedsAndAsksAgain) {
     EXPECT_TRUE(HasLine(block, "Vehicle along 0\xF8 axis Standard deviation: 1.06 MPH"));
 }
 
+// The legend under the histogram names what the display shows the interval's bars in: yellow,
+// or on a monochrome display (NO_COLOR) bold, as bright yellow is shown there.
+TEST(StudyWindow, TheLegendSaysWhatTheDisplayShowsTheIntervalIn) {
+    for (const bool colour : {true, false}) {
+        SCOPED_TRACE(colour ? "colour" : "monochrome");
+        VirtualPlatform platform(kRightAngleInputs + R"(F5 "+-2" F10)", colour);
+        ui::Ui ui(platform);
+        BlockLog log;
+        calc::CalcContext ctx{ui, log};
+        calc::ResultStudies studies;
+        ctx.studies = &studies;
+        EXPECT_THROW(calc::MomentumRightAngleScreen(ctx), ScriptExhausted);
+        const std::string row = platform.shownRow(23);
+        EXPECT_NE(row.find(colour ? "yellow: the 95 % interval" : "bold: the 95 % interval"), std::string::npos) << row;
+        EXPECT_EQ(row.find(colour ? "bold" : "yellow"), std::string::npos) << row;
+    }
+}
+
 TEST(MomentumStudy, OtherKeysAnswerDoAnotherAsBefore) {
     struct Case {
         const char* answer;

@@ -61,6 +61,14 @@ bool HasLine(const std::string& text, const std::string& line) {
     return std::find(lines.begin(), lines.end(), line) != lines.end();
 }
 
+// The lines of standard error that are not notes.
+std::string WithoutNotes(const std::string& err) {
+    std::string rest;
+    for (const std::string& line : LinesOf(err))
+        if (line.rfind("velmar: note: ", 0) != 0) rest += line + "\n";
+    return rest;
+}
+
 struct Example {
     const char* args;
     std::string substitution;
@@ -113,7 +121,7 @@ TEST(CalcCommand, EveryPlainScreenGivesItsWorkedExample) {
         SCOPED_TRACE(e.args);
         const CommandRun run = Calc(Words(e.args));
         EXPECT_EQ(run.code, 0);
-        EXPECT_EQ(run.err, "");
+        EXPECT_EQ(WithoutNotes(run.err), "");
         const std::vector<std::string> lines = LinesOf(run.out);
         ASSERT_GE(lines.size(), 3u);
         EXPECT_EQ(lines.front().rfind("Formula Used:", 0), 0u);
@@ -275,11 +283,14 @@ TEST(CalcCommand, ListNamesEveryScreenWithItsFields) {
     EXPECT_EQ(run.code, 0);
     for (const calc::RegisteredScreen& s : calc::Screens())
         EXPECT_NE(run.out.find(s.name + "  "), std::string::npos) << s.name;
-    EXPECT_TRUE(HasLine(run.out, "speed-to-slide-to-stop-two-surfaces  Speed to Slide to Stop - Two Surfaces"));
+    EXPECT_TRUE(HasLine(run.out, "speed-to-slide-to-stop-two-surfaces  Speed to Slide to Stop - Two Surfaces  "
+                                 "(menu: speed-to-slide-to-stop-2-surfaces)"));
     EXPECT_TRUE(HasLine(run.out, "    D        Distance of Skid [xxxx.x]:       0 to 1000       default 0   ft"));
     EXPECT_TRUE(HasLine(run.out, "    B        Percentage of Braking [x.xx]:    0 to 1          default 1"));
     EXPECT_TRUE(HasLine(run.out, "    C1       Enter C1:                  any value       default 0")) << run.out;
-    EXPECT_TRUE(HasLine(run.out, "conversions  Conversion Formulae  (a table)"));
+    EXPECT_TRUE(HasLine(run.out, "conversions  Conversion Formulae  (a table; menu: conversion-formulae)"));
+    EXPECT_TRUE(HasLine(run.out, "speed-to-sideslip  Speed to Sideslip  (menu: critical-curve)"));
+    EXPECT_TRUE(HasLine(run.out, "speed-to-slide-to-stop  Speed to Slide to Stop"));
 }
 
 TEST(CalcCommand, NamesComeFromTitlesAndAreUnique) {
@@ -289,6 +300,7 @@ TEST(CalcCommand, NamesComeFromTitlesAndAreUnique) {
     std::vector<std::string> names;
     for (const calc::RegisteredScreen& s : calc::Screens()) {
         names.push_back(s.name);
+        names.insert(names.end(), s.aliases.begin(), s.aliases.end());
         // Symbols are matched regardless of case, so none may differ only by case.
         for (std::size_t i = 0; i < s.inputs.size(); ++i)
             for (std::size_t j = i + 1; j < s.inputs.size(); ++j)
@@ -296,7 +308,46 @@ TEST(CalcCommand, NamesComeFromTitlesAndAreUnique) {
     }
     std::sort(names.begin(), names.end());
     EXPECT_EQ(std::adjacent_find(names.begin(), names.end()), names.end());
-    EXPECT_EQ(names.size(), 38u);
+    EXPECT_EQ(calc::Screens().size(), 38u);
+}
+
+// Each screen is also called by the words of the menu entry that opens it.
+TEST(CalcCommand, TheMenusWordsAreNamesToo) {
+    const struct {
+        const char* menuName;
+        calc::ScreenId screen;
+    } cases[] = {
+        {"critical-curve", calc::ScreenId::kSpeedToSideslip},
+        {"convert-mph-to-fps", calc::ScreenId::kMphToFps},
+        {"convert-fps-to-mph", calc::ScreenId::kFpsToMph},
+        {"fall", calc::ScreenId::kFreeFall},
+        {"constant-speed", calc::ScreenId::kTimeAtAnySpeed},
+        {"conversion-formulae", calc::ScreenId::kConversionFormulae},
+        {"drag-factor-chart", calc::ScreenId::kDragFactorChart},
+        {"conservation-of-momentum-90", calc::ScreenId::kMomentumRightAngle},
+        {"calculate-stiffness", calc::ScreenId::kStiffness},
+        {"rigid-pole-impacts", calc::ScreenId::kImpactWithPole},
+        {"compacts-intermediates-u-s", calc::ScreenId::kCompactIntermediate},
+        {"compute-ad-factor-speed-and-distance-known", calc::ScreenId::kAdFactorSpeedDistance},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.menuName);
+        const calc::RegisteredScreen* byMenu = calc::FindScreen(c.menuName);
+        ASSERT_NE(byMenu, nullptr);
+        EXPECT_EQ(byMenu->id, c.screen);
+        EXPECT_EQ(byMenu->aliases, std::vector<std::string>{c.menuName});
+    }
+    // Every entry's words name its screen, and the same screen as its title's name.
+    for (const calc::RegisteredScreen& s : calc::Screens()) {
+        EXPECT_EQ(calc::FindScreen(calc::ScreenName(s.menuEntry)), &s) << s.menuEntry;
+        EXPECT_EQ(calc::FindScreen(s.name), &s) << s.name;
+    }
+    EXPECT_TRUE(calc::ScreenOf(calc::ScreenId::kSpeedToSlideToStop).aliases.empty());
+
+    const CommandRun byMenu = Calc({"Critical-Curve", "R=300", "F=0.7"});
+    EXPECT_EQ(byMenu.code, 0) << byMenu.err;
+    EXPECT_EQ(byMenu.out, Calc({"speed-to-sideslip", "R=300", "F=0.7"}).out);
+    EXPECT_EQ(Calc({"critical-curv"}).err, "velmar: unknown calculation 'critical-curv'; did you mean critical-curve?\n");
 }
 
 nlohmann::ordered_json JsonOf(const CommandRun& run) {
@@ -310,32 +361,79 @@ std::vector<std::string> KeysOf(const nlohmann::ordered_json& object) {
     return keys;
 }
 
+// An input not given is named on standard error with the preset that stands in for it; the
+// status stays 0 and the output is the same.
+TEST(CalcCommand, AnInputNotGivenIsNamedWithThePresetUsed) {
+    const struct {
+        const char* args;
+        std::vector<std::string> notes;
+    } cases[] = {
+        {"speed-to-slide-to-stop D=120",
+         {"F not given; the form's preset 0 is used", "B not given; the form's preset 1 is used"}},
+        {"speed-to-slide-to-stop D=120 F=0.7 B=1", {}},
+        {"speed-to-slide-to-stop d=120 f=0.65..0.75 b=1+-0.1", {}},
+        // The count follows the depths given; the depths beyond it are not read.
+        {"full-size C1=10 C3=14",
+         {"N not given; the count of the depths given, 3, is used", "C2 not given; the form's preset 0 is used"}},
+        {"full-size C1=10 C2=14", {"N not given; the form's preset 2 is used"}},
+        {"full-size N=3 C1=10 C2=14", {"C3 not given; the form's preset 0 is used"}},
+        {"rear-impact",
+         {"N not given; the form's preset 2 is used", "C1 not given; the form's preset 0 is used",
+          "C2 not given; the form's preset 0 is used"}},
+        // The tables read nothing.
+        {"conversions", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args);
+        const CommandRun run = Calc(Words(c.args));
+        EXPECT_EQ(run.code, 0);
+        std::string expected;
+        for (const std::string& note : c.notes) expected += "velmar: note: " + note + "\n";
+        EXPECT_EQ(run.err, expected);
+
+        std::vector<std::string> words = Words(c.args);
+        words.push_back("--json");
+        const nlohmann::ordered_json j = JsonOf(Calc(words));
+        EXPECT_EQ(j["notes"], nlohmann::ordered_json(c.notes));
+        for (const auto& in : j["inputs"].items()) {
+            const bool given = std::string(c.args).find(" " + in.key() + "=") != std::string::npos ||
+                               std::string(c.args).find(" " + calc::ScreenName(in.key()) + "=") != std::string::npos;
+            EXPECT_EQ(in.value()["given"], given) << in.key();
+        }
+    }
+    // Where the formula has no value the error is the one line.
+    EXPECT_EQ(Calc({"free-fall"}).err.find("note"), std::string::npos);
+}
+
 TEST(CalcCommand, JsonKeysInputsAndResultsBySymbolWithNumbersTextsAndUnits) {
     const nlohmann::ordered_json j = JsonOf(Calc({"speed-to-slide-to-stop", "D=120", "F=0.65..0.75", "--json"}));
     EXPECT_EQ(KeysOf(j), (std::vector<std::string>{"schema", "command", "name", "title", "inputs", "results", "formula",
-                                                    "substitution", "lines", "range", "study"}));
-    EXPECT_EQ(j["schema"], 1);
+                                                    "substitution", "lines", "notes", "range", "study"}));
+    EXPECT_EQ(j["schema"], 2);
     EXPECT_EQ(j["command"], "calc");
     EXPECT_EQ(j["name"], "speed-to-slide-to-stop");
     EXPECT_EQ(j["inputs"]["D"], (nlohmann::ordered_json{{"label", "Distance of Skid [xxxx.x]:"},
                                                          {"value", 120.0},
                                                          {"text", "120"},
+                                                         {"given", true},
                                                          {"unit", "ft"},
-                                                         {"unitText", "ft"}}));
+                                                         {"unit_text", "ft"}}));
     EXPECT_EQ(j["inputs"]["F"]["value"], 0.7);
     EXPECT_EQ(j["inputs"]["F"]["text"], "0.65..0.75");
     EXPECT_EQ(j["inputs"]["B"]["text"], "1");  // the default, as an argument writes it
+    EXPECT_EQ(j["inputs"]["B"]["given"], false);
+    EXPECT_EQ(j["notes"], nlohmann::ordered_json::array({"B not given; the form's preset 1 is used"}));
     const auto& result = j["results"]["result"];
     EXPECT_NEAR(result["value"].get<double>(), 50.408, 0.001);
     EXPECT_EQ(result["text"], "50.41");
     EXPECT_EQ(result["unit"], "mph");
-    EXPECT_EQ(result["unitText"], "MPH");
+    EXPECT_EQ(result["unit_text"], "MPH");
     EXPECT_EQ(j["formula"][0], "5.5 " + kRoot + "distance x friction x braking");
     EXPECT_EQ(j["substitution"], "5.5 " + kRoot + "120.00 x 0.70 x 1.00");
     EXPECT_EQ(j["lines"].back(), "Result:        50.41 MPH");
     const auto& range = j["range"];
     EXPECT_EQ(range["inputs"]["F"], (nlohmann::ordered_json{{"low", 0.65}, {"high", 0.75}}));
-    EXPECT_EQ(range["withoutValue"], 0);
+    EXPECT_EQ(range["without_value"], 0);
     EXPECT_EQ(range["sampled"], false);
     EXPECT_EQ(range["results"]["result"]["lowest"]["text"], "48.57");
     EXPECT_EQ(range["results"]["result"]["lowest"]["inputs"]["F"], 0.65);
@@ -368,7 +466,17 @@ TEST(CalcCommand, EveryScreensJsonConformsToTheSchema) {
         words.push_back("--json");
         const nlohmann::ordered_json j = JsonOf(Calc(words));
         for (const auto& r : j["results"].items())
-            EXPECT_TRUE(r.value()["unitText"] == "" || !r.value()["unit"].is_null()) << r.key();
+            EXPECT_TRUE(r.value()["unit_text"] == "" || !r.value()["unit"].is_null()) << r.key();
+        // The same with the first measurement uncertain: a study keyed by the results' symbols.
+        const auto first = std::find_if(words.begin(), words.end(), [](const std::string& w) {
+            return w.find('=') != std::string::npos && w.find("..") == std::string::npos && w.rfind("N=", 0) != 0;
+        });
+        if (first == words.end() || j["results"].empty()) continue;
+        *first += "+-1";
+        words.insert(words.end(), {"--samples", "500"});
+        const nlohmann::ordered_json studied = JsonOf(Calc(words));
+        ASSERT_TRUE(studied.contains("study")) << *first;
+        for (const auto& r : studied["study"].items()) EXPECT_TRUE(studied["results"].contains(r.key())) << r.key();
     }
     const nlohmann::ordered_json list = JsonOf(Calc({"--list", "--json"}));
     EXPECT_EQ(list["command"], "calc --list");
@@ -376,10 +484,11 @@ TEST(CalcCommand, EveryScreensJsonConformsToTheSchema) {
     EXPECT_EQ(list["calculations"][0]["inputs"]["D"],
               (nlohmann::ordered_json{{"label", "Distance of Skid [xxxx.x]:"}, {"meaning", nullptr}, {"min", 0.0},
                                       {"max", 1000.0}, {"default", 0.0}, {"whole", false}, {"ranges", true},
-                                      {"unit", "ft"}, {"unitText", "ft"}}));
+                                      {"unit", "ft"}, {"unit_text", "ft"}}));
+    EXPECT_EQ(list["calculations"][2]["aliases"], nlohmann::ordered_json::array({"critical-curve"}));
     for (const auto& screen : list["calculations"])
         for (const auto& in : screen["inputs"].items())
-            EXPECT_TRUE(in.value()["unitText"] == "" || !in.value()["unit"].is_null()) << screen["name"] << " " << in.key();
+            EXPECT_TRUE(in.value()["unit_text"] == "" || !in.value()["unit"].is_null()) << screen["name"] << " " << in.key();
 }
 
 // The same inputs through the screen, with a session record active, and through --record give
@@ -449,6 +558,7 @@ TEST(CalcCommand, ConventionsOfTheCommandLine) {
     EXPECT_EQ(help.code, 0);
     EXPECT_EQ(help.out.rfind("Usage: velmar calc", 0), 0u) << help.out;
     EXPECT_EQ(Calc({"speed-to-slide-to-stop", "-h"}).out, help.out);
+    for (const std::string& line : LinesOf(help.out)) EXPECT_LE(line.size(), 80u) << line;
 
     // Names and symbols without regard to case.
     const CommandRun upper = Calc({"SPEED-to-Slide-To-Stop", "d=120", "f=0.70"});

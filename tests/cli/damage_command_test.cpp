@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <regex>
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -264,11 +266,16 @@ TEST_F(DamageCommand, JsonHasTheShapeOfCalcKeyedBySymbol) {
     std::vector<std::string> keys;
     for (const auto& item : j.items()) keys.push_back(item.key());
     EXPECT_EQ(keys, (std::vector<std::string>{"schema", "command", "name", "title", "inputs", "results", "formula",
-                                              "substitution", "lines"}));
+                                              "substitution", "lines", "notes"}));
     EXPECT_EQ(j["command"], "damage");
     EXPECT_EQ(j["inputs"]["case"]["text"], "A-17");
     EXPECT_TRUE(j["inputs"]["case"]["value"].is_null());
     EXPECT_EQ(j["inputs"]["vehicle1.cdc"]["text"], "12FDEW2");
+    EXPECT_EQ(j["inputs"]["vehicle1.cdc"]["given"], true);
+    EXPECT_EQ(j["inputs"]["vehicle1.weight"]["given"], true);
+    EXPECT_EQ(j["inputs"]["vehicle1.d"]["given"], false);
+    EXPECT_EQ(j["notes"], nlohmann::ordered_json::array({"vehicle1.d not given; the form's preset 0 is used",
+                                                         "vehicle2.d not given; the form's preset 0 is used"}));
     EXPECT_EQ(j["inputs"]["vehicle2.crash-l"]["value"], 72.0);
     EXPECT_EQ(j["inputs"]["vehicle2.crash-l"]["unit"], "in");
     EXPECT_EQ(j["inputs"]["vehicle1.pdof"]["unit"], "deg");
@@ -290,9 +297,49 @@ TEST_F(DamageCommand, JsonHasTheShapeOfCalcKeyedBySymbol) {
     const nlohmann::ordered_json list = JsonOf(command({"damage", "--list", "--json"}));
     EXPECT_EQ(list["calculations"][0]["inputs"].size(), 2u * 15 + 3);
     EXPECT_EQ(list["calculations"][0]["inputs"]["vehicle2.weight"]["min"], 1000.0);
-    EXPECT_EQ(list["stiffnessClasses"][2]["front"], (nlohmann::ordered_json{{"a", 317.0}, {"b", 56.0}, {"g", 901.0}}));
-    EXPECT_EQ(list["stiffnessClasses"][8]["side"], "size class");
-    EXPECT_EQ(list["sizeClasses"][10]["barrier"], true);
+    EXPECT_EQ(list["stiffness_classes"][2]["front"], (nlohmann::ordered_json{{"a", 317.0}, {"b", 56.0}, {"g", 901.0}}));
+    EXPECT_EQ(list["stiffness_classes"][8]["side"], "size class");
+    EXPECT_EQ(list["size_classes"][10]["barrier"], true);
+    EXPECT_EQ(list["size_classes"][0]["outline"]["half_width"], 30.4);
+    EXPECT_EQ(list["calculations"][0]["aliases"], nlohmann::ordered_json::array());
+}
+
+// What the case took without being told is named on standard error, one note a line, and the
+// status stays 0: each key the computation reads that the file does not give, and a CDC without a
+// damage area as the results window says it.
+TEST_F(DamageCommand, KeysNotGivenAndACdcWithoutADamageAreaAreNoted) {
+    const struct {
+        const char* what;
+        std::string text;
+        std::vector<std::string> notes;
+    } cases[] = {
+        {"every key given", kTwoVehicleCase + "vehicle1.d = 0\nvehicle2.d = 0\n", {}},
+        // A fixed barrier reads nothing of vehicle 2 but its stiffness.
+        {"a barrier", kBarrierCase,
+         {"case not given; the form's preset '' is used", "vehicle1.size not given; the form's preset 1 is used",
+          "vehicle1.pdof not given; the form's preset 0 is used", "vehicle1.d not given; the form's preset 0 is used"}},
+        // Coefficients are read only where the file gives one; those not given are 0.
+        {"one coefficient", "case = 1\nvehicle1.size = 1\nvehicle1.pdof = 0\nvehicle1.d = 0\nvehicle1.b = 5\n" + kBarrierCase,
+         {"vehicle1.a not given; 0 is used, as for a stiffness prompt left empty",
+          "vehicle1.g not given; 0 is used, as for a stiffness prompt left empty"}},
+        {"no CDC", "case = 1\nvehicle1.size = 1\nvehicle1.pdof = 0\nvehicle1.d = 0\nvehicle1.weight = 3000\n"
+                   "vehicle1.crash-l = 60\nvehicle1.c1 = 10\nvehicle1.c2 = 10\nvehicle1.c3 = 10\nvehicle1.c4 = 10\n"
+                   "vehicle1.c5 = 10\nvehicle1.c6 = 10\nvehicle1.stiffness = 3\nvehicle2.stiffness = 11\n",
+         {"vehicle1.cdc not given; the form's preset '' is used",
+          "Vehicle 1 CDC: no damage area F, B, R or L - energy not corrected"}},
+        {"two CDCs without a damage area",
+         "vehicle1.d = 0\nvehicle2.d = 0\n" + std::regex_replace(kTwoVehicleCase, std::regex("(fdew2|rpew2)"), "XDEW2"),
+         {"Vehicle 1 and 2 CDCs: no damage area F, B, R or L - energies not corrected"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const CaseRun r = run(c.text);
+        EXPECT_EQ(r.code, 0) << r.err;
+        std::string expected;
+        for (const std::string& note : c.notes) expected += "velmar: note: " + note + "\n";
+        EXPECT_EQ(r.err, expected);
+        EXPECT_EQ(JsonOf(run(c.text, {"--json"}))["notes"], nlohmann::ordered_json(c.notes));
+    }
 }
 
 // Every key of a case file ranged: the box is sampled within the limit, and the block still

@@ -2,6 +2,7 @@
 // result, its JSON, the options and their errors.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -58,7 +59,9 @@ TEST(StudyCommand, JsonHasTheStudyObjectAndASeedRepeatsIt) {
     const CommandRun run = Command(args);
     ASSERT_EQ(run.code, 0) << run.err;
     const nlohmann::ordered_json json = test::ConformingJson(run.out);
-    const auto& s = json.at("study");
+    // Keyed by the result's symbol, as results are, whatever the count of results.
+    ASSERT_EQ(json.at("study").size(), 1u);
+    const auto& s = json.at("study").at("result");
     EXPECT_EQ(s.at("samples"), 20000);
     EXPECT_EQ(s.at("seed"), 9);
     EXPECT_EQ(s.at("level"), 90.0);
@@ -119,7 +122,9 @@ TEST(StudyCommand, ACaseFileWithUncertainValuesStudiesTheEightResults) {
     const CommandRun run = Command({"damage", file, "--json", "--samples", "5000"});
     ASSERT_EQ(run.code, 0) << run.err;
     const nlohmann::ordered_json json = test::ConformingJson(run.out);
-    ASSERT_EQ(json.at("study").size(), 8u);
+    // The barrier's four results are 0 in every sample: they have no study.
+    ASSERT_EQ(json.at("study").size(), 4u);
+    for (const auto& [symbol, study] : json.at("study").items()) EXPECT_EQ(symbol.rfind("vehicle1.", 0), 0u) << symbol;
     const auto& total = json.at("study").at("vehicle1.total-delta-v");
     EXPECT_EQ(total.at("without_value"), 0);
     ASSERT_EQ(total.at("sensitivity").size(), 2u);
@@ -127,6 +132,8 @@ TEST(StudyCommand, ACaseFileWithUncertainValuesStudiesTheEightResults) {
     EXPECT_FALSE(json.contains("range"));
     const CommandRun text = Command({"damage", file, "--samples", "5000"});
     EXPECT_NE(text.out.find("Input vehicle1.c3:    13..14..16"), std::string::npos) << text.out;
+    EXPECT_NE(text.out.find("Vehicle 2 Total Delta V\nConstant:             0.0 mph in every sample\n"), std::string::npos)
+        << text.out;
 }
 
 TEST(StudyCommand, PngIsTheHistogramExhibitAndTheExhibitTakesItsFormatFromItsName) {
@@ -151,6 +158,33 @@ TEST(StudyCommand, PngIsTheHistogramExhibitAndTheExhibitTakesItsFormatFromItsNam
     args.insert(args.end(), {"--exhibit", at("study.jpg")});
     EXPECT_EQ(Command(args).code, 2);
     EXPECT_FALSE(fs::exists(at("x.png")));
+}
+
+// The words of a PDF as pdftotext reads them, blanks and line ends as one blank.
+std::string PdfWords(const std::string& pdf) {
+    std::string words;
+    if (std::FILE* pipe = ::popen(("pdftotext '" + pdf + "' -").c_str(), "r")) {
+        for (int c; (c = std::fgetc(pipe)) != EOF;) {
+            const bool blank = c == ' ' || c == '\n' || c == '\f';
+            if (!blank) words += static_cast<char>(c);
+            else if (!words.empty() && words.back() != ' ') words += ' ';
+        }
+        ::pclose(pipe);
+    }
+    return words;
+}
+
+// The screen's texts are code page 437; the exhibit shows them decoded once: a momentum
+// screen's degree sign is a degree sign, not the two bytes of its UTF-8 taken one by one.
+TEST(StudyCommand, TheExhibitsTextsAreTheScreensGlyphs) {
+    test_files::TempFolder folder;
+    const std::string pdf = (folder.path / "momentum.pdf").string();
+    const CommandRun run = Command({"calc", "conservation-of-momentum-90-degrees", "s1=30+-2", "W1=3000", "b1=45",
+                                    "s2=20", "W2=4000", "b2=30", "--samples", "2000", "--exhibit", pdf});
+    ASSERT_EQ(run.code, 0) << run.err;
+    const std::string words = PdfWords(pdf);
+    EXPECT_NE(words.find("Vehicle along 90\xC2\xB0 axis"), std::string::npos) << words;
+    EXPECT_EQ(words.find("\xC3\x82"), std::string::npos) << words;  // no "Â"
 }
 
 }  // namespace

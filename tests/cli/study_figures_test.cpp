@@ -77,7 +77,8 @@ const std::vector<FiguresCase>& Cases() {
           "--samples", "12289"},
          nullptr, 3507793271483642673ULL},
         {{"calc", "full-size", "N=4", "C1=10+-2", "C2=12+-2", "C3=14..16", "C4=11", "--seed", "3"}, nullptr, 11560656674388583713ULL},
-        {{"damage", "-", "--samples", "30000"}, kCaseThreeUncertain, 7722592724723527923ULL},
+        // Vehicle 2's energy is the same in every sample, so it has no study.
+        {{"damage", "-", "--samples", "30000"}, kCaseThreeUncertain, 6659379325775397923ULL},
         {{"damage", "-", "--seed", "12", "--samples", "9000", "--level", "80"}, kCaseMixed, 14405780577942850525ULL},
     };
     return cases;

@@ -33,7 +33,7 @@ TEST(ReadRecord, EveryKindOfBlockInASessionAndACaseRecord) {
     EXPECT_EQ(session.blocks[1].firstLine, 9);
     EXPECT_EQ(session.blocks[2].lines.size(), 4u);
     EXPECT_TRUE(session.foreign.empty());
-    EXPECT_TRUE(session.withoutCrLf.empty());
+    EXPECT_EQ(session.withoutCrLf.count, 0u);
 
     const RecordContents cases = ReadRecord(kHeader + damage::test_cases::kTwoVehicleBlock + damage::test_cases::kTwoVehicleBlock);
     EXPECT_EQ(Kinds(cases), (std::vector{BlockKind::Damage, BlockKind::Damage}));
@@ -71,9 +71,37 @@ TEST(ReadRecord, LinesWithoutCrLfAreNoted) {
     std::string lf = kCalc;
     lf.erase(lf.find("\r\nSubstituting"), 1);  // line 5 ends in LF alone
     const RecordContents r = ReadRecord(kHeader + lf + "last");
-    EXPECT_EQ(r.withoutCrLf, (std::vector<int>{5, 9}));
+    EXPECT_EQ(r.withoutCrLf.ranges, (std::vector<LineRange>{{5, 5}, {9, 9}}));
     EXPECT_EQ(r.blocks.size(), 1u);  // the line is still the block's
     EXPECT_EQ(r.foreign.back().text, "last");
+}
+
+// Lines that fit no block are counted and kept as runs, with a bounded list of their texts,
+// whatever the record holds: a record of nothing but empty lines is three numbers.
+TEST(ReadRecord, ForeignLinesAreRunsAndABoundedList) {
+    std::string lines;
+    for (int i = 0; i < 100000; ++i) lines += "\n";
+    const RecordContents empty = ReadRecord(lines);
+    EXPECT_EQ(empty.foreignRuns.count, 100000u);
+    EXPECT_EQ(empty.foreignRuns.ranges, (std::vector<LineRange>{{1, 100000}}));
+    EXPECT_EQ(empty.withoutCrLf.ranges, (std::vector<LineRange>{{1, 100000}}));
+    EXPECT_EQ(empty.foreign.size(), kMaxForeignListed);
+
+    // Every other line a foreign one: the runs are listed up to their bound, then counted.
+    std::string mixed = kHeader;
+    for (int i = 0; i < 1000; ++i) mixed += "x\r\n" + kCalc;
+    const RecordContents r = ReadRecord(mixed);
+    EXPECT_EQ(r.blocks.size(), 1000u);
+    EXPECT_EQ(r.foreignRuns.count, 1000u);
+    ASSERT_EQ(r.foreignRuns.ranges.size(), kMaxRanges);
+    EXPECT_EQ(r.foreignRuns.ranges[1], (LineRange{10, 10}));
+    EXPECT_EQ(r.foreignRuns.moreRanges, 1000u - kMaxRanges);
+    EXPECT_EQ(r.withoutCrLf.count, 0u);
+
+    const RecordContents longLine = ReadRecord(kHeader + std::string(100000, 'y') + "\r\n");
+    ASSERT_EQ(longLine.foreign.size(), 1u);
+    EXPECT_EQ(longLine.foreign[0].text, std::string(kForeignTextBytes, 'y'));
+    EXPECT_TRUE(longLine.foreign[0].cut);
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <sstream>
+#include <string>
 
 #include <sys/wait.h>
 
@@ -18,6 +20,12 @@ TEST(CommandLine, HelpSaysWhatItIsHowToStartItAndWhatItReads) {
     const PlainRun run = RunWithPipes(VELMAR_BINARY, {"--help"});
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(run.err, "");
+    // It fits the terminal it describes, as every command's usage does.
+    for (const std::vector<std::string>& args : {std::vector<std::string>{"--help"}, {"calc", "--help"},
+                                                 {"damage", "--help"}, {"report", "--help"}, {"open", "--help"}}) {
+        std::istringstream lines(RunWithPipes(VELMAR_BINARY, args).out);
+        for (std::string line; std::getline(lines, line);) EXPECT_LE(line.size(), 80u) << args.front() << ": " << line;
+    }
     for (const char* word : {"Usage: velmar", "COMSPEC", "SHELL", "NO_COLOR", "ESCDELAY", "TERM", "80 columns",
                              "VELMAR_GRAPHICS", "VELMAR_PRINTER"})
         EXPECT_NE(run.out.find(word), std::string::npos) << word;
@@ -42,7 +50,7 @@ TEST(CommandLine, AnyOtherArgumentIsAOneLineUsageError) {
 TEST(CommandLine, CalcComputesWithoutATerminal) {
     const PlainRun run = RunWithPipes(VELMAR_BINARY, {"calc", "speed-to-slide-to-stop", "D=120", "F=0.65..0.75"});
     EXPECT_EQ(run.exitCode, 0);
-    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.err, "velmar: note: B not given; the form's preset 1 is used\n");
     EXPECT_NE(run.out.find("Substituting:  5.5 \xE2\x88\x9A" "120.00 x 0.70 x 1.00\n"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("Result:        50.41 MPH\n"), std::string::npos);
     EXPECT_NE(run.out.find("Range:         48.57 MPH to 52.18 MPH\n"), std::string::npos);
@@ -112,6 +120,7 @@ TEST(CommandLine, CalcAndDamageHelpExitZero) {
     for (const char* command : {"calc", "damage"}) {
         const PlainRun run = RunWithPipes(VELMAR_BINARY, {command, "--help"});
         EXPECT_EQ(run.exitCode, 0);
+        EXPECT_EQ(RunWithPipes(VELMAR_BINARY, {command, "-h"}).out, run.out);
         EXPECT_EQ(run.out.rfind(std::string("Usage: velmar ") + command, 0), 0u) << run.out;
         EXPECT_NE(run.out.find("Exit status: 0 done"), std::string::npos);
     }

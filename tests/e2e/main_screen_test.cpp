@@ -34,7 +34,8 @@ void StartAtMainMenu(PtyTerminal& t) {
 
 class MainScreen : public ::testing::TestWithParam<const char*> {
 protected:
-    bool sixteen() const { return std::string(GetParam()).find("256") != std::string::npos; }
+    // xterm's description claims eight colours, but xterm takes the bright range.
+    bool sixteen() const { return std::string(GetParam()).starts_with("xterm"); }
 };
 
 TEST_P(MainScreen, TextsGlyphsAndColoursAtTheirCells) {

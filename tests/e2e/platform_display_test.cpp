@@ -52,8 +52,9 @@ TEST_P(ProbeCells, EveryCodeShowsItsGlyphAndEveryAttributeItsColours) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Terminals, ProbeCells,
-                         ::testing::Values(ColourCase{"xterm-256color", true}, ColourCase{"xterm", false},
-                                           ColourCase{"linux", false}, ColourCase{"screen", false}),
+                         ::testing::Values(ColourCase{"xterm-256color", true}, ColourCase{"xterm", true},
+                                           ColourCase{"mlterm", true}, ColourCase{"linux", false},
+                                           ColourCase{"screen", false}),
                          [](const auto& param) { return TermTestName(param.param.term); });
 
 TEST(ProbeCellsMonochrome, NoColorShowsAttributesAsAMonochromeAdapterDoes) {
@@ -101,6 +102,17 @@ const std::vector<std::string> kShapes[] = {{"cells", "6", "7"}, {"cells", "4", 
 
 std::string ShapeName(const std::vector<std::string>& args) { return args[1] + "-" + args[2]; }
 
+// Ends the probe by its key, or by a signal that ends the program.
+void EndProbe(PtyTerminal& t, bool bySignal) {
+    if (bySignal) {
+        t.signal(SIGTERM);
+        ASSERT_EQ(t.waitExit(), 128 + SIGTERM);
+    } else {
+        t.send("x");
+        ASSERT_EQ(t.waitExit(), 0);
+    }
+}
+
 struct CursorCase {
     const char* term;
     std::vector<std::string> set;  // the bytes each shape of kShapes is set with; empty: none
@@ -122,13 +134,7 @@ TEST_P(ProbeCursorStyle, EveryShapeHasItsStyleAndTheTerminalsOwnComesBackOnEvery
             SCOPED_TRACE(ShapeName(kShapes[i]) + (bySignal ? " ended by a signal" : ""));
             EXPECT_TRUE(t.cursorVisible());
             EXPECT_EQ(LastOf(t.output(), all), c.set[i]);
-            if (bySignal) {
-                t.signal(SIGTERM);
-                ASSERT_EQ(t.waitExit(), 128 + SIGTERM);
-            } else {
-                t.send("x");
-                ASSERT_EQ(t.waitExit(), 0);
-            }
+            ASSERT_NO_FATAL_FAILURE(EndProbe(t, bySignal));
             EXPECT_EQ(LastOf(t.output(), all), c.reset);
             EXPECT_TRUE(t.cursorVisible());
         }
@@ -140,6 +146,9 @@ const std::vector<std::string> kDecscusr = {"\x1b[4 q", "\x1b[6 q", "\x1b[2 q", 
 INSTANTIATE_TEST_SUITE_P(
     Terminals, ProbeCursorStyle,
     ::testing::Values(CursorCase{"xterm-256color", kDecscusr, "\x1b[0 q"}, CursorCase{"xterm", kDecscusr, "\x1b[0 q"},
+                      // Their descriptions have no Ss, but they take DECSCUSR as xterm does.
+                      CursorCase{"mlterm", kDecscusr, "\x1b[0 q"}, CursorCase{"xterm-kitty", kDecscusr, "\x1b[0 q"},
+                      CursorCase{"foot", kDecscusr, "\x1b[ q"},  // foot's own Se
                       CursorCase{"tmux-256color", kDecscusr, "\x1b[0 q"},
                       CursorCase{"linux", {"\x1b[?2c", "\x1b[?4c", "\x1b[?6c", "\x1b[?2c", "\x1b[?4c"}, "\x1b[?0c"},
                       CursorCase{"screen", {"", "", "", "", ""}, ""}),
@@ -162,6 +171,42 @@ TEST(ProbeTones, BurstsOfTonesRingTheBellOncePerBurst) {
     ASSERT_TRUE(t.waitForText(1, 2, "tones done", 15000)) << t.screenDump();
     EXPECT_EQ(t.bells(), 2);
 }
+
+// Meta and Alt as Esc: xterm and the terminals that follow it are asked what they had and then
+// to send Esc before the key; on every way out the modes go back (here to xterm's defaults, since
+// libvterm knows neither mode). The Linux console and screen are asked nothing.
+struct MetaCase {
+    const char* term;
+    bool asked;
+};
+
+class ProbeMeta : public ::testing::TestWithParam<MetaCase> {};
+
+TEST_P(ProbeMeta, IsAskedForOnEnteringAndPutBackOnEveryExit) {
+    const std::string enter = "\x1b[?1036$p\x1b[?1039$p\x1b[?1036h\x1b[?1039h";
+    const std::string back = "\x1b[?1036l\x1b[?1039l";
+    for (const bool bySignal : {false, true}) {
+        SCOPED_TRACE(bySignal ? "ended by a signal" : "ended by a key");
+        PtyTerminal t(VELMAR_PROBE, {.term = GetParam().term, .args = {"cells"}, .env = {}});
+        ASSERT_TRUE(t.waitForText(1, 23, "colour")) << t.screenDump();
+        t.settle();
+        EXPECT_EQ(t.output().find(enter) != std::string::npos, GetParam().asked);
+        if (!GetParam().asked) {
+            EXPECT_EQ(t.output().find("1036"), std::string::npos);
+        }
+        const std::size_t before = t.output().size();
+        ASSERT_NO_FATAL_FAILURE(EndProbe(t, bySignal));
+        const std::string leaving = t.output().substr(before);
+        EXPECT_EQ(leaving.find(back) != std::string::npos, GetParam().asked) << leaving.size();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Terminals, ProbeMeta,
+                         ::testing::Values(MetaCase{"xterm", true}, MetaCase{"xterm-256color", true},
+                                           MetaCase{"mlterm", true}, MetaCase{"xterm-kitty", true},
+                                           MetaCase{"foot", true}, MetaCase{"linux", false},
+                                           MetaCase{"screen", false}),
+                         [](const auto& param) { return TermTestName(param.param.term); });
 
 }  // namespace
 }  // namespace velmar::e2e

@@ -50,6 +50,15 @@ std::string WithoutComment(const std::string& command) {
     return text;
 }
 
+// The lines of standard error that are not notes ("velmar: note: ...").
+std::string WithoutNotes(const std::string& err) {
+    std::istringstream in(err);
+    std::string rest;
+    for (std::string line; std::getline(in, line);)
+        if (line.rfind("velmar: note: ", 0) != 0) rest += line + "\n";
+    return rest;
+}
+
 // Runs a command line through the shell in the current folder, with velmar on the PATH.
 PlainRun Shell(const std::string& command) {
     const std::string bin = fs::path(VELMAR_BINARY).parent_path().string();
@@ -93,9 +102,11 @@ TEST_F(Readme, EveryExampleRunsAsPrinted) {
                 for (++i; i < block.lines.size() && block.lines[i].rfind("$ ", 0) != 0; ++i) shown.push_back(block.lines[i]);
                 const PlainRun run = Shell(command);
                 EXPECT_EQ(run.exitCode, 0) << command << "\n" << run.err;
-                EXPECT_EQ(run.err, "") << command;
                 if (!shown.empty()) {
-                    EXPECT_EQ(run.out, Joined(shown)) << command;
+                    // The notes on standard error come after the output, as a terminal shows them.
+                    EXPECT_EQ(run.out + run.err, Joined(shown)) << command;
+                } else {
+                    EXPECT_EQ(WithoutNotes(run.err), "") << command;
                 }
                 ++prompts;
             }
@@ -123,6 +134,32 @@ TEST_F(Readme, EveryExampleRunsAsPrinted) {
     std::stringstream text;
     text << converted.rdbuf();
     EXPECT_NE(text.str().find("Substituting: 5.5 \xE2\x88\x9A" "120.00 x 0.70 x 1.00\n"), std::string::npos) << text.str();
+}
+
+std::string FileText(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// --help, the README and the man page say the same of the terminal Velmar needs: 80x24 serves.
+TEST(ReadmeCommands, HelpReadmeAndManPageAgreeOnTheTerminalItNeeds) {
+    const fs::path source = VELMAR_SOURCE_DIR;
+    const PlainRun help = RunWithPipes(VELMAR_BINARY, {"-h"});
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_EQ(help.out, RunWithPipes(VELMAR_BINARY, {"--help"}).out);
+    const struct {
+        const char* where;
+        std::string text;
+    } texts[] = {{"--help", help.out}, {"README.md", FileText(source / "README.md")},
+                 {"velmar.1", FileText(source / "docs" / "velmar.1")}};
+    for (const auto& t : texts) {
+        std::string words = t.text;
+        std::replace(words.begin(), words.end(), '\n', ' ');
+        EXPECT_NE(words.find("at least 80 columns and 24 lines"), std::string::npos) << t.where;
+        EXPECT_EQ(words.find("25 lines"), std::string::npos) << t.where;
+    }
 }
 
 // "bash scripts/run" builds only the program, in build/, and starts it with the arguments given.

@@ -130,7 +130,13 @@ void RunInput(const Input& input) {
     if (code < 0 || code > 3) Fail("exit status " + std::to_string(code), input.args);
     const std::string printed = out.str(), message = err.str();
     if (HasControlByte(printed) || HasControlByte(message)) Fail("a control byte printed: " + message, input.args);
-    if (code == 0 && !message.empty()) Fail("a message after status 0: " + message, input.args);
+    if (code == 0) {
+        // Status 0 leaves only notes on standard error, one line each.
+        std::istringstream lines(message);
+        for (std::string line; std::getline(lines, line);)
+            if (line.rfind("velmar: note: ", 0) != 0) Fail("a message after status 0: " + message, input.args);
+        if (!message.empty() && message.back() != '\n') Fail("a note without its line end: " + message, input.args);
+    }
     if (code != 0 && (std::count(message.begin(), message.end(), '\n') != 1 || message.rfind("velmar: ", 0) != 0))
         Fail("not one line \"velmar: ...\": " + message, input.args);
     const auto given = [&](const char* option) {

@@ -193,6 +193,61 @@ TEST_F(ReportTest, AForeignLineIsNamedOnTheFirstPageAndTheRecordsGlyphsAreDecode
     EXPECT_NE(first.find("5.5 \xE2\x88\x9A" "1.00"), std::string::npos) << first;
 }
 
+// Every page is whole whatever the files hold: a byte that is not UTF-8 shows as \xHH and the
+// rest still stands; a long line wraps, within a word where it must, and goes on over the next
+// pages above the footer; a long heading is cut and stands whole in its block.
+TEST_F(ReportTest, AReportIsWholeWhateverItsTextsHold) {
+    const damage::DamageCase theCase = damage::test_cases::TwoVehicleCase();
+    write("cases.txt", kHeader + damage::test_cases::kTwoVehicleBlock);
+    std::string caseText = damage::CaseFileText(theCase, {});
+    caseText.replace(caseText.find("case = A-17"), 11, "case = A\xFF" "B-\xE9t\xE9");  // Latin-1
+    write("cases-1.case", caseText);
+    ASSERT_EQ(report({at("cases.txt").string()}), 0) << err.str();
+    const std::string all = text(at("cases.pdf"));
+    EXPECT_NE(all.find("Block 1: Damage case A\\xFFB-\\xE9t\\xE9"), std::string::npos) << all;
+    EXPECT_NE(all.find("Case A\\xFFB-\\xE9t\\xE9"), std::string::npos) << "the case drawn to scale: " << all;
+    EXPECT_NE(all.find("Record SHA-256"), std::string::npos);
+    EXPECT_NE(all.find("46541.1 ft-lb"), std::string::npos);
+    EXPECT_NE(all.find("page 1 of "), std::string::npos);
+
+    const std::string formula(20000, 'x');
+    const std::string title(40000, 'T');
+    write("long.txt", kHeader + "Program: " + title + "\r\nFormula Used: " + formula +
+                          "\r\n              ***\r\nSubstituting: s\r\nResults:      1 MPH\r\n" + kRule +
+                          std::string(1000000, 'y') + "\r\n");
+    ASSERT_EQ(report({at("long.txt").string()}), 0) << err.str();
+    const fs::path pdf = at("long.pdf");
+    std::string joined;  // every page's text above its footer
+    const int pages = pageCount(pdf);
+    ASSERT_GT(pages, 2);
+    for (int p = 1; p <= pages; ++p) {
+        const std::string page = text(pdf, p);
+        const std::string footer = "page " + std::to_string(p) + " of " + std::to_string(pages);
+        ASSERT_NE(page.find(footer), std::string::npos) << p;
+        EXPECT_EQ(page.find_first_of("xT", page.find(footer)), std::string::npos) << "text under the footer, page " << p;
+        joined += page.substr(0, page.rfind(at("long.txt").string()));  // the footer left out
+    }
+    std::string letters;
+    for (char c : joined) if (c != ' ') letters += c;
+    EXPECT_NE(letters.find("Formulaused,infull:" + formula), std::string::npos) << "the formula's line, whole";
+    EXPECT_NE(letters.find("Infull:Block1:" + title), std::string::npos) << "the heading, whole";
+    EXPECT_EQ(letters.find(std::string(1000, 'y')), std::string::npos) << "a foreign line is listed cut";
+    EXPECT_NE(joined.find("(the line goes on)"), std::string::npos);
+}
+
+// Lines that fit no block are said as runs and a bounded list, so that a report of a record of
+// empty lines is a page or two, not a line number a row.
+TEST_F(ReportTest, ForeignLinesAreReportedAsRunsWithABoundedList) {
+    write("empty.txt", std::string(300000, '\n'));
+    ASSERT_EQ(report({at("empty.txt").string()}), 0) << err.str();
+    const std::string first = text(at("empty.pdf"), 1);
+    EXPECT_NE(first.find("300000 lines of the record are not ended by CR LF: lines 1 to 300000."), std::string::npos) << first;
+    EXPECT_NE(first.find("300000 lines of the record fit no block of a Velmar record: lines 1 to 300000."),
+              std::string::npos);
+    EXPECT_NE(first.find("The first 300 of them read (299700 lines more are not listed)"), std::string::npos) << first;
+    EXPECT_LT(pageCount(at("empty.pdf")), 12);
+}
+
 TEST_F(ReportTest, WrongArgumentsAndFilesThatCannotBeUsed) {
     write("r.txt", kHeader);
     struct Case {
