@@ -96,7 +96,8 @@ CaseStudy StudyOfCase(const DamageCase& damageCase, const std::array<std::option
         const std::size_t field = i % sample.perVehicle;
         const bool whole = field < kStudiedFields.size() && kStudiedFields[field].whole;
         const std::optional<study::Uncertainty>& u = i < uncertainties.size() ? uncertainties[i] : std::nullopt;
-        s.inputs.push_back({StudiedSymbol(i, coefficientInputs), u ? *u : study::Uncertainty::Exact(sample.values[i]), whole});
+        s.inputs.push_back({StudiedSymbol(i, coefficientInputs), u ? *u : study::Uncertainty::Exact(sample.values[i]), whole,
+                            sample.bounds[i].lower, sample.bounds[i].upper});
         if (s.inputs.back().uncertainty.uncertain()) sample.drawn.push_back(i);
     }
     s.model = std::move(sample);

@@ -109,6 +109,29 @@ INSTANTIATE_TEST_SUITE_P(
         LyingTerminal{"kitty_huge_cell", {}, "\x1b_Gi=31;OK\x1b\\\x1b[6;30000;30000t\x1b[?62c", "a=T,f=100"}),
     [](const ::testing::TestParamInfo<LyingTerminal>& param) { return std::string(param.param.name); });
 
+// xterm -ti vt340 -b 20 at 80 x 25: the ioctl's 520 x 365 pixels take in the border; the
+// terminal's own answers tell the text area of 480 x 325, cells of 6 x 13. The sixel keeps above
+// the last line (24 rows of 13 pixels, whole bands) and within 80 columns.
+class PictureTextArea : public ::testing::TestWithParam<LyingTerminal> {};
+
+TEST_P(PictureTextArea, FitsTheTerminalsOwnAnswers) {
+    const LyingTerminal& c = GetParam();
+    PtyTerminal t(VELMAR_PROBE, {.args = {"picture"}, .env = {{"VELMAR_GRAPHICS", std::nullopt}},
+                                 .scriptedAnswers = c.answers, .pixels = c.pixels});
+    ASSERT_TRUE(t.waitUntil([&] { return t.output().find(c.expected) != std::string::npos; }, 20000)) << t.screenDump();
+    t.send("x");
+    ASSERT_TRUE(t.waitForText(1, 1, "keys: 120 ")) << t.screenDump();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Terminals, PictureTextArea,
+    ::testing::Values(
+        LyingTerminal{"graphics_area", {520, 365}, "\x1b[?2;0;480;325S\x1b[?62;4c", "\"1;1;420;312"},
+        LyingTerminal{"cell_answer", {520, 365}, "\x1b[6;13;6t\x1b[?62;4c", "\"1;1;420;312"},
+        LyingTerminal{"text_area_answer", {520, 365}, "\x1b[4;325;480t\x1b[?62;4c", "\"1;1;420;312"},
+        LyingTerminal{"ioctl_alone", {520, 365}, "\x1b[?62;4c", "\"1;1;450;336"}),
+    [](const ::testing::TestParamInfo<LyingTerminal>& param) { return std::string(param.param.name); });
+
 TEST(PictureResize, RedrawsTheFrameAtTheNewSize) {
     PtyTerminal t(VELMAR_PROBE, {.args = {"picture"}, .env = {{"VELMAR_GRAPHICS", "symbols"}, {"NO_COLOR", "1"}}});
     ASSERT_TRUE(t.waitUntil([&] { return PictureShown(t); })) << t.screenDump();
