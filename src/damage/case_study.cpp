@@ -102,7 +102,8 @@ CaseStudy StudyOfCase(const DamageCase& damageCase, const std::array<std::option
         const std::size_t field = i % sample.perVehicle;
         const bool whole = field < kStudiedFields.size() && kStudiedFields[field].whole;
         const std::optional<study::Uncertainty>& u = i < uncertainties.size() ? uncertainties[i] : std::nullopt;
-        s.inputs.push_back({StudiedSymbol(i, coefficientInputs), u ? *u : study::Uncertainty::Exact(sample.values[i]), whole});
+        s.inputs.push_back({StudiedSymbol(i, coefficientInputs), u ? *u : study::Uncertainty::Exact(sample.values[i]), whole,
+                            sample.bounds[i].lower, sample.bounds[i].upper});
         if (!s.inputs.back().uncertainty.uncertain()) continue;
         const bool isField = field < kStudiedFields.size();
         sample.drawn.push_back({i, i / sample.perVehicle, isField ? kStudiedFields[field].slot : CaseSlot::Size,

@@ -171,4 +171,16 @@ std::vector<int> BarHeights(const std::vector<long>& counts, int steps) {
     return heights;
 }
 
+BinSpan BinsOf(const Histogram& histogram, Real low, Real high) {
+    const std::size_t bins = histogram.counts.size();
+    const auto binOf = [&](Real value) {
+        std::size_t bin = 0;
+        while (bin + 1 < bins && histogram.edges[bin + 1] <= value) ++bin;
+        return bin;
+    };
+    if (bins == 0) return {};
+    const std::size_t first = binOf(low);
+    return {first, std::max(first, binOf(high))};
+}
+
 }  // namespace velmar::study

@@ -33,4 +33,12 @@ std::vector<Real> PointsAt(std::span<Real> values, const std::vector<Real>& shar
 // drawing the histogram in a line of block characters or a window.
 std::vector<int> BarHeights(const std::vector<long>& counts, int steps);
 
+// The bins that hold an interval's ends (low <= high): the last bin whose lower edge is at or
+// below each end, the first bin for an end below them all. first == last where one bin holds
+// the whole interval.
+struct BinSpan {
+    std::size_t first = 0, last = 0;
+};
+BinSpan BinsOf(const Histogram& histogram, Real low, Real high);
+
 }  // namespace velmar::study

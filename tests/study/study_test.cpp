@@ -1,4 +1,5 @@
 #include "study/study.h"
+#include "study/study_text.h"
 
 #include <gtest/gtest.h>
 
@@ -127,6 +128,68 @@ TEST(Study, SamplesWithoutValueAreCountedAndLeftOut) {
     EXPECT_EQ(none.results[0].withValue, 0);
     EXPECT_TRUE(none.results[0].sensitivity.empty());
     EXPECT_FALSE(none.results[0].bounds);
+}
+
+// Why a sample has no value: a value drawn outside its field's range (the calculation gives
+// none, as the form would refuse it), or the formula having none; the lines say which.
+TEST(Study, SamplesWithoutValueSayWhy) {
+    // X's field takes 0 to 10; the formula has no value for X above 8.
+    const Model model = [](std::span<const Real> in, std::span<Real> out) {
+        if (in[0] >= 0 && in[0] <= 10 && in[0] <= 8) out[0] = in[0];
+    };
+    const auto withRange = [](const char* text) {
+        StudyInput input{"X", Parsed(text)};
+        input.low = 0;
+        input.high = 10;
+        return std::vector<StudyInput>{input};
+    };
+    struct Case {
+        const char* text;
+        bool outside, formula;
+        const char* said;
+    };
+    const Case cases[] = {
+        {"1..7", false, false, "Without a value: 0 of 100000 samples"},
+        {"-1..1", true, false, "samples; in each a value drawn outside its field's range (X)"},
+        {"8.5..9.5", false, true, "samples; the formula has none for them"},
+        {"7..12", true, true, " a value drawn outside its field's range (X), in "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const Study study = RunStudy(withRange(c.text), 1, model);
+        const ResultStudy& r = study.results[0];
+        EXPECT_EQ(r.outsideRange > 0, c.outside);
+        EXPECT_EQ(r.withoutValue - r.outsideRange > 0, c.formula);
+        std::string lines;
+        for (const std::string& line : FigureLines(study, 0, "", 2)) lines += line + "\n";
+        EXPECT_NE(lines.find(c.said), std::string::npos) << lines;
+    }
+    // A range wholly outside: no sample has a value, and the line says why.
+    const Study outside = RunStudy(withRange("11..12"), 1, model);
+    EXPECT_EQ(FigureLines(outside, 0, "", 2),
+              std::vector<std::string>{"Without a value: all 100000 samples; in every one a value drawn outside its "
+                                       "field's range (X)"});
+    const Study none = RunStudy(withRange("9..10"), 1, model);
+    EXPECT_EQ(FigureLines(none, 0, "", 2),
+              std::vector<std::string>{"Without a value: all 100000 samples; the formula has none for them"});
+}
+
+// The interval's bins: one bin for an interval within it, the ends' bins otherwise, never a
+// first bin after the last.
+TEST(Statistics, TheIntervalsBinsAreWellFormed) {
+    const Histogram h{{0, 1, 2, 3, 4}, {1, 1, 1, 1}};
+    struct Case {
+        Real low, high;
+        std::size_t first, last;
+    };
+    for (const Case c : {Case{0, 4, 0, 3}, Case{1, 2, 1, 2}, Case{1.5, 1.5, 1, 1}, Case{-1, 0.5, 0, 0},
+                         Case{3.5, 9, 3, 3}, Case{2, 2, 2, 2}}) {
+        const BinSpan span = BinsOf(h, c.low, c.high);
+        EXPECT_EQ(span.first, c.first) << c.low << ".." << c.high;
+        EXPECT_EQ(span.last, c.last) << c.low << ".." << c.high;
+    }
+    const Histogram one{{5, 5}, {3}};
+    EXPECT_EQ(BinsOf(one, 5, 5).last, 0u);
 }
 
 TEST(Study, BoundsOnlyWhereEveryUncertainInputIsARange) {
