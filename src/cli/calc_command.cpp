@@ -323,6 +323,7 @@ CommandOutput RunCalcCommand(const std::vector<std::string>& args) {
     object["notes"] = output.notes;
     if (range) object["range"] = JsonRange(*range, symbols, resultSymbols);
     if (study) object["study"] = JsonStudy(*study, resultSymbols);
+    if (si) AddSiObjects(object);
     output.text = JsonDocument(object);
     return output;
 }

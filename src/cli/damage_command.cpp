@@ -330,6 +330,7 @@ CommandOutput RunDamageCommand(const std::vector<std::string>& args, std::istrea
     object["notes"] = output.notes;
     if (range) object["range"] = JsonRange(*range, c.symbols, resultSymbols);
     if (study) object["study"] = JsonStudy(*study, resultSymbols);
+    if (si) AddSiObjects(object);
     output.text = JsonDocument(object);
     return output;
 }

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "cli/json_output.h"
 #include "calc/outcome.h"
 #include "core/real.h"
 
@@ -28,5 +29,11 @@ std::optional<SiFigure> SiFigureOf(core::Real value, std::string_view unitText);
 std::vector<std::string> WithSiFigures(const std::vector<std::string>& shownUtf8,
                                        const std::vector<calc::ResultNumber>& numbers, bool resultWindow,
                                        int decimals);
+
+// `--units si --json`: every number of a computation's object whose unit is known gets its SI
+// figure: inputs, results and the range's extremes an "si" object {"value", "unit"}; the
+// range's inputs {"low", "high", "unit"}; each study {"unit", "mean", "sd", "median",
+// "interval"}. Numbers without a unit are left as they are.
+void AddSiObjects(Json& computation);
 
 }  // namespace velmar::cli

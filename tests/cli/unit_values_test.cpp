@@ -10,6 +10,9 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
+#include "cli/json_schema_check.h"
 #include "support/session_files.h"
 
 namespace velmar::cli {
@@ -237,6 +240,43 @@ TEST(SiUnits, TheEnvironmentSetsItWhereTheArgumentsDoNot) {
               "velmar: --units takes si (each result's SI figure beside the screen's) or screen, not 'imperial'\n");
     // The report has no results to convert: the setting is not its.
     EXPECT_EQ(run({"report", "--help"}, "metric").code, 0);
+}
+
+TEST(SiUnits, TheJsonGivesEveryNumberWithAKnownUnitItsSiFigure) {
+    const VelmarRun run = Velmar({"calc", "speed-to-slide-to-stop", "D=36..37m", "F=0.7", "--units", "si", "--json",
+                                  "--samples", "500"});
+    ASSERT_EQ(run.code, 0) << run.err;
+    const nlohmann::ordered_json j = test::ConformingJson(run.out);
+    EXPECT_EQ(j["inputs"]["D"]["si"]["unit"], "m");
+    EXPECT_DOUBLE_EQ(j["inputs"]["D"]["si"]["value"].get<double>(), 36.5);
+    EXPECT_FALSE(j["inputs"]["F"].contains("si"));  // a factor has no unit
+    EXPECT_EQ(j["results"]["result"]["si"]["unit"], "km/h");
+    EXPECT_DOUBLE_EQ(j["results"]["result"]["si"]["value"].get<double>(),
+                     j["results"]["result"]["value"].get<double>() * 1.609344);
+    EXPECT_DOUBLE_EQ(j["range"]["inputs"]["D"]["si"]["low"].get<double>(), 36);
+    EXPECT_DOUBLE_EQ(j["range"]["inputs"]["D"]["si"]["high"].get<double>(), 37);
+    EXPECT_DOUBLE_EQ(j["range"]["results"]["result"]["highest"]["si"]["value"].get<double>(),
+                     j["range"]["results"]["result"]["highest"]["value"].get<double>() * 1.609344);
+    const auto& study = j["study"]["result"];
+    EXPECT_EQ(study["si"]["unit"], "km/h");
+    EXPECT_DOUBLE_EQ(study["si"]["mean"].get<double>(), study["mean"].get<double>() * 1.609344);
+    EXPECT_DOUBLE_EQ(study["si"]["interval"]["low"].get<double>(), study["interval"]["low"].get<double>() * 1.609344);
+
+    // Without --units si the shape is as it was.
+    const VelmarRun plain = Velmar({"calc", "speed-to-slide-to-stop", "D=120", "F=0.7", "--json"});
+    EXPECT_EQ(plain.out.find("\"si\""), std::string::npos);
+
+    test_files::TempFolder folder;
+    const std::string file = (folder.path / "case.txt").string();
+    std::ofstream(file) << "vehicle1.weight = 1360.78kg\nvehicle1.cdc = 12FDEW2\nvehicle1.stiffness = 3\n"
+                           "vehicle1.crash-l = 60\nvehicle1.c1 = 10\nvehicle2.stiffness = 11\n";
+    const VelmarRun damage = Velmar({"damage", file, "--json", "--units=si"});
+    ASSERT_EQ(damage.code, 0) << damage.err;
+    const nlohmann::ordered_json d = test::ConformingJson(damage.out);
+    EXPECT_EQ(d["inputs"]["vehicle1.weight"]["si"], (nlohmann::ordered_json{{"value", 3000 * 0.45359237}, {"unit", "kg"}}));
+    EXPECT_EQ(d["inputs"]["vehicle1.c1"]["si"]["unit"], "cm");
+    EXPECT_EQ(d["results"]["vehicle1.energy-absorbed"]["si"]["unit"], "J");
+    EXPECT_FALSE(d["inputs"]["vehicle1.size"].contains("si"));
 }
 
 }  // namespace
