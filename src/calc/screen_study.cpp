@@ -21,7 +21,12 @@ ScreenStudy StudyOfScreen(const RegisteredScreen& screen, const Values& values,
     }
     s.results = screen.calculation.results;
     ScreenSample sample{&screen.calculation, s.results.size(), {}, values};
-    for (const ScreenInput& input : screen.inputs) sample.bounds.push_back(core::RealFieldBounds(input.min, input.max));
+    for (std::size_t i = 0; i < screen.inputs.size(); ++i) {
+        const core::RealBounds bounds = core::RealFieldBounds(screen.inputs[i].min, screen.inputs[i].max);
+        sample.bounds.push_back(bounds);
+        s.inputs[i].low = bounds.lower;
+        s.inputs[i].high = bounds.upper;
+    }
     s.model = std::move(sample);
     return s;
 }

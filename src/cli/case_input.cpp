@@ -43,8 +43,7 @@ void SetNumber(CaseFile& c, const std::string& where, std::size_t vehicle, const
     // hold a default outside the range (weight 1, crush width 0): given alone, it is taken.
     const bool formDefault = !span.isRange() && !argument.uncertainty.uncertain() && span.low == k.preset;
     if (!formDefault) {
-        CheckValue(where, span.low, span.lowText, min, max, k.whole);
-        CheckValue(where, span.high, span.highText, min, max, k.whole);
+        CheckValueArgument(where, argument, min, max, k.whole);
     }
     if (argument.uncertainty.uncertain() && !k.ranges)
         Refuse(where + ": a class takes one whole number, not a range or an uncertainty");

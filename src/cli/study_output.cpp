@@ -43,12 +43,11 @@ std::string HistogramLines(const study::ResultStudy& r, const std::string& unit,
     const study::Histogram& h = r.histogram;
     std::string bars, marks;
     const std::vector<int> heights = study::BarHeights(h.counts, 8);
+    // "[---]" under the interval's bins, "|" where one bin holds it all.
+    const study::BinSpan in = study::BinsOf(h, r.interval.low, r.interval.high);
     for (std::size_t bin = 0; bin < heights.size(); ++bin) {
         bars += kBars[heights[bin]];
-        const bool inside = h.edges[bin + 1] >= r.interval.low && h.edges[bin] <= r.interval.high;
-        const bool first = inside && (bin == 0 || h.edges[bin] <= r.interval.low);
-        const bool last = inside && (bin + 1 == heights.size() || h.edges[bin + 1] >= r.interval.high);
-        marks += !inside ? " " : first ? "[" : last ? "]" : "-";
+        marks += bin < in.first || bin > in.last ? " " : in.first == in.last ? "|" : bin == in.first ? "[" : bin == in.last ? "]" : "-";
     }
     const std::string after = unit.empty() ? "" : " " + unit;
     return Padded("Histogram:") + bars + "  " + study::FixedText(h.edges.front(), decimals) + " to " +
@@ -96,6 +95,15 @@ ValueArgument ParseValueArgument(const std::string& what, const std::string& typ
     return {Span{central, central, ArgumentNumber(central), ArgumentNumber(central)}, *parsed.uncertainty};
 }
 
+void CheckValueArgument(const std::string& what, const ValueArgument& value, Real min, Real max, bool whole) {
+    CheckValue(what, value.span.low, value.span.lowText, min, max, whole);
+    CheckValue(what, value.span.high, value.span.highText, min, max, whole);
+    const study::Uncertainty& u = value.uncertainty;
+    if (u.shape != study::Shape::kTriangular) return;
+    CheckValue(what, u.low, ArgumentNumber(u.low), min, max, whole);
+    CheckValue(what, u.high, ArgumentNumber(u.high), min, max, whole);
+}
+
 // More threads than this would be starting threads for nothing on any machine Velmar runs on.
 constexpr unsigned kMaxThreads = 1024;
 
@@ -104,8 +112,13 @@ study::StudySettings StudySettingsOf(const CommandArgs& args) {
     if (args.samples) settings.samples = OptionNumber<long>("--samples", *args.samples, 1, 10000000);
     if (args.seed) settings.seed = OptionNumber<std::uint64_t>("--seed", *args.seed, 0, UINT64_MAX);
     if (args.level) {
-        settings.level = OptionNumber<Real>("--level", *args.level, 0, 100);
-        if (settings.level <= 0 || settings.level >= 100) Refuse("--level takes a percentage above 0 and below 100");
+        // One message for every value it does not take, "nan" and "100" alike.
+        Real level = 0;
+        const std::string& text = *args.level;
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), level);
+        if (error != std::errc() || end != text.data() + text.size() || !(level > 0 && level < 100))
+            Refuse("--level takes a percentage above 0 and below 100, not " + Quoted(text));
+        settings.level = level;
     }
     // The figures are the same for any number of threads; by default, one per processor the
     // process may use.
@@ -124,17 +137,12 @@ std::string StudyText(const study::Study& s, const std::vector<std::string>& nam
     }
     for (std::size_t r = 0; r < s.results.size(); ++r) {
         if (s.results.size() > 1) text += Utf8(names[r]) + "\n";
-        if (study::IsConstant(s.results[r])) {
-            const std::string unit = units[r].empty() ? "" : " " + units[r];
-            text += Padded("Constant:") + study::FixedText(s.results[r].histogram.edges.front(), decimals) + Utf8(unit) +
-                    " in every sample\n";
-            continue;
-        }
         for (const std::string& line : study::FigureLines(s, r, units[r], decimals)) {
             const std::size_t colon = line.find(": ");
             text += Padded(line.substr(0, colon + 1)) + Utf8(line.substr(colon + 2)) + "\n";
         }
-        if (s.results[r].withValue > 0) text += HistogramLines(s.results[r], Utf8(units[r]), decimals);
+        if (s.results[r].withValue > 0 && !study::IsConstant(s.results[r]))
+            text += HistogramLines(s.results[r], Utf8(units[r]), decimals);
     }
     return text;
 }

@@ -27,6 +27,9 @@ struct ValueArgument {
 // screen; whole: the field takes whole numbers.
 ValueArgument ParseValueArgument(const std::string& what, const std::string& text, std::string_view fieldUnit = {},
                                  bool whole = false);
+// Refuses a value whose ends lie outside the field's range (min, max as the field is defined):
+// a range's two ends, and a triangular LOW..MODE..HIGH's as a range's are; what names the value.
+void CheckValueArgument(const std::string& what, const ValueArgument& value, Real min, Real max, bool whole);
 
 // The settings of --samples, --seed and --level, refused where out of range.
 study::StudySettings StudySettingsOf(const CommandArgs& args);

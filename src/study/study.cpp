@@ -41,6 +41,9 @@ constexpr long kBlocksAThread = 8;
 struct SampleBuffers {
     std::vector<std::unique_ptr<Real[]>> values;
     std::unique_ptr<std::atomic<long>[]> withoutValue;
+    // Samples with a value drawn outside its input's range: in all, and per input.
+    std::atomic<long> outside{0};
+    std::unique_ptr<std::atomic<long>[]> outsideBy;
 };
 
 // A thread's buffers for the runs of its blocks: the inputs' values (the exact ones set once, as
@@ -49,9 +52,11 @@ struct SampleBuffers {
 struct RunBuffers {
     std::vector<Real> values, results;
     std::vector<std::uint64_t> bits;
+    std::vector<char> outside;  // per sample of the run
 
     RunBuffers(const std::vector<StudyInput>& inputs, std::size_t resultCount)
-        : values(kRunSamples * inputs.size()), results(kRunSamples * resultCount), bits(kRunSamples * inputs.size()) {
+        : values(kRunSamples * inputs.size()), results(kRunSamples * resultCount), bits(kRunSamples * inputs.size()),
+          outside(kRunSamples) {
         for (std::size_t i = 0; i < inputs.size(); ++i) {
             if (inputs[i].uncertainty.uncertain()) continue;
             const Real exact = Draw(inputs[i].uncertainty, 0, inputs[i].whole);
@@ -60,9 +65,30 @@ struct RunBuffers {
     }
 };
 
+// Counts the run's samples with a value drawn outside its input's range.
+void CountOutside(const std::vector<StudyInput>& inputs, std::size_t rows, const Real* values, char* outside,
+                  SampleBuffers& samples) {
+    const std::size_t inputCount = inputs.size();
+    bool any = false;
+    for (std::size_t i = 0; i < inputCount; ++i) {
+        const StudyInput& in = inputs[i];
+        if (!in.uncertainty.uncertain()) continue;
+        long by = 0;
+        for (std::size_t row = 0; row < rows; ++row) {
+            const Real v = values[row * inputCount + i];
+            const bool out = !(v >= in.low && v <= in.high);
+            if (out && !any) std::fill_n(outside, rows, 0), any = true;
+            if (out) outside[row] = 1;
+            by += out ? 1 : 0;
+        }
+        if (by > 0) samples.outsideBy[i] += by;
+    }
+    if (any) samples.outside += static_cast<long>(std::count(outside, outside + rows, 1));
+}
+
 // Draws one block's samples: for each, the inputs' values in their order, then the results.
 void DrawBlock(const std::vector<StudyInput>& inputs, std::size_t resultCount, const Model& model,
-               const StudySettings& settings, long block, RunBuffers& buffers, const SampleBuffers& samples) {
+               const StudySettings& settings, long block, RunBuffers& buffers, SampleBuffers& samples) {
     std::mt19937_64 engine = BlockEngine(settings.seed, block);
     const std::size_t inputCount = inputs.size();
     Real* const values = buffers.values.data();
@@ -79,6 +105,7 @@ void DrawBlock(const std::vector<StudyInput>& inputs, std::size_t resultCount, c
         for (std::size_t i = 0; i < inputCount; ++i)
             if (inputs[i].uncertainty.uncertain())
                 DrawRun(inputs[i].uncertainty, inputs[i].whole, bits + i, inputCount, rows, values + i);
+        CountOutside(inputs, rows, values, buffers.outside.data(), samples);
         std::fill_n(results, rows * resultCount, std::nan(""));
         model(rows, inputCount, values, resultCount, results);
         for (std::size_t r = 0; r < resultCount; ++r) {
@@ -115,7 +142,8 @@ void Summarise(std::span<Real> samples, long withoutValue, const StudySettings& 
     result.sd = figures.sd;
     result.histogram = std::move(figures.histogram);
     const Real tail = (1 - settings.level / 100) / 2;
-    const std::vector<Real> points = PointsAt(samples, {tail, 0.5, 1 - tail});
+    const std::vector<Real> points =
+        PointsAt(samples, {tail, 0.5, 1 - tail}, result.histogram.edges.front(), result.histogram.edges.back());
     result.interval = {points[0], points[2]};
     result.median = points[1];
 }
@@ -185,7 +213,8 @@ Study RunStudy(const std::vector<StudyInput>& inputs, std::size_t resultCount, c
     WorkerPool pool(static_cast<unsigned>(std::clamp<long>((blocks + kBlocksAThread - 1) / kBlocksAThread, 1, settings.threads)));
     {
         // Not filled first: each value is written once, by its block.
-        SampleBuffers samples{{}, std::make_unique<std::atomic<long>[]>(resultCount)};
+        SampleBuffers samples{{}, std::make_unique<std::atomic<long>[]>(resultCount), {0},
+                              std::make_unique<std::atomic<long>[]>(inputs.size())};
         const auto count = static_cast<std::size_t>(settings.samples);
         for (std::size_t r = 0; r < resultCount; ++r) samples.values.push_back(std::make_unique_for_overwrite<Real[]>(count));
         std::vector<RunBuffers> buffers(pool.threads(), RunBuffers(inputs, resultCount));
@@ -194,7 +223,10 @@ Study RunStudy(const std::vector<StudyInput>& inputs, std::size_t resultCount, c
         });
         pool.forEach(static_cast<long>(resultCount), [&](long r) {
             const auto index = static_cast<std::size_t>(r);
-            Summarise({samples.values[index].get(), count}, samples.withoutValue[index], settings, study.results[index]);
+            ResultStudy& result = study.results[index];
+            Summarise({samples.values[index].get(), count}, samples.withoutValue[index], settings, result);
+            result.outsideRange = std::min(samples.outside.load(), result.withoutValue);
+            for (std::size_t i = 0; i < inputs.size(); ++i) result.outsideRangeBy.push_back(samples.outsideBy[i].load());
             samples.values[index].reset();
         });
     }

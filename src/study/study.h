@@ -5,6 +5,7 @@
 // input drives each result most.
 
 #include <cstdint>
+#include <limits>
 #include <concepts>
 #include <memory>
 #include <optional>
@@ -22,6 +23,9 @@ struct StudyInput {
     std::string symbol;
     Uncertainty uncertainty;
     bool whole = false;  // a count: drawn values are rounded to whole numbers
+    // The values the input's field takes: a sample with a value drawn outside them has no value
+    // (the calculation gives it none), and the study counts it as such.
+    Real low = -std::numeric_limits<Real>::infinity(), high = std::numeric_limits<Real>::infinity();
 };
 
 // The calculation a study samples: for one sample, the results for the inputs' values (in the
@@ -83,6 +87,10 @@ struct Share {
 
 struct ResultStudy {
     long withValue = 0, withoutValue = 0;
+    // Of the samples without a value, those with a value drawn outside its input's range; and per
+    // input (in the inputs' order), the samples whose value of it was drawn outside.
+    long outsideRange = 0;
+    std::vector<long> outsideRangeBy;
     // The figures of the samples with a value; all 0 where there is none.
     Real mean = 0, sd = 0, median = 0;
     Interval interval;

@@ -18,6 +18,19 @@ std::string LevelText(Real level) {
     return text;
 }
 
+// Why samples have no value: a value drawn outside its field's range (the inputs named), the
+// formula having none, or both with their counts.
+std::string WhyNoValue(const Study& study, const ResultStudy& r, bool all) {
+    std::string outside;
+    for (std::size_t i = 0; i < study.inputs.size() && i < r.outsideRangeBy.size(); ++i)
+        if (r.outsideRangeBy[i] > 0) outside += (outside.empty() ? "" : ", ") + study.inputs[i].symbol;
+    const std::string drawn = "a value drawn outside its field's range (" + outside + ")";
+    if (r.outsideRange == 0) return "the formula has none for them";
+    if (r.outsideRange >= r.withoutValue) return (all ? "in every one " : "in each ") + drawn;
+    return "in " + std::to_string(r.outsideRange) + " " + drawn + ", in " +
+           std::to_string(r.withoutValue - r.outsideRange) + " the formula has none";
+}
+
 }  // namespace
 
 std::string FixedText(Real value, int decimals) {
@@ -34,7 +47,8 @@ std::vector<std::string> FigureLines(const Study& study, std::size_t result, con
     const std::string after = unit.empty() ? "" : " " + unit;
     const auto number = [&](Real v) { return FixedText(v, decimals) + after; };
     const std::string samples = std::to_string(study.settings.samples);
-    if (r.withValue == 0) return {"Without a value: all " + samples + " samples; the formula has none for them"};
+    if (r.withValue == 0) return {"Without a value: all " + samples + " samples; " + WhyNoValue(study, r, true)};
+    if (IsConstant(r)) return {"Constant: " + number(r.mean) + " in every sample"};
     std::vector<std::string> lines = {
         "Mean: " + number(r.mean),
         "Standard deviation: " + number(r.sd),
@@ -44,7 +58,8 @@ std::vector<std::string> FigureLines(const Study& study, std::size_t result, con
     };
     if (r.bounds)
         lines.push_back("Over the ranges: " + FixedText(r.bounds->low, decimals) + " to " + number(r.bounds->high));
-    lines.push_back("Without a value: " + std::to_string(r.withoutValue) + " of " + samples + " samples");
+    lines.push_back("Without a value: " + std::to_string(r.withoutValue) + " of " + samples + " samples" +
+                    (r.withoutValue > 0 ? "; " + WhyNoValue(study, r, false) : std::string()));
     std::string shares;
     for (const Share& s : r.sensitivity) shares += (shares.empty() ? "" : ", ") + s.symbol + " " + Percent(s.share);
     lines.push_back("Sensitivity: " + (shares.empty() ? std::string("no input moves the result") : shares));

@@ -86,8 +86,9 @@ void DrawHistogram(Ui& ui, const study::ResultStudy& r, study::Real intervalLeve
     if (height < 1 || r.withValue == 0) return;
     const study::Histogram& h = r.histogram;
     const std::vector<int> heights = study::BarHeights(h.counts, height * 2);
+    const study::BinSpan in = study::BinsOf(h, r.interval.low, r.interval.high);
     for (std::size_t bin = 0; bin < heights.size(); ++bin) {
-        const bool inside = h.edges[bin + 1] >= r.interval.low && h.edges[bin] <= r.interval.high;
+        const bool inside = bin >= in.first && bin <= in.last;
         const Colour fore = inside ? kYellow : kLightGrey;
         const int col = kHistogramCol + static_cast<int>(bin);
         for (int level = 0; level < height; ++level) {

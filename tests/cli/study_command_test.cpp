@@ -112,6 +112,59 @@ TEST(StudyCommand, RefusesMalformedValuesAndOptions) {
     }
 }
 
+// The marks under the histogram are "[---]" or a single "|", whatever the samples: one, two, an
+// interval of a tiny level; a result that is the same in every sample gets no histogram.
+TEST(StudyCommand, HistogramMarksAreWellFormedAndAConstantResultHasNone) {
+    for (const std::vector<std::string>& extra :
+         {std::vector<std::string>{"--samples", "1"}, {"--samples", "2"}, {"--level", "1e-9"}, {"--samples", "3"}, {}}) {
+        std::vector<std::string> args = kSlide;
+        args.insert(args.end(), extra.begin(), extra.end());
+        const CommandRun r = Command(args);
+        ASSERT_EQ(r.code, 0) << r.err;
+        const std::size_t histogram = r.out.find("Histogram:");
+        ASSERT_NE(histogram, std::string::npos) << r.out;
+        const std::size_t start = r.out.find('\n', histogram) + 1;
+        const std::string line = r.out.substr(start, r.out.find('\n', start) - start);
+        const std::string marks = line.substr(22, line.rfind("  ") - 22);  // before the interval's numbers
+        const std::size_t first = marks.find_first_not_of(' ');
+        const std::string mark = marks.substr(first, marks.find_last_not_of(' ') + 1 - first);
+        const bool single = mark == "|";
+        const bool span = mark.size() >= 2 && mark.front() == '[' && mark.back() == ']' &&
+                          mark.find_first_not_of('-', 1) == mark.size() - 1;
+        EXPECT_TRUE(single || span) << "'" << mark << "' in\n" << r.out;
+    }
+    const std::string barrier = "vehicle1.weight = 3000+-100\nvehicle1.cdc = 12FDEW2\nvehicle1.stiffness = 3\n"
+                                "vehicle1.crash-l = 60\nvehicle1.c1 = 10\nvehicle1.c2 = 12\nvehicle2.stiffness = 11\n";
+    std::istringstream in(barrier);
+    std::ostringstream out, err;
+    ASSERT_EQ(RunCommandLine({"damage", "-"}, in, out, err), 0) << err.str();
+    EXPECT_NE(out.str().find("Constant:             0.0 mph in every sample\n"), std::string::npos) << out.str();
+    const std::size_t lateral = out.str().find("Vehicle 1 Lateral Delta V\n");
+    ASSERT_NE(lateral, std::string::npos);
+    // From vehicle 1's lateral delta-V on, every result is constant in a barrier case.
+    EXPECT_EQ(out.str().find("Histogram", lateral), std::string::npos) << out.str();
+    EXPECT_EQ(out.str().find("[["), std::string::npos);
+}
+
+// A triangular value is held to its field's range as a range is; --level says one thing; a
+// value drawn outside its field's range is said to be why its samples have none.
+TEST(StudyCommand, ValuesAndOptionsAreCheckedAlikeAndSamplesWithoutValueSayWhy) {
+    EXPECT_EQ(Command({"calc", "speed-to-slide-to-stop", "D=-5..5..10", "F=0.7"}).err,
+              Command({"calc", "speed-to-slide-to-stop", "D=-5..10", "F=0.7"}).err);
+    EXPECT_EQ(Command({"calc", "speed-to-slide-to-stop", "D=5..10..2000", "F=0.7"}).err,
+              "velmar: D: 2000 is outside its range 0 to 1000\n");
+    for (const char* level : {"nan", "100", "0", "-1", "x", "inf"}) {
+        std::vector<std::string> args = kSlide;
+        args.insert(args.end(), {"--level", level});
+        const CommandRun r = Command(args);
+        EXPECT_EQ(r.code, 2);
+        EXPECT_EQ(r.err, std::string("velmar: --level takes a percentage above 0 and below 100, not '") + level + "'\n");
+    }
+    const CommandRun edge = Command({"calc", "speed-to-slide-to-stop", "D=0+-5", "F=0.7"});
+    ASSERT_EQ(edge.code, 0) << edge.err;
+    EXPECT_NE(edge.out.find("samples; in each a value drawn outside its field's range (D)\n"), std::string::npos) << edge.out;
+}
+
 TEST(StudyCommand, ACaseFileWithUncertainValuesStudiesTheEightResults) {
     test_files::TempFolder folder;
     const std::string file = (folder.path / "case.txt").string();

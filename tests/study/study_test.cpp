@@ -1,4 +1,5 @@
 #include "study/study.h"
+#include "study/study_text.h"
 
 #include <gtest/gtest.h>
 
@@ -129,6 +130,68 @@ TEST(Study, SamplesWithoutValueAreCountedAndLeftOut) {
     EXPECT_FALSE(none.results[0].bounds);
 }
 
+// Why a sample has no value: a value drawn outside its field's range (the calculation gives
+// none, as the form would refuse it), or the formula having none; the lines say which.
+TEST(Study, SamplesWithoutValueSayWhy) {
+    // X's field takes 0 to 10; the formula has no value for X above 8.
+    const Model model = [](std::span<const Real> in, std::span<Real> out) {
+        if (in[0] >= 0 && in[0] <= 10 && in[0] <= 8) out[0] = in[0];
+    };
+    const auto withRange = [](const char* text) {
+        StudyInput input{"X", Parsed(text)};
+        input.low = 0;
+        input.high = 10;
+        return std::vector<StudyInput>{input};
+    };
+    struct Case {
+        const char* text;
+        bool outside, formula;
+        const char* said;
+    };
+    const Case cases[] = {
+        {"1..7", false, false, "Without a value: 0 of 100000 samples"},
+        {"-1..1", true, false, "samples; in each a value drawn outside its field's range (X)"},
+        {"8.5..9.5", false, true, "samples; the formula has none for them"},
+        {"7..12", true, true, " a value drawn outside its field's range (X), in "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const Study study = RunStudy(withRange(c.text), 1, model);
+        const ResultStudy& r = study.results[0];
+        EXPECT_EQ(r.outsideRange > 0, c.outside);
+        EXPECT_EQ(r.withoutValue - r.outsideRange > 0, c.formula);
+        std::string lines;
+        for (const std::string& line : FigureLines(study, 0, "", 2)) lines += line + "\n";
+        EXPECT_NE(lines.find(c.said), std::string::npos) << lines;
+    }
+    // A range wholly outside: no sample has a value, and the line says why.
+    const Study outside = RunStudy(withRange("11..12"), 1, model);
+    EXPECT_EQ(FigureLines(outside, 0, "", 2),
+              std::vector<std::string>{"Without a value: all 100000 samples; in every one a value drawn outside its "
+                                       "field's range (X)"});
+    const Study none = RunStudy(withRange("9..10"), 1, model);
+    EXPECT_EQ(FigureLines(none, 0, "", 2),
+              std::vector<std::string>{"Without a value: all 100000 samples; the formula has none for them"});
+}
+
+// The interval's bins: one bin for an interval within it, the ends' bins otherwise, never a
+// first bin after the last.
+TEST(Statistics, TheIntervalsBinsAreWellFormed) {
+    const Histogram h{{0, 1, 2, 3, 4}, {1, 1, 1, 1}};
+    struct Case {
+        Real low, high;
+        std::size_t first, last;
+    };
+    for (const Case c : {Case{0, 4, 0, 3}, Case{1, 2, 1, 2}, Case{1.5, 1.5, 1, 1}, Case{-1, 0.5, 0, 0},
+                         Case{3.5, 9, 3, 3}, Case{2, 2, 2, 2}}) {
+        const BinSpan span = BinsOf(h, c.low, c.high);
+        EXPECT_EQ(span.first, c.first) << c.low << ".." << c.high;
+        EXPECT_EQ(span.last, c.last) << c.low << ".." << c.high;
+    }
+    const Histogram one{{5, 5}, {3}};
+    EXPECT_EQ(BinsOf(one, 5, 5).last, 0u);
+}
+
 TEST(Study, BoundsOnlyWhereEveryUncertainInputIsARange) {
     const Model product = [](std::span<const Real> in, std::span<Real> out) { out[0] = in[0] * in[0] + in[1]; };
     const Study ranges = RunStudy({{"X", Parsed("-1..1")}, {"Y", Parsed("2..3")}}, 1, product);
@@ -165,21 +228,37 @@ TEST(Statistics, PointsBetweenSortedValues) {
     EXPECT_EQ(PointsAt(one, {0.025, 0.975}), (std::vector<Real>{7, 7}));
 }
 
-TEST(Statistics, PointsAtManySharesAgreeWithASort) {
-    // Repeated values, shares that fall on the same or neighbouring positions, and the ends.
-    std::mt19937_64 engine(3);
-    std::vector<Real> values(1001);
-    for (Real& v : values) v = static_cast<Real>(engine() % 200);
+// The points as a sort gives them, to the last bit.
+void ExpectPointsOfASort(std::vector<Real> values, const std::vector<Real>& shares) {
     std::vector<Real> sorted = values;
     std::sort(sorted.begin(), sorted.end());
-    const std::vector<Real> shares = {0, 0.0005, 0.001, 0.025, 0.5, 0.5, 0.5004, 0.975, 0.9995, 1};
     const std::vector<Real> points = PointsAt(values, shares);
     ASSERT_EQ(points.size(), shares.size());
+    const std::size_t last = sorted.size() - 1;
     for (std::size_t k = 0; k < shares.size(); ++k) {
-        const Real position = shares[k] * 1000;
+        const Real position = shares[k] * static_cast<Real>(last);
         const auto at = static_cast<std::size_t>(std::floor(position));
-        const Real want = at == 1000 ? sorted[at] : sorted[at] + (sorted[at + 1] - sorted[at]) * (position - static_cast<Real>(at));
-        EXPECT_EQ(points[k], want) << shares[k];
+        const Real want = at == last ? sorted[at] : sorted[at] + (sorted[at + 1] - sorted[at]) * (position - static_cast<Real>(at));
+        EXPECT_EQ(points[k], want) << shares[k] << " of " << values.size();
+    }
+}
+
+TEST(Statistics, PointsAtManySharesAgreeWithASort) {
+    // Repeated values, shares that fall on the same or neighbouring positions, and the ends.
+    const std::vector<Real> shares = {0, 0.0005, 0.001, 0.025, 0.5, 0.5, 0.5004, 0.975, 0.9995, 1};
+    std::mt19937_64 engine(3);
+    // Few values are placed in place; many are counted in bins first, the bins' edges between
+    // equal values, values bunched in one bin beside a far one, and values all but one equal.
+    for (std::size_t count : {1001UL, 200001UL}) {
+        SCOPED_TRACE(count);
+        std::vector<Real> repeated(count), spread(count), ties(count), bunched(count), flat(count, 7.25);
+        for (Real& v : repeated) v = static_cast<Real>(engine() % 200);
+        for (Real& v : spread) v = std::ldexp(static_cast<Real>(engine() >> 11), -53) * 1e6 - 3e5;
+        for (Real& v : ties) v = static_cast<Real>(engine() % 20000) / 4;
+        for (Real& v : bunched) v = 1 + std::ldexp(static_cast<Real>(engine() >> 11), -80);
+        bunched[count / 3] = 1e9;
+        flat[count / 2] = -1;
+        for (const std::vector<Real>* values : {&repeated, &spread, &ties, &bunched, &flat}) ExpectPointsOfASort(*values, shares);
     }
 }
 
