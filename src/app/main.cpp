@@ -12,6 +12,7 @@
 
 #include "app/app.h"
 #include "cli/command_line.h"
+#include "platform/environment.h"
 #include "platform/terminal_platform.h"
 #include "platform/fatal.h"
 #include "platform/standard_error.h"
@@ -44,7 +45,9 @@ constexpr const char* kHelp =
     "  VELMAR_PRINTER   where printed pictures go: a device or file, to which each\n"
     "             job is appended, or |command, run through /bin/sh with the job on\n"
     "             its input (for instance \"|lp -d laser -o raw\" or\n"
-    "             \"|nc -N printer 9100\")\n";
+    "             \"|nc -N printer 9100\")\n"
+    "  VELMAR_UNITS     si: velmar calc and damage show each result's SI figure too\n"
+    "             (as --units si)\n";
 
 int Usage(const char* arg) {
     std::fprintf(stderr, "velmar: unknown argument '%s' (try velmar --help)\n", arg);
@@ -56,7 +59,9 @@ int Usage(const char* arg) {
 int main(int argc, char** argv) {
     if (argc > 1 && velmar::cli::IsCommandLineCommand(argv[1])) {
         velmar::platform::StandardStreams streams;
-        return velmar::cli::RunCommandLine({argv + 1, argv + argc}, streams.in(), streams.out(), streams.err());
+        const velmar::cli::CommandEnvironment environment{velmar::platform::EnvironmentValue("VELMAR_UNITS")};
+        return velmar::cli::RunCommandLine({argv + 1, argv + argc}, streams.in(), streams.out(), streams.err(),
+                                           environment);
     }
     // The case is read, and refused where it cannot be opened, before the screen is taken.
     std::optional<velmar::damage::DamageCase> opened;

@@ -8,6 +8,7 @@
 #include "cli/json_output.h"
 #include "cli/range_report.h"
 #include "cli/record_output.h"
+#include "cli/si_figures.h"
 #include "cli/study_output.h"
 #include "cli/support.h"
 #include "calc/journal_entry.h"
@@ -224,6 +225,7 @@ const char* CalcUsage() {
            "                 exhibit\n"
            "  --exhibit FILE the same histogram as FILE.png, FILE.svg or FILE.pdf\n"
            "  --case TEXT    the case number the exhibit shows\n"
+           "  --units si     each result's SI figure beside it (or VELMAR_UNITS=si)\n"
            "  --             ends the options\n"
            "Exit status: 0 done, 1 the formula has no value, 2 a wrong argument, name,\n"
            "symbol or value, 3 a file (or standard output) that cannot be written.\n";
@@ -232,6 +234,7 @@ const char* CalcUsage() {
 CommandOutput RunCalcCommand(const std::vector<std::string>& args) {
     const CommandArgs parsed = ParseCommandArgs(args, true);
     if (parsed.help) return {CalcUsage(), {}, {}};
+    const bool si = SiUnits(parsed);
     if (parsed.list) {
         if (!parsed.words.empty() || parsed.record) Refuse("--list takes no calculation name and no --record");
         return {parsed.json ? JsonDocument(ListJson()) : ListText(), {}, {}};
@@ -293,7 +296,10 @@ CommandOutput RunCalcCommand(const std::vector<std::string>& args) {
         output.lastStep = [file = *parsed.record, blocks = std::move(blocks)] { AppendToRecord(file, blocks); };
     }
     if (!parsed.json) {
-        for (const std::string& line : outcome.shown) output.text += Utf8(line) + "\n";
+        std::vector<std::string> lines;
+        for (const std::string& line : outcome.shown) lines.push_back(Utf8(line));
+        if (si) lines = WithSiFigures(lines, outcome.numbers, outcome.resultWindow, 2);
+        for (const std::string& line : lines) output.text += line + "\n";
         if (range) output.text += RangeReportText(*range);
         if (study) output.text += StudyText(*study, names, units, 2);
         return output;
@@ -317,6 +323,7 @@ CommandOutput RunCalcCommand(const std::vector<std::string>& args) {
     object["notes"] = output.notes;
     if (range) object["range"] = JsonRange(*range, symbols, resultSymbols);
     if (study) object["study"] = JsonStudy(*study, resultSymbols);
+    if (si) AddSiObjects(object);
     output.text = JsonDocument(object);
     return output;
 }

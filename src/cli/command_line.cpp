@@ -54,13 +54,25 @@ void WriteOutput(std::ostream& out, const std::string& text) {
 bool IsCommandLineCommand(std::string_view arg) { return FindCommand(arg) != nullptr; }
 
 int RunCommandLine(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err) {
+    return RunCommandLine(args, in, out, err, {});
+}
+
+int RunCommandLine(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err,
+                   const CommandEnvironment& environment) {
     try {
         const Command* command = args.empty() ? nullptr : FindCommand(args.front());
         if (command == nullptr) throw CommandError(kBadArgument, "unknown command");
         // Reading a number already reaches libm (the rounding mode): it is loaded first, where a
         // failure can be said.
         RequireLibrary("a calculation", {late_libraries::LateLibrary::Math});
-        const CommandOutput output = command->run({args.begin() + 1, args.end()}, in);
+        std::vector<std::string> commandArgs(args.begin() + 1, args.end());
+        if (environment.units && !environment.units->empty() && (command->name == "calc" || command->name == "damage")) {
+            if (*environment.units != "si" && *environment.units != "screen")
+                Refuse("VELMAR_UNITS is " + Quoted(*environment.units) + "; it takes si or screen, as --units does");
+            // Before the arguments, so that a --units among them counts.
+            commandArgs.insert(commandArgs.begin(), "--units=" + *environment.units);
+        }
+        const CommandOutput output = command->run(commandArgs, in);
         WriteOutput(out, output.text);
         if (output.lastStep) output.lastStep();
         for (const std::string& note : output.notes) err << "velmar: note: " << note << "\n";

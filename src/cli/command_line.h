@@ -24,6 +24,14 @@ int RunCommandLine(const std::vector<std::string>& args, std::istream& in, std::
 // The same with nothing on standard input.
 int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
+// What the environment gives the command line (main reads it): VELMAR_UNITS, si or screen, as
+// --units is for calc and damage where the arguments do not say.
+struct CommandEnvironment {
+    std::optional<std::string> units;
+};
+int RunCommandLine(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err,
+                   const CommandEnvironment& environment);
+
 // `velmar open CASEFILE` as main needs it before it takes the screen: the case to open, or,
 // where there is none (a case that cannot be read, a wrong argument, --help), the status to end
 // with, the message or the usage already written on err or out.

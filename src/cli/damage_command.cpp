@@ -10,6 +10,7 @@
 #include "cli/json_output.h"
 #include "cli/range_report.h"
 #include "cli/record_output.h"
+#include "cli/si_figures.h"
 #include "cli/study_output.h"
 #include "cli/support.h"
 #include "calc/result_text.h"
@@ -193,6 +194,7 @@ const char* DamageUsage() {
            "  --json         one JSON object (docs/velmar.schema.json)\n"
            "  --png FILE     write the picture of the case that ShowIt draws\n"
            "  --exhibit FILE the case drawn to scale as FILE.png, FILE.svg or FILE.pdf\n"
+           "  --units si     each result's SI figure after the block (VELMAR_UNITS=si too)\n"
            "  --record FILE  append the case record's block to FILE, after all else\n"
            "                 succeeded\n"
            "  --samples N    samples of a study (default 100000); --seed N its seed\n"
@@ -224,7 +226,8 @@ damage::DamageCase ReadCaseToOpen(const std::vector<std::string>& args, bool& he
     const CommandArgs parsed = ParseCommandArgs(args, false);
     help = parsed.help;
     if (help) return {};
-    if (parsed.json || parsed.list || parsed.record || parsed.samples || parsed.seed || parsed.level)
+    if (parsed.json || parsed.list || parsed.record || parsed.samples || parsed.seed || parsed.level || parsed.threads ||
+        parsed.units)
         Refuse("open takes a case file and no other option");
     if (parsed.words.size() != 1) Refuse("open takes one case file (key = value lines)");
     const std::string& fileName = parsed.words.front();
@@ -241,6 +244,7 @@ damage::DamageCase ReadCaseToOpen(const std::vector<std::string>& args, bool& he
 CommandOutput RunDamageCommand(const std::vector<std::string>& args, std::istream& in) {
     const CommandArgs parsed = ParseCommandArgs(args, true);
     if (parsed.help) return {DamageUsage(), {}, {}};
+    const bool si = SiUnits(parsed);
     if (parsed.list) {
         if (!parsed.words.empty() || parsed.record || parsed.png) Refuse("--list takes no case file, --record or --png");
         return {parsed.json ? JsonDocument(CaseKeysJson()) : CaseKeysText(), {}, {}};
@@ -291,6 +295,8 @@ CommandOutput RunDamageCommand(const std::vector<std::string>& args, std::istrea
     const std::vector<std::string> block = BlockLines(damage::CaseResultsBlock(texts));
     if (!parsed.json) {
         for (const std::string& line : block) output.text += Utf8(line) + "\n";
+        if (si)
+            for (const std::string& line : WithSiFigures({}, numbers, false, 1)) output.text += line + "\n";
         if (range) output.text += RangeReportText(*range);
         if (study) {
             std::vector<std::string> names, units;
@@ -324,6 +330,7 @@ CommandOutput RunDamageCommand(const std::vector<std::string>& args, std::istrea
     object["notes"] = output.notes;
     if (range) object["range"] = JsonRange(*range, c.symbols, resultSymbols);
     if (study) object["study"] = JsonStudy(*study, resultSymbols);
+    if (si) AddSiObjects(object);
     output.text = JsonDocument(object);
     return output;
 }

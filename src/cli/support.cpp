@@ -141,6 +141,9 @@ CommandArgs ParseCommandArgs(const std::vector<std::string>& args, bool allowPng
         } else if (allowPng && is("--case")) {
             if (a.size() == 6 && (i + 1 >= args.size())) Refuse("--case needs the case number");
             parsed.caseNumber = a.size() > 6 ? a.substr(7) : args[++i];
+        } else if (is("--units")) {
+            if (a == "--units" && (i + 1 >= args.size() || args[i + 1].empty())) Refuse("--units needs si or screen");
+            parsed.units = a == "--units" ? args[++i] : a.substr(std::string("--units=").size());
         } else if (is("--samples") || is("--seed") || is("--level") || is("--threads")) {
             const std::string option = a.substr(0, a.find('='));
             if (a.size() == option.size() && (i + 1 >= args.size() || args[i + 1].empty()))
@@ -151,12 +154,18 @@ CommandArgs ParseCommandArgs(const std::vector<std::string>& args, bool allowPng
              : option == "--level" ? parsed.level
                                    : parsed.threads) = value;
         } else {
-            std::string known = "--list, --json, --record FILE, --samples N, --seed N, --level P, --threads N";
+            std::string known = "--list, --json, --record FILE, --samples N, --seed N, --level P, --threads N, --units si";
             if (allowPng) known += ", --png FILE, --exhibit FILE, --case TEXT";
             Refuse("unknown option " + Quoted(a) + "; the options are " + known + ", --help and --");
         }
     }
     return parsed;
+}
+
+bool SiUnits(const CommandArgs& args) {
+    if (!args.units || *args.units == "screen") return false;
+    if (*args.units == "si") return true;
+    Refuse("--units takes si (each result's SI figure beside the screen's) or screen, not " + Quoted(*args.units));
 }
 
 void RequireLibrary(const std::string& purpose, std::initializer_list<late_libraries::LateLibrary> libraries) {

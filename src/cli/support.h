@@ -81,6 +81,7 @@ struct CommandArgs {
     std::optional<std::string> png;     // --png FILE
     std::optional<std::string> exhibit;     // --exhibit FILE: .png, .svg or .pdf
     std::optional<std::string> caseNumber;  // --case TEXT, the case number an exhibit shows
+    std::optional<std::string> units;   // --units si|screen; the last one given counts
     std::optional<std::string> samples, seed, level;  // --samples N, --seed N, --level P
     std::optional<std::string> threads;               // --threads N
     std::vector<std::string> words;
@@ -88,6 +89,9 @@ struct CommandArgs {
 // allowPng says whether the command takes --png, --exhibit and --case. "--" ends the options;
 // "-" is a word.
 CommandArgs ParseCommandArgs(const std::vector<std::string>& args, bool allowPng);
+// Whether --units asks for the SI figures beside the screen's (si) or the screen's alone
+// (screen, the default); refuses any other value.
+bool SiUnits(const CommandArgs& args);
 
 // Where a name, symbol or key is matched: without regard to case.
 bool SameName(std::string_view a, std::string_view b);

@@ -47,22 +47,28 @@ struct CaseSample {
     std::array<std::optional<StiffnessCoefficients>, 2> typed;
     std::size_t perVehicle = kStudiedFields.size();  // inputs; with the coefficients, three more
     std::vector<core::RealBounds> bounds;
-    std::vector<Real> values;        // per input, as given
-    std::vector<std::size_t> drawn;  // the inputs with an uncertainty
+    std::vector<Real> values;  // per input, as given
+    // An input with an uncertainty and where its value goes: a field of the vehicle, or its A, B
+    // or G (coefficient 0, 1 or 2).
+    struct Drawn {
+        std::size_t input, vehicle;
+        CaseSlot slot;
+        int coefficient = -1;
+    };
+    std::vector<Drawn> drawn;
 
     void operator()(std::span<const Real> in, std::span<Real> out) const {
         std::array<CrushVehicle, 2> vehicles = given;
         std::array<StiffnessCoefficients, 2> coefficients{typed[0].value_or(StiffnessCoefficients{}),
                                                           typed[1].value_or(StiffnessCoefficients{})};
-        for (const std::size_t i : drawn) {
+        for (const Drawn& d : drawn) {
+            const Real value = in[d.input];
             // Only what is drawn is checked: the case as typed was accepted by its form.
-            if (in[i] == values[i]) continue;
-            if (!bounds[i].holds(in[i])) return;
-            const std::size_t v = i / perVehicle, f = i % perVehicle;
-            if (f < kStudiedFields.size()) SetFieldValue(vehicles[v], kStudiedFields[f].slot, in[i]);
-            else if (f == kStudiedFields.size()) coefficients[v].A = in[i];
-            else if (f == kStudiedFields.size() + 1) coefficients[v].B = in[i];
-            else coefficients[v].G = in[i];
+            if (value == values[d.input]) continue;
+            if (!bounds[d.input].holds(value)) return;
+            StiffnessCoefficients& c = coefficients[d.vehicle];
+            if (d.coefficient < 0) SetFieldValue(vehicles[d.vehicle], d.slot, value);
+            else (d.coefficient == 0 ? c.A : d.coefficient == 1 ? c.B : c.G) = value;
         }
         for (std::size_t v = 0; v < 2; ++v)
             if (!typed[v]) coefficients[v] = TableCoefficients(vehicles[v]);
@@ -98,7 +104,10 @@ CaseStudy StudyOfCase(const DamageCase& damageCase, const std::array<std::option
         const std::optional<study::Uncertainty>& u = i < uncertainties.size() ? uncertainties[i] : std::nullopt;
         s.inputs.push_back({StudiedSymbol(i, coefficientInputs), u ? *u : study::Uncertainty::Exact(sample.values[i]), whole,
                             sample.bounds[i].lower, sample.bounds[i].upper});
-        if (s.inputs.back().uncertainty.uncertain()) sample.drawn.push_back(i);
+        if (!s.inputs.back().uncertainty.uncertain()) continue;
+        const bool isField = field < kStudiedFields.size();
+        sample.drawn.push_back({i, i / sample.perVehicle, isField ? kStudiedFields[field].slot : CaseSlot::Size,
+                                isField ? -1 : static_cast<int>(field - kStudiedFields.size())});
     }
     s.model = std::move(sample);
     return s;

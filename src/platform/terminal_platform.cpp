@@ -1,5 +1,7 @@
 #include "platform/terminal_platform.h"
 
+#include "platform/environment.h"
+
 #include <poll.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
@@ -428,11 +430,7 @@ void TerminalPlatform::tone(int /*hz*/, int /*ms*/) {
     lastToneAt_ = now;
 }
 
-std::optional<std::string> TerminalPlatform::environment(const std::string& name) {
-    const char* value = std::getenv(name.c_str());
-    if (value == nullptr) return std::nullopt;
-    return std::string(value);
-}
+std::optional<std::string> TerminalPlatform::environment(const std::string& name) { return EnvironmentValue(name); }
 
 // The terminal is taken over again as it was and the screen shown again; a size changed
 // meanwhile is then handled as any resize.

@@ -1,20 +1,23 @@
 #pragma once
-// What a report shows, before it is set on pages: a title, sections of tables, paragraphs and
-// pictures, and the footer of every page. Texts are UTF-8.
+// What a report shows, before it is set on pages: a title, sections of tables, paragraphs,
+// pictures and figures, and the footer of every page. Texts are UTF-8.
 
 #include <string>
 #include <variant>
 #include <vector>
+
+#include "report/figures.h"
 
 namespace velmar::report {
 
 struct Paragraph {
     std::string text;
     bool fixedPitch = false;  // a record's own line, shown as it stands
+    bool warning = false;     // a finding the reader must not miss, set in bold
 };
 
 struct Table {
-    std::vector<std::string> heads;  // none: a table without a head row
+    std::vector<std::string> heads;  // none: a table without a head row; repeated on each page
     std::vector<std::vector<std::string>> rows;
     std::vector<double> widths;  // each column's share of the text width
 };
@@ -24,17 +27,36 @@ struct Picture {
     std::string caption;
 };
 
-using Piece = std::variant<Paragraph, Table, Picture>;
+// A figure drawn as vectors, scaled to the text width, with its numbered caption under it.
+struct FigurePiece {
+    Figure figure;
+    std::string caption;
+};
+
+// The list of the sections after it with the page each begins on.
+struct Contents {};
+
+using Piece = std::variant<Paragraph, Table, Picture, FigurePiece, Contents>;
 
 struct Section {
     std::string heading;
     std::vector<Piece> pieces;
+    bool newPage = false;      // begins on a page of its own
+    bool inContents = true;    // listed by Contents
 };
+
+// A page size in points.
+struct Paper {
+    double width = 595.276, height = 841.89;  // A4
+};
+inline constexpr Paper kA4{595.276, 841.89};
+inline constexpr Paper kLetter{612, 792};
 
 struct Document {
     std::string title;
     std::vector<Section> sections;  // the first stands on the first page under the title
     std::string footer;             // on every page, beside "page N of M"; may hold line breaks
+    Paper paper;
 };
 
 }  // namespace velmar::report

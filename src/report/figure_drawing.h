@@ -43,7 +43,4 @@ void DrawHistogramFigure(cairo_t* cr, const HistogramFigure& figure);
 void DrawCaseFigure(cairo_t* cr, const CaseFigure& figure);
 void DrawFigure(cairo_t* cr, const Figure& figure);
 
-// Thousands apart by commas: 100000 -> "100,000".
-std::string GroupedCount(long count);
-
 }  // namespace velmar::report

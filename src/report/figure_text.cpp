@@ -1,5 +1,6 @@
 #include <numbers>
 
+#include "core/utf8_text.h"
 #include "report/figure_drawing.h"
 
 namespace velmar::report {
@@ -22,7 +23,9 @@ FigureText::~FigureText() {
 
 void FigureText::set(const std::string& text, Style style) {
     pango_layout_set_font_description(layout_, fonts_[static_cast<int>(style)]);
-    pango_layout_set_text(layout_, text.c_str(), static_cast<int>(text.size()));
+    // A case file's text that is not UTF-8 is shown, not refused.
+    const std::string valid = core::ValidUtf8(text);
+    pango_layout_set_text(layout_, valid.c_str(), static_cast<int>(valid.size()));
 }
 
 std::pair<double, double> FigureText::size(const std::string& text, Style style) {

@@ -69,6 +69,9 @@ struct CaseLayout {
 };
 CaseLayout LayOutCase(const CaseFigure& figure);
 
+// Thousands apart by commas: 100000 -> "100,000".
+std::string GroupedCount(long count);
+
 enum class ExhibitFormat { Png, Svg, Pdf };
 // By the file's extension, without regard to case; nothing for any other.
 std::optional<ExhibitFormat> ExhibitFormatOf(const std::string& path);

@@ -11,15 +11,12 @@
 #include <string_view>
 
 #include "core/utf8_text.h"
+#include "report/figure_drawing.h"
 
 namespace velmar::report {
 namespace {
 
-constexpr double kPageWidth = 595.276, kPageHeight = 841.89;  // A4 in points
 constexpr double kMargin = 56;
-constexpr double kTextWidth = kPageWidth - 2 * kMargin;
-constexpr double kFooterTop = kPageHeight - kMargin + 10;
-constexpr double kBottom = kPageHeight - kMargin;  // the text ends above the footer
 constexpr double kCellPadding = 3;
 
 // Pango lays a paragraph out in time that grows faster than its length: a long text is laid out
@@ -39,6 +36,7 @@ const char* const kHeadFont = "DejaVu Sans Bold 10";
 const char* const kHeadingFont = "DejaVu Sans Bold 13";
 const char* const kTitleFont = "DejaVu Sans Bold 17";
 const char* const kFooterFont = "DejaVu Sans Mono 7.5";
+const char* const kWarningFont = "DejaVu Sans Bold 10";
 
 struct FontDeleter {
     void operator()(PangoFontDescription* f) const { pango_font_description_free(f); }
@@ -116,17 +114,26 @@ SurfacePtr PngSurface(const std::string& png) {
 // Sets one pass of the document; the first pass only counts the pages.
 class PageSetter {
 public:
-    PageSetter(cairo_surface_t* surface, const Document& document, int pageCount)
+    // sectionPages: the page each section began on in the pass before (empty in the first).
+    PageSetter(cairo_surface_t* surface, const Document& document, int pageCount, const std::vector<int>& sectionPages)
         : cr_(cairo_create(surface)), layout_(NewLayout(cr_.get())), footerLayout_(NewLayout(cr_.get())),
-          document_(document), footer_(FooterText(document.footer)), pageCount_(pageCount) {}
+          document_(document), footer_(FooterText(document.footer)), pageCount_(pageCount),
+          sectionPages_(sectionPages), pageWidth_(document.paper.width), textWidth_(pageWidth_ - 2 * kMargin),
+          footerTop_(document.paper.height - kMargin + 10), bottom_(document.paper.height - kMargin) {}
 
     int set() {
-        text(document_.title, kTitleFont, kMargin, kTextWidth);
+        text(document_.title, kTitleFont, kMargin, textWidth_);
         y_ += 8;
-        for (const Section& section : document_.sections) setSection(section);
+        for (const Section& section : document_.sections) {
+            if (section.newPage && y_ > kMargin) finishPage();
+            setSection(section);
+        }
         finishPage();
         return page_;
     }
+
+    // The page each section began on.
+    const std::vector<int>& pagesSet() const { return pagesSet_; }
 
     // What went wrong in cairo, if anything did: the first failure.
     cairo_status_t status() const { return status_; }
@@ -182,7 +189,7 @@ private:
         const std::optional<double> known = counting() ? measured(content, font, width) : std::nullopt;
         const double height = known ? *known : layOut(content, font, width);
         if (counting() && !known) remember(content, font, width, height);
-        if (y_ + height <= kBottom || height <= kBottom - kMargin) {
+        if (y_ + height <= bottom_ || height <= bottom_ - kMargin) {
             room(height);
             drawLaidOut(x, y_);
             y_ += height;
@@ -195,7 +202,7 @@ private:
             pango_layout_iter_get_line_extents(iter.get(), nullptr, &line);
             const double top = static_cast<double>(line.y) / PANGO_SCALE;
             const double lineHeight = static_cast<double>(line.height) / PANGO_SCALE;
-            if (base + top + lineHeight > kBottom && base + top > kMargin) {
+            if (base + top + lineHeight > bottom_ && base + top > kMargin) {
                 finishPage();
                 base = kMargin - top;
             }
@@ -209,7 +216,7 @@ private:
     }
 
     void room(double height) {
-        if (y_ + height > kBottom && y_ > kMargin) {
+        if (y_ + height > bottom_ && y_ > kMargin) {
             finishPage();
         }
     }
@@ -227,45 +234,110 @@ private:
             "page " + std::to_string(page_) + " of " + std::to_string(pageCount_ > 0 ? pageCount_ : page_);
         cairo_set_source_rgb(cr_.get(), 0, 0, 0);
         cairo_set_line_width(cr_.get(), 0.5);
-        cairo_move_to(cr_.get(), kMargin, kFooterTop - 4);
-        cairo_line_to(cr_.get(), kPageWidth - kMargin, kFooterTop - 4);
+        cairo_move_to(cr_.get(), kMargin, footerTop_ - 4);
+        cairo_line_to(cr_.get(), pageWidth_ - kMargin, footerTop_ - 4);
         cairo_stroke(cr_.get());
         const double numberWidth = 70;
         PangoLayout* footer = footerLayout_.get();
-        layOut(footer, footer_, kFooterFont, kTextWidth - numberWidth);
-        drawLaidOut(footer, kMargin, kFooterTop);
+        layOut(footer, footer_, kFooterFont, textWidth_ - numberWidth);
+        drawLaidOut(footer, kMargin, footerTop_);
         layOut(footer, number, kFooterFont, numberWidth);
         pango_layout_set_alignment(footer, PANGO_ALIGN_RIGHT);
-        drawLaidOut(footer, kPageWidth - kMargin - numberWidth, kFooterTop);
+        drawLaidOut(footer, pageWidth_ - kMargin - numberWidth, footerTop_);
         pango_layout_set_alignment(footer, PANGO_ALIGN_LEFT);
     }
 
     // The first pass only counts the pages: it lays every text out and draws nothing.
     bool counting() const { return pageCount_ == 0; }
 
+    // The height of a piece's start: a paragraph, a table's head and first rows, a figure.
+    double startHeight(const Piece& piece) {
+        if (const auto* p = std::get_if<Paragraph>(&piece))
+            return layOut(Cut(p->text, kPieceBytes), p->fixedPitch ? kFixedFont : kBodyFont, textWidth_) + 3;
+        if (const auto* t = std::get_if<Table>(&piece)) {
+            double h = t->heads.empty() ? 0 : rowHeight(t->heads, *t, kHeadFont, headPool_);
+            for (std::size_t r = 0; r < t->rows.size() && r < 2; ++r) h += rowHeight(t->rows[r], *t, kBodyFont, rowPool_);
+            return h;
+        }
+        if (const auto* f = std::get_if<FigurePiece>(&piece)) return figureHeight(*f);
+        return 40;
+    }
+
+    // What must stand on the heading's page with it: the first piece and the start of the next,
+    // as far as a page holds them.
+    double keptWithHeading(const Section& section, double headingHeight) {
+        double h = 0;
+        for (std::size_t i = 0; i < section.pieces.size() && i < 2; ++i) h += startHeight(section.pieces[i]);
+        return std::min(h, bottom_ - kMargin - headingHeight);
+    }
+
     void setSection(const Section& section) {
+        pagesSet_.push_back(page_ + 1);
         if (!section.heading.empty()) {
             const std::string heading = Cut(section.heading, kMaxHeadingBytes);
             y_ += 12;
-            // A heading is not left alone at the foot of a page.
-            room(layOut(heading, kHeadingFont, kTextWidth) + 40);
-            text(heading, kHeadingFont, kMargin, kTextWidth);
+            // A heading is not left alone at the foot of a page: what follows it comes along.
+            const double headingHeight = layOut(heading, kHeadingFont, textWidth_) + 4;
+            room(headingHeight + keptWithHeading(section, headingHeight));
+            pagesSet_.back() = page_ + 1;
+            text(heading, kHeadingFont, kMargin, textWidth_);
             y_ += 4;
             if (heading.size() != section.heading.size()) {
-                text("In full: " + section.heading, kBodyFont, kMargin, kTextWidth);
+                text("In full: " + section.heading, kBodyFont, kMargin, textWidth_);
                 y_ += 3;
             }
         }
         for (const Piece& piece : section.pieces) {
             if (const auto* p = std::get_if<Paragraph>(&piece)) {
-                text(p->text, p->fixedPitch ? kFixedFont : kBodyFont, kMargin, kTextWidth);
+                text(p->text, p->warning ? kWarningFont : p->fixedPitch ? kFixedFont : kBodyFont, kMargin, textWidth_);
                 y_ += 3;
             } else if (const auto* t = std::get_if<Table>(&piece)) {
                 setTable(*t);
             } else if (const auto* picture = std::get_if<Picture>(&piece)) {
                 setPicture(*picture);
+            } else if (const auto* figure = std::get_if<FigurePiece>(&piece)) {
+                setFigure(*figure);
+            } else if (std::holds_alternative<Contents>(piece)) {
+                setContents();
             }
         }
+    }
+
+    // The sections listed with their pages, as the pass before found them.
+    void setContents() {
+        Table table{{"Contents", "Page"}, {}, {0.85, 0.15}};
+        for (std::size_t i = 0; i < document_.sections.size(); ++i) {
+            const Section& s = document_.sections[i];
+            if (!s.inContents || s.heading.empty()) continue;
+            table.rows.push_back({s.heading, i < sectionPages_.size() ? std::to_string(sectionPages_[i]) : "?"});
+        }
+        setTable(table);
+    }
+
+    double figureScale(const FigurePiece& f) const {
+        const FigureSize size = SizeOf(f.figure);
+        return std::min(textWidth_ / size.width, (bottom_ - kMargin - 40) / size.height);
+    }
+
+    double figureHeight(const FigurePiece& f) {
+        return SizeOf(f.figure).height * figureScale(f) + 4 + layOut(f.caption, kBodyFont, textWidth_);
+    }
+
+    // A figure drawn as vectors at the text width, its caption under it, both on one page.
+    void setFigure(const FigurePiece& f) {
+        const double scale = figureScale(f);
+        room(figureHeight(f));
+        if (!counting()) {
+            cairo_save(cr_.get());
+            cairo_translate(cr_.get(), kMargin, y_);
+            cairo_scale(cr_.get(), scale, scale);
+            DrawFigure(cr_.get(), f.figure);
+            cairo_restore(cr_.get());
+            cairo_set_source_rgb(cr_.get(), 0, 0, 0);
+        }
+        y_ += SizeOf(f.figure).height * scale + 4;
+        text(f.caption, kBodyFont, kMargin, textWidth_);
+        y_ += 8;
     }
 
     using LayoutPool = std::vector<std::unique_ptr<PangoLayout, ObjectDeleter>>;
@@ -276,7 +348,7 @@ private:
         double height = 0;
         for (std::size_t c = 0; c < cells.size() && c < table.widths.size(); ++c) {
             if (pool.size() <= c) pool.emplace_back(NewLayout(cr_.get()));
-            const double width = table.widths[c] * kTextWidth - 2 * kCellPadding;
+            const double width = table.widths[c] * textWidth_ - 2 * kCellPadding;
             std::optional<double> cell = counting() ? measured(cells[c], font, width) : std::nullopt;
             if (!cell) {
                 cell = layOut(pool[c].get(), cells[c], font, width);
@@ -304,7 +376,7 @@ private:
         return it->second;
     }
     void remember(std::string_view content, const char* font, double width, double height) {
-        if (content.size() <= kMaxMeasuredBytes && height <= kBottom - kMargin)
+        if (content.size() <= kMaxMeasuredBytes && height <= bottom_ - kMargin)
             heights_.emplace(MeasureKey(content, font, width), height);
     }
 
@@ -314,11 +386,11 @@ private:
         double x = kMargin;
         for (std::size_t c = 0; c < cells && c < table.widths.size(); ++c) {
             drawLaidOut(pool[c].get(), x + kCellPadding, y_ - height + kCellPadding);
-            x += table.widths[c] * kTextWidth;
+            x += table.widths[c] * textWidth_;
         }
         cairo_set_line_width(cr_.get(), ruleBelow ? 0.8 : 0.25);
         cairo_move_to(cr_.get(), kMargin, y_);
-        cairo_line_to(cr_.get(), kMargin + kTextWidth, y_);
+        cairo_line_to(cr_.get(), kMargin + textWidth_, y_);
         cairo_stroke(cr_.get());
     }
 
@@ -352,7 +424,7 @@ private:
         }
         y_ += 6;
         for (const std::string& full : inFull) {
-            text(full, kBodyFont, kMargin, kTextWidth);
+            text(full, kBodyFont, kMargin, textWidth_);
             y_ += 3;
         }
     }
@@ -360,18 +432,18 @@ private:
     void setPicture(const Picture& picture) {
         SurfacePtr image = PngSurface(picture.png);
         if (!image) {
-            text(picture.caption + " (not a picture that can be read)", kBodyFont, kMargin, kTextWidth);
+            text(picture.caption + " (not a picture that can be read)", kBodyFont, kMargin, textWidth_);
             return;
         }
         const double width = cairo_image_surface_get_width(image.get());
         const double height = cairo_image_surface_get_height(image.get());
-        const double captionHeight = layOut(picture.caption, kBodyFont, kTextWidth) + 4;
-        double scale = kTextWidth / width;
-        scale = std::min(scale, (kBottom - kMargin - captionHeight) / height);
+        const double captionHeight = layOut(picture.caption, kBodyFont, textWidth_) + 4;
+        double scale = textWidth_ / width;
+        scale = std::min(scale, (bottom_ - kMargin - captionHeight) / height);
         room(height * scale + captionHeight);
         if (!counting()) paintPicture(image.get(), scale);
         y_ += height * scale + 4;
-        text(picture.caption, kBodyFont, kMargin, kTextWidth);
+        text(picture.caption, kBodyFont, kMargin, textWidth_);
         y_ += 6;
     }
 
@@ -394,38 +466,49 @@ private:
     const Document& document_;
     const std::string footer_;
     int pageCount_ = 0;
+    const std::vector<int>& sectionPages_;
+    std::vector<int> pagesSet_;
+    // The page's measures, from the document's paper.
+    const double pageWidth_, textWidth_, footerTop_, bottom_;
     int page_ = 0;
     double y_ = kMargin;
     cairo_status_t status_ = CAIRO_STATUS_SUCCESS;
 };
 
-// One pass; the pages it set, or 0 with *failure saying why cairo could not set them.
-int SetPass(const Document& document, int pageCount, std::string* out, std::string* failure) {
-    SurfacePtr surface(cairo_pdf_surface_create_for_stream(out != nullptr ? AppendBytes : DropBytes, out, kPageWidth,
-                                                           kPageHeight));
+struct Pass {
+    int pages = 0;  // 0: cairo could not set them
+    std::vector<int> sectionPages;
+};
+
+// One pass, after the pass before (none for the first); the pages it set, or none with *failure
+// saying why cairo could not set them.
+Pass SetPass(const Document& document, const Pass& before, std::string* out, std::string* failure) {
+    SurfacePtr surface(cairo_pdf_surface_create_for_stream(out != nullptr ? AppendBytes : DropBytes, out,
+                                                           document.paper.width, document.paper.height));
     const std::string title = core::ValidUtf8(document.title);
     cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_TITLE, title.c_str());
     cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_CREATOR, "Velmar");
     cairo_status_t status = CAIRO_STATUS_SUCCESS;
-    int pages = 0;
+    Pass pass;
     {
-        PageSetter setter(surface.get(), document, pageCount);
-        pages = setter.set();
+        PageSetter setter(surface.get(), document, before.pages, before.sectionPages);
+        pass.pages = setter.set();
+        pass.sectionPages = setter.pagesSet();
         status = setter.status();
     }
     cairo_surface_finish(surface.get());
     if (status == CAIRO_STATUS_SUCCESS) status = cairo_surface_status(surface.get());
-    if (status == CAIRO_STATUS_SUCCESS) return pages;
+    if (status == CAIRO_STATUS_SUCCESS) return pass;
     *failure = cairo_status_to_string(status);
-    return 0;
+    return {};
 }
 
 }  // namespace
 
 bool SetPdf(const Document& document, std::string* pdf, std::string* failure) {
     pdf->clear();
-    const int pages = SetPass(document, 0, nullptr, failure);
-    return pages > 0 && SetPass(document, pages, pdf, failure) == pages;
+    const Pass first = SetPass(document, {}, nullptr, failure);
+    return first.pages > 0 && SetPass(document, first, pdf, failure).pages == first.pages;
 }
 
 }  // namespace velmar::report

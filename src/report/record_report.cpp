@@ -1,22 +1,31 @@
 #include "report/record_report.h"
 
 #include <cerrno>
+#include <charconv>
 #include <cstring>
 #include <optional>
+#include <tuple>
 #include <utility>
 
+#include "core/sha256.h"
 #include "damage/case_file.h"
+#include "damage/case_of_lines.h"
 #include "platform/beside_record.h"
 #include "platform/cp437_unicode.h"
 #include "platform/file_times.h"
 #include "platform/files.h"
+#include "platform/record_journal.h"
+#include "report/si_figures.h"
+#include "report/verification.h"
 
 namespace velmar::report {
 namespace {
 
-// A picture is some kilobytes; far larger files are not a picture of ShowIt's.
 using damage::kMaxCaseFile;
+// A picture is some kilobytes; far larger files are not a picture of ShowIt's.
 constexpr std::size_t kMaxPicture = 16 * 1024 * 1024;
+// A journal line is a few hundred bytes (a study's some kilobytes).
+constexpr std::size_t kMaxJournal = 256 * 1024 * 1024;
 
 std::string Utf8(std::string_view cp437) { return platform::Cp437ToUtf8(cp437); }
 
@@ -25,11 +34,6 @@ struct BesideFile {
     platform::SystemPath path;
     std::string shown;
 };
-
-BesideFile BesideRecord(const std::string& recordPath, const RecordFacts& facts, int block, const char* extension) {
-    return {{platform::BesideRecordPath(recordPath, block, extension)},
-            platform::BesideRecordPath(facts.shownName, block, extension)};
-}
 
 std::string After(const std::string& line, std::size_t width) {
     return Utf8(line.size() > width ? std::string_view(line).substr(width) : std::string_view());
@@ -40,171 +44,31 @@ std::string LinesText(const core::RecordedBlock& block) {
     return "Lines " + std::to_string(block.firstLine) + " to " + std::to_string(last) + " of the record.";
 }
 
-// "18.6 (mph) 29.9 km/h" and "46541.1 FT/LB 63063.2 NT-M" as their two figures with units.
-std::pair<std::string, std::string> Figures(const std::string& text, const char* middle, const char* end,
-                                            const char* firstUnit, const char* secondUnit) {
+std::optional<double> NumberIn(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos) return std::nullopt;
+    text.remove_prefix(first);
+    double value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end == text.data()) return std::nullopt;
+    return value;
+}
+
+// "18.6 (mph) 29.9 km/h" and "46541.1 FT/LB 63063.2 NT-M" as "18.6 mph" and "29.9 km/h" on two
+// lines; the text as it is where it is not so written.
+std::string RecordedFigures(const std::string& text, const char* middle, const char* end, const char* firstUnit,
+                            const char* secondUnit) {
     const std::size_t m = text.find(middle);
     const std::size_t e = text.rfind(end);
-    if (m == std::string::npos || e == std::string::npos || e < m || e + std::strlen(end) != text.size())
-        return {Utf8(text), ""};
-    return {Utf8(text.substr(0, m)) + " " + firstUnit,
-            Utf8(text.substr(m + std::strlen(middle), e - m - std::strlen(middle))) + " " + secondUnit};
+    if (m == std::string::npos || e == std::string::npos || e < m || e + std::strlen(end) != text.size()) return Utf8(text);
+    return Utf8(text.substr(0, m)) + " " + firstUnit + "\n" +
+           Utf8(text.substr(m + std::strlen(middle), e - m - std::strlen(middle))) + " " + secondUnit;
 }
 
-// A case's value as the command line takes it; empty for a key the case does not give.
-std::string ValueOf(const std::vector<damage::CaseLine>& lines, std::string_view key) {
-    return damage::CaseValueOf(lines, key).value_or("");
-}
-
-struct InputRow {
-    const char* key;
-    const char* label;
-};
-constexpr InputRow kInputRows[] = {
-    {"size", "Size class"},           {"weight", "Weight (lb)"},     {"cdc", "CDC"},
-    {"pdof", "PDOF (degrees)"},       {"stiffness", "Stiffness class"}, {"crash-l", "Crush width L (in)"},
-    {"c1", "C1 (in)"},                {"c2", "C2 (in)"},             {"c3", "C3 (in)"},
-    {"c4", "C4 (in)"},                {"c5", "C5 (in)"},             {"c6", "C6 (in)"},
-    {"d", "Offset D (in)"},           {"a", "a, typed (lb/in)"},     {"b", "b, typed (lb/in\xC2\xB2)"},
-    {"g", "g, typed (lb)"},
-};
-
-// What the report found beside the record for one damage block.
-struct BesideBlock {
-    std::optional<std::vector<damage::CaseLine>> caseValues;
-    std::string caseNote;  // why there are no inputs, when there are none
-};
-
-BesideBlock ReadCaseBeside(const BesideFile& caseFile, platform::FileTime* caseTime) {
-    BesideBlock found;
-    std::string bytes, where;
-    const int err = platform::ReadWholeFile(caseFile.path, &bytes, &where, kMaxCaseFile);
-    if (err == ENOENT) {
-        found.caseNote = "No case file " + caseFile.shown + " beside the record: the inputs of this block are not known.";
-    } else if (err != 0) {
-        found.caseNote = "The case file " + caseFile.shown + " cannot be read (" + std::strerror(err) + ").";
-    } else {
-        found.caseValues = damage::ReadCaseLines(bytes);
-        platform::FileModified(caseFile.path, caseTime);
-    }
-    return found;
-}
-
-void AddPicture(Section& section, const BesideFile& picture, const std::optional<platform::FileTime>& caseTime) {
-    platform::FileTime pictureTime;
-    if (platform::FileModified(picture.path, &pictureTime) == ENOENT) {
-        section.pieces.push_back(Paragraph{"No picture " + picture.shown + " beside the record (ShowIt was not used for this block)."});
-        return;
-    }
-    // The picture of a block is saved after its case file; one older than that is left over from an
-    // earlier record of this name.
-    if (caseTime && pictureTime < *caseTime) {
-        section.pieces.push_back(Paragraph{"The picture " + picture.shown +
-                                           " is older than this block's case file and is left out: it belongs to an "
-                                           "earlier record of this name."});
-        return;
-    }
-    std::string png, where;
-    if (const int err = platform::ReadWholeFile(picture.path, &png, &where, kMaxPicture); err != 0) {
-        section.pieces.push_back(Paragraph{"The picture " + picture.shown + " cannot be read (" + std::strerror(err) + ")."});
-        return;
-    }
-    section.pieces.push_back(Picture{std::move(png), "The picture ShowIt saved for this block: " + picture.shown});
-}
-
-Section CalculationSection(const core::RecordedBlock& block) {
-    const std::vector<std::string>& l = block.lines;
-    Section section{After(l[0], 9), {}};
-    Table table{{}, {{"Formula used", After(l[1], 14)}}, {0.22, 0.78}};
-    if (const std::string second = After(l[2], 14); second != "***") table.rows.push_back({"", second});
-    table.rows.push_back({"Substituting", After(l[3], 14)});
-    table.rows.push_back({"Result", After(l[4], 14)});
-    section.pieces.push_back(std::move(table));
-    section.pieces.push_back(Paragraph{LinesText(block)});
-    return section;
-}
-
-Section DecelerationSection(const core::RecordedBlock& block) {
-    const std::vector<std::string>& l = block.lines;
-    Section section{"Time and Distance to Decelerate", {}};
-    section.pieces.push_back(Table{{},
-                                   {{"Initial speed", After(l[0], 10)},
-                                    {"Final speed", After(l[1], 10)},
-                                    {"Braking time", After(l[3], 10)},
-                                    {"Braking distance", After(l[4], 10)},
-                                    {"Total time", After(l[6], 10)},
-                                    {"Total distance", After(l[8], 10)},
-                                    {"Drag factor used", After(l[10], 18)},
-                                    {"Reaction time", After(l[11], 18)}},
-                                   {0.3, 0.7}});
-    section.pieces.push_back(Paragraph{LinesText(block)});
-    return section;
-}
-
-Section DamageSection(const std::string& recordPath, const RecordFacts& facts, const core::RecordedBlock& block, int number,
-                      std::vector<std::string>& caseNumbers) {
-    const std::vector<std::string>& l = block.lines;
-    const BesideFile caseFile = BesideRecord(recordPath, facts, number, ".case");
-    platform::FileTime caseTime;
-    const BesideBlock beside = ReadCaseBeside(caseFile, &caseTime);
-    const std::string caseNumber = beside.caseValues ? ValueOf(*beside.caseValues, "case") : "";
-    if (!caseNumber.empty()) caseNumbers.push_back(caseNumber);
-
-    Section section{"Damage case " + (caseNumber.empty() ? std::string() : caseNumber + " ") + "(block " +
-                        std::to_string(number) + ")",
-                    {}};
-    Table results{{"Result", "Vehicle 1", "", "Vehicle 2", ""}, {}, {0.28, 0.18, 0.18, 0.18, 0.18}};
-    const char* labels[] = {"Total delta-V", "Longitudinal delta-V", "Lateral delta-V", "Energy absorbed"};
-    for (std::size_t r = 0; r < 4; ++r) {
-        const bool energy = r == 3;
-        auto figures = [&](const std::string& line) {
-            const std::string text = line.substr(27);
-            return energy ? Figures(text, " FT/LB ", " NT-M", "ft-lb", "N\xC2\xB7m") : Figures(text, " (mph) ", " km/h", "mph", "km/h");
-        };
-        const auto [v1, v1Metric] = figures(l[5 + r]);
-        const auto [v2, v2Metric] = figures(l[12 + r]);
-        results.rows.push_back({labels[r], v1, v1Metric, v2, v2Metric});
-    }
-    section.pieces.push_back(std::move(results));
-
-    if (beside.caseValues) {
-        const auto& values = *beside.caseValues;
-        section.pieces.push_back(Paragraph{"Inputs from " + caseFile.shown + (caseNumber.empty() ? "" : ", case number " + caseNumber) + ":"});
-        Table inputs{{"Input", "Vehicle 1", "Vehicle 2"}, {}, {0.4, 0.3, 0.3}};
-        for (const InputRow& row : kInputRows) {
-            const std::string v1 = ValueOf(values, std::string("vehicle1.") + row.key);
-            const std::string v2 = ValueOf(values, std::string("vehicle2.") + row.key);
-            if (v1.empty() && v2.empty() && row.key[1] == '\0' && (row.key[0] == 'a' || row.key[0] == 'b' || row.key[0] == 'g'))
-                continue;  // no coefficients typed: the table's served
-            inputs.rows.push_back({row.label, v1, v2});
-        }
-        section.pieces.push_back(std::move(inputs));
-        if (ValueOf(values, "vehicle2.stiffness") == "11")
-            section.pieces.push_back(Paragraph{"Vehicle 2 is a fixed barrier (stiffness class 11): its figures are 0."});
-        else if (ValueOf(values, "vehicle2.size") == "11")
-            section.pieces.push_back(Paragraph{"Vehicle 2 has size class 11 and is recorded as a barrier, with figures of 0."});
-    } else {
-        section.pieces.push_back(Paragraph{beside.caseNote});
-    }
-    AddPicture(section, BesideRecord(recordPath, facts, number, ".png"),
-               beside.caseValues ? std::optional(caseTime) : std::nullopt);
-    section.pieces.push_back(Paragraph{LinesText(block)});
-    return section;
-}
-
-Section StudySection(const core::RecordedBlock& block) {
-    Section section{Utf8(block.lines[0]), {}};
-    Table table{{}, {}, {0.45, 0.55}};
-    for (std::size_t i = 1; i < block.lines.size(); ++i) {
-        const std::string line = Utf8(block.lines[i]);
-        if (block.lines[i] == std::string(48, '=') + " ") continue;
-        const std::size_t colon = line.find(": ");
-        if (colon == std::string::npos) table.rows.push_back({line, ""});
-        else table.rows.push_back({line.substr(0, colon), line.substr(colon + 2)});
-    }
-    if (!table.rows.empty()) section.pieces.push_back(std::move(table));
-    section.pieces.push_back(Paragraph{LinesText(block)});
-    return section;
+std::string Joined(const std::vector<std::string>& texts) {
+    std::string joined;
+    for (const std::string& t : texts) joined += (joined.empty() ? "" : ", ") + t;
+    return joined;
 }
 
 // "1 to 300000, 300002 and 300005 to 300010", and how many more runs there are.
@@ -222,56 +86,451 @@ std::string RunsText(const core::LineRuns& runs) {
 
 std::string LinesCount(std::size_t count) { return count == 1 ? "1 line" : std::to_string(count) + " lines"; }
 
-Section FirstSection(const core::RecordContents& record, const RecordFacts& facts, const std::vector<std::string>& caseNumbers) {
-    std::string caseText;
-    for (const std::string& n : caseNumbers) caseText += (caseText.empty() ? "" : ", ") + n;
-    int calculations = 0, damage = 0, studies = 0;
-    for (const core::RecordedBlock& b : record.blocks) {
-        calculations += b.kind == core::BlockKind::Calculation || b.kind == core::BlockKind::Deceleration ? 1 : 0;
-        damage += b.kind == core::BlockKind::Damage ? 1 : 0;
-        studies += b.kind == core::BlockKind::Study ? 1 : 0;
+struct InputRow {
+    const char* key;
+    const char* label;
+};
+constexpr InputRow kInputRows[] = {
+    {"size", "Size class"},           {"weight", "Weight (lb)"},     {"cdc", "CDC"},
+    {"pdof", "PDOF (degrees)"},       {"stiffness", "Stiffness class"}, {"crash-l", "Crush width L (in)"},
+    {"c1", "C1 (in)"},                {"c2", "C2 (in)"},             {"c3", "C3 (in)"},
+    {"c4", "C4 (in)"},                {"c5", "C5 (in)"},             {"c6", "C6 (in)"},
+    {"d", "Offset D (in)"},           {"a", "a, typed (lb/in)"},     {"b", "b, typed (lb/in\xC2\xB2)"},
+    {"g", "g, typed (lb)"},
+};
+
+// A file the report read, for the appendix.
+struct UsedFile {
+    std::string shown, role;
+    std::size_t size = 0;
+    std::string modified, sha256;
+};
+
+class ReportBuilder {
+public:
+    ReportBuilder(const std::string& recordPath, const core::RecordContents& record, const RecordFacts& facts,
+                  const ReportOptions& options)
+        : recordPath_(recordPath), record_(record), facts_(facts), options_(options) {
+        used_.push_back({facts.shownName, "the record", facts.bytes.size(), facts.modified, facts.sha256});
+        const BesideFile journalFile{{platform::JournalPathOf(recordPath)}, platform::JournalPathOf(facts.shownName)};
+        journalShown_ = journalFile.shown;
+        if (std::optional<std::string> bytes = read(journalFile, "the journal", kMaxJournal, &journalNote_)) {
+            journal_ = core::ReadJournal(*bytes);
+            check_ = CheckRecord(facts.bytes, record, &*journal_);
+        } else {
+            check_ = CheckRecord(facts.bytes, record, nullptr);
+        }
     }
-    std::string blocks = std::to_string(record.blocks.size());
-    const std::pair<int, const char*> kinds[] = {{calculations, " calculation"}, {damage, " damage case"}, {studies, " study"}};
-    std::string parts;
-    for (const auto& [count, name] : kinds)
-        if (count > 0) parts += (parts.empty() ? "" : ", ") + std::to_string(count) + name;
-    if (!parts.empty()) blocks += ": " + parts;
-    Section first{"", {}};
-    first.pieces.push_back(Table{{},
-                                 {{"Record", facts.shownName},
-                                  {"Last modified", facts.modified},
-                                  {"Blocks", blocks},
-                                  {"Case numbers", caseText.empty() ? "none found" : caseText}},
-                                 {0.22, 0.78}});
-    first.pieces.push_back(Paragraph{"SHA-256 of the record: " + facts.sha256, true});
-    if (!record.header)
-        first.pieces.push_back(Paragraph{"The record does not begin with the header of a Velmar record (\"Summary of Session: \" and its line of equals signs)."});
-    if (record.withoutCrLf.count > 0)
-        first.pieces.push_back(Paragraph{LinesCount(record.withoutCrLf.count) + " of the record are not ended by CR LF: " +
-                                         (record.withoutCrLf.count == 1 ? "line " : "lines ") + RunsText(record.withoutCrLf) + "."});
-    if (record.foreignRuns.count == 0) {
-        if (record.header) first.pieces.push_back(Paragraph{"Every line of the record belongs to its header or to one of its blocks."});
+
+    Document build() {
+        Document document;
+        document.title = "Reconstruction report: " + facts_.shownName;
+        document.footer = facts_.shownName + "\nSHA-256 " + facts_.sha256;
+        document.paper = options_.paper;
+        std::vector<Section> blocks;
+        for (std::size_t i = 0; i < record_.blocks.size(); ++i) blocks.push_back(blockSection(i));
+        document.sections.push_back(cover());
+        for (Section& s : blocks) document.sections.push_back(std::move(s));
+        document.sections.push_back(appendix());
+        return document;
+    }
+
+private:
+    // Reads a file beside the record and notes it for the appendix; nothing (and *note says why)
+    // where it cannot be read.
+    std::optional<std::string> read(const BesideFile& file, const std::string& role, std::size_t most, std::string* note) {
+        std::string bytes, where;
+        if (const int err = platform::ReadWholeFile(file.path, &bytes, &where, most); err != 0) {
+            *note = err == ENOENT ? "there is no " + file.shown : file.shown + " cannot be read (" + std::strerror(err) + ")";
+            return std::nullopt;
+        }
+        platform::FileTime modified;
+        platform::FileModified(file.path, &modified);
+        used_.push_back({file.shown, role, bytes.size(), platform::UtcText(modified), core::Sha256Hex(bytes)});
+        return bytes;
+    }
+
+    BesideFile beside(int number, const char* extension) const {
+        return {{platform::BesideRecordPath(recordPath_, number, extension)},
+                platform::BesideRecordPath(facts_.shownName, number, extension)};
+    }
+
+    std::string figureCaption(const std::string& text) { return "Figure " + std::to_string(++figures_) + ": " + text; }
+
+    void addCaseNumber(const std::string& number) {
+        if (number.empty()) return;
+        for (const std::string& n : caseNumbers_)
+            if (n == number) return;
+        caseNumbers_.push_back(number);
+    }
+
+    // What the journal says of the block: checked, changed or missing.
+    void verification(Section& section, std::size_t i, const core::JournalEntry* entry) {
+        const std::string block = "Block " + std::to_string(i + 1);
+        switch (check_.blocks[i].state) {
+            case BlockCheck::State::kMatches:
+                section.pieces.push_back(Paragraph{"Verified: the block's bytes are those Velmar wrote on " +
+                                                   JournalTimeText(entry->time) + " (SHA-256 " + entry->sha256 + ")."});
+                break;
+            case BlockCheck::State::kChanged:
+                section.pieces.push_back(Paragraph{block + " does not match what Velmar wrote on " +
+                                                       JournalTimeText(entry->time) +
+                                                       ": its bytes have been changed since.",
+                                                   false, true});
+                break;
+            case BlockCheck::State::kNoLine:
+                section.pieces.push_back(
+                    Paragraph{check_.journal ? block + " has no line in the journal: nothing shows what Velmar wrote for it."
+                                             : "There is no journal beside the record: this block cannot be checked.",
+                              false, check_.journal});
+                break;
+        }
+    }
+
+    static void inputsUnknown(Section& section) {
+        section.pieces.push_back(Paragraph{"The inputs of this block are not known: no journal line describes it. "
+                                           "What follows is what the record holds."});
+    }
+
+    static void inputsTable(Section& section, const core::JournalEntry& entry) {
+        if (entry.inputs.empty()) return;
+        Table table{{"Symbol", "Input", "Value as typed", "Unit", "SI"}, {}, {0.11, 0.35, 0.2, 0.14, 0.2}};
+        for (const core::JournalValue& in : entry.inputs) {
+            const std::optional<std::string> si = in.value ? SiFigure(*in.value, in.unit) : std::nullopt;
+            table.rows.push_back({in.symbol, in.label, in.text, in.unit, si.value_or("")});
+        }
+        section.pieces.push_back(std::move(table));
+    }
+
+    static void resultsTable(Section& section, const std::vector<core::JournalValue>& results) {
+        Table table{{"Result", "Value", "Unit", "SI"}, {}, {0.4, 0.2, 0.16, 0.24}};
+        for (const core::JournalValue& r : results) {
+            const std::optional<double> value = r.value ? r.value : NumberIn(r.text);
+            const std::optional<std::string> si = value ? SiFigure(*value, r.unit) : std::nullopt;
+            table.rows.push_back({r.label, r.text, r.unit, si.value_or("")});
+        }
+        section.pieces.push_back(std::move(table));
+    }
+
+    Section blockSection(std::size_t i) {
+        const core::RecordedBlock& block = record_.blocks[i];
+        switch (block.kind) {
+            case core::BlockKind::Calculation: return calculation(i, block);
+            case core::BlockKind::Deceleration: return deceleration(i, block);
+            case core::BlockKind::Damage: return damageCase(i, block);
+            case core::BlockKind::Study: return studyBlock(i, block);
+        }
+        return {};
+    }
+
+    Section calculation(std::size_t i, const core::RecordedBlock& block) {
+        const std::vector<std::string>& l = block.lines;
+        Section section{"Block " + std::to_string(i + 1) + ": " + After(l[0], 9), {}};
+        const core::JournalEntry* entry = check_.blocks[i].entry;
+        verification(section, i, entry);
+        if (entry) inputsTable(section, *entry);
+        else inputsUnknown(section);
+        Table formula{{}, {{"Formula used", After(l[1], 14)}}, {0.22, 0.78}};
+        if (const std::string second = After(l[2], 14); second != "***") formula.rows.push_back({"", second});
+        formula.rows.push_back({"Substituting", After(l[3], 14)});
+        section.pieces.push_back(std::move(formula));
+        const std::string result = After(l[4], 14);
+        if (entry && !entry->results.empty()) {
+            resultsTable(section, entry->results);
+        } else {
+            const std::size_t blank = result.find(' ');
+            const std::string value = result.substr(0, blank), unit = blank == std::string::npos ? "" : result.substr(blank + 1);
+            resultsTable(section, {{"result", "Result", NumberIn(value), value, unit}});
+        }
+        section.pieces.push_back(Paragraph{LinesText(block)});
+        return section;
+    }
+
+    Section deceleration(std::size_t i, const core::RecordedBlock& block) {
+        const std::vector<std::string>& l = block.lines;
+        Section section{"Block " + std::to_string(i + 1) + ": Time and Distance to Decelerate", {}};
+        const core::JournalEntry* entry = check_.blocks[i].entry;
+        verification(section, i, entry);
+        if (entry) inputsTable(section, *entry);
+        else inputsUnknown(section);
+        const auto row = [](const char* label, const std::string& text, const char* unit) {
+            const std::optional<double> v = NumberIn(text);
+            const std::optional<std::string> si = v && *unit ? SiFigure(*v, unit) : std::nullopt;
+            return std::vector<std::string>{label, text, si.value_or("")};
+        };
+        section.pieces.push_back(Table{{"Figure", "As recorded", "SI"},
+                                       {row("Initial speed", After(l[0], 10), "MPH"),
+                                        row("Final speed", After(l[1], 10), "MPH"),
+                                        row("Braking time", After(l[3], 10), ""),
+                                        row("Braking distance", After(l[4], 10), "ft"),
+                                        row("Total time", After(l[6], 10), ""),
+                                        row("Total distance", After(l[8], 10), "ft"),
+                                        row("Drag factor used", After(l[10], 18), ""),
+                                        row("Reaction time", After(l[11], 18), "")},
+                                       {0.3, 0.4, 0.3}});
+        section.pieces.push_back(Paragraph{LinesText(block)});
+        return section;
+    }
+
+    Section studyBlock(std::size_t i, const core::RecordedBlock& block) {
+        Section section{"Block " + std::to_string(i + 1) + ": " + Utf8(block.lines[0]), {}};
+        const core::JournalEntry* entry = check_.blocks[i].entry;
+        verification(section, i, entry);
+        if (entry) {
+            Table inputs{{"Symbol", "Input", "As typed", "Distribution"}, {}, {0.11, 0.33, 0.2, 0.36}};
+            const std::vector<std::string> words = DistributionLines(*entry, 2);
+            for (std::size_t k = 0; k < entry->inputs.size(); ++k) {
+                const core::JournalValue& in = entry->inputs[k];
+                const std::string& line = words[k];
+                inputs.rows.push_back({in.symbol, in.label + (in.unit.empty() ? "" : " (" + in.unit + ")"), in.text,
+                                       line.substr(line.rfind(": ") + 2)});
+            }
+            section.pieces.push_back(std::move(inputs));
+        } else {
+            inputsUnknown(section);
+        }
+        Table figures{{"Figure", "Value"}, {}, {0.45, 0.55}};
+        for (std::size_t k = 1; k < block.lines.size(); ++k) {
+            if (block.lines[k] == std::string(48, '=') + " ") continue;
+            const std::string line = Utf8(block.lines[k]);
+            const std::size_t colon = line.find(": ");
+            if (colon == std::string::npos) figures.rows.push_back({line, ""});
+            else figures.rows.push_back({line.substr(0, colon), line.substr(colon + 2)});
+        }
+        if (!figures.rows.empty()) section.pieces.push_back(std::move(figures));
+        if (entry && entry->study) {
+            for (std::size_t r = 0; r < entry->study->results.size(); ++r) {
+                const HistogramFigure h = StudyHistogram(*entry, r, "");
+                section.pieces.push_back(
+                    FigurePiece{h, figureCaption(h.title + ", " + GroupedCount(entry->study->samples) + " samples")});
+            }
+        }
+        section.pieces.push_back(Paragraph{LinesText(block)});
+        return section;
+    }
+
+    Section damageCase(std::size_t i, const core::RecordedBlock& block) {
+        const std::vector<std::string>& l = block.lines;
+        const int number = core::DamageBlockNumber(record_, i);
+        const BesideFile caseFile = beside(number, ".case");
+        std::string note;
+        const std::optional<std::string> caseBytes = read(caseFile, "the case of block " + std::to_string(i + 1), kMaxCaseFile, &note);
+        std::optional<std::vector<damage::CaseLine>> lines;
+        if (caseBytes) lines = damage::ReadCaseLines(*caseBytes);
+        const core::JournalEntry* entry = check_.blocks[i].entry;
+        std::string caseNumber = lines ? damage::CaseValueOf(*lines, "case").value_or("") : "";
+        if (caseNumber.empty() && entry && entry->caseNumber) caseNumber = *entry->caseNumber;
+        addCaseNumber(caseNumber);
+
+        Section section{"Block " + std::to_string(i + 1) + ": Damage case" + (caseNumber.empty() ? "" : " " + caseNumber), {}};
+        verification(section, i, entry);
+        if (entry && entry->caseNumber && lines && *entry->caseNumber != caseNumber)
+            section.pieces.push_back(Paragraph{"The journal gives this block the case number " + *entry->caseNumber +
+                                                   ", its case file " + caseNumber + ".",
+                                               false, true});
+
+        Table results{{"Result", "Vehicle 1 as recorded", "SI", "Vehicle 2 as recorded", "SI"}, {}, {0.2, 0.22, 0.18, 0.22, 0.18}};
+        const char* labels[] = {"Total delta-V", "Longitudinal delta-V", "Lateral delta-V", "Energy absorbed"};
+        for (std::size_t r = 0; r < 4; ++r) {
+            const bool energy = r == 3;
+            const char* unit = energy ? "ft-lb" : "mph";
+            const auto cells = [&](const std::string& line) -> std::pair<std::string, std::string> {
+                const std::string text = line.size() > 27 ? line.substr(27) : "";
+                const std::string recorded = energy ? RecordedFigures(text, " FT/LB ", " NT-M", "ft-lb", "N\xC2\xB7m")
+                                                    : RecordedFigures(text, " (mph) ", " km/h", "mph", "km/h");
+                const std::optional<double> v = NumberIn(text);
+                return {recorded, v ? SiFigure(*v, unit).value_or("") : ""};
+            };
+            const auto [v1, si1] = cells(l[5 + r]);
+            const auto [v2, si2] = cells(l[12 + r]);
+            results.rows.push_back({labels[r], v1, si1, v2, si2});
+        }
+        section.pieces.push_back(std::move(results));
+        section.pieces.push_back(Paragraph{"The record writes km/h and N\xC2\xB7m with the factors 1.609 and 1.355; the SI "
+                                           "figures beside them are from its mph and ft-lb with the exact factors "
+                                           "(1 mph = 1.609344 km/h, 1 ft-lb = 1.3558179483 J)."});
+
+        if (lines) {
+            Table inputs{{"Input", "Vehicle 1", "Vehicle 2"}, {}, {0.4, 0.3, 0.3}};
+            const auto value = [&](const std::string& key) { return damage::CaseValueOf(*lines, key).value_or(""); };
+            for (const InputRow& row : kInputRows) {
+                const std::string v1 = value(std::string("vehicle1.") + row.key), v2 = value(std::string("vehicle2.") + row.key);
+                if (v1.empty() && v2.empty() && row.key[1] == '\0' && (row.key[0] == 'a' || row.key[0] == 'b' || row.key[0] == 'g'))
+                    continue;  // no coefficients typed: the table's served
+                inputs.rows.push_back({row.label, v1, v2});
+            }
+            section.pieces.push_back(Paragraph{"The case's inputs, from " + caseFile.shown +
+                                               (caseNumber.empty() ? "" : ", case number " + caseNumber) + ":"});
+            section.pieces.push_back(std::move(inputs));
+            if (value("vehicle2.stiffness") == "11")
+                section.pieces.push_back(Paragraph{"Vehicle 2 is a fixed barrier (stiffness class 11): its figures are 0."});
+            else if (value("vehicle2.size") == "11")
+                section.pieces.push_back(Paragraph{"Vehicle 2 has size class 11 and is recorded as a barrier, with figures of 0."});
+            section.pieces.push_back(FigurePiece{
+                CaseFigure{damage::CaseOfLines(*lines), caseFile.shown, caseNumber},
+                figureCaption("Case " + (caseNumber.empty() ? std::string("without a number") : caseNumber) + " (block " +
+                              std::to_string(i + 1) + ") drawn to scale from " + caseFile.shown +
+                              ": both vehicles in their size class's outline, the crush profiles, the centres of "
+                              "damage and the PDOF lines")});
+        } else if (entry && !entry->inputs.empty()) {
+            section.pieces.push_back(Paragraph{"No case file beside the record (" + note + "); the inputs as the journal gives them:"});
+            inputsTable(section, *entry);
+        } else {
+            section.pieces.push_back(Paragraph{"No case file beside the record (" + note + "): the inputs of this block are not known."});
+        }
+        addPicture(section, beside(number, ".png"), i, caseBytes ? std::optional(caseTime(caseFile)) : std::nullopt);
+        section.pieces.push_back(Paragraph{LinesText(block)});
+        return section;
+    }
+
+    static platform::FileTime caseTime(const BesideFile& file) {
+        platform::FileTime time;
+        platform::FileModified(file.path, &time);
+        return time;
+    }
+
+    // ShowIt's picture of the block, after the figure drawn to scale.
+    void addPicture(Section& section, const BesideFile& picture, std::size_t i, const std::optional<platform::FileTime>& caseTime) {
+        platform::FileTime pictureTime;
+        if (platform::FileModified(picture.path, &pictureTime) == ENOENT) {
+            section.pieces.push_back(Paragraph{"No picture " + picture.shown + " beside the record (ShowIt was not used for this block)."});
+            return;
+        }
+        // The picture of a block is saved after its case file; one older than that is left over
+        // from an earlier record of this name.
+        if (caseTime && pictureTime < *caseTime) {
+            section.pieces.push_back(Paragraph{"The picture " + picture.shown +
+                                               " is older than this block's case file and is left out: it belongs to an "
+                                               "earlier record of this name."});
+            return;
+        }
+        std::string note;
+        if (std::optional<std::string> png = read(picture, "the picture of block " + std::to_string(i + 1), kMaxPicture, &note))
+            section.pieces.push_back(Picture{std::move(*png), figureCaption("The picture as shown on the screen (ShowIt), " + picture.shown)});
+        else
+            section.pieces.push_back(Paragraph{"The picture: " + note + "."});
+    }
+
+    Section cover() {
+        Section first{"", {}};
+        first.inContents = false;
+        std::string firstTime, lastTime;
+        int calculations = 0, damage = 0, studies = 0;
+        for (std::size_t i = 0; i < record_.blocks.size(); ++i) {
+            const core::BlockKind kind = record_.blocks[i].kind;
+            calculations += kind == core::BlockKind::Calculation || kind == core::BlockKind::Deceleration ? 1 : 0;
+            damage += kind == core::BlockKind::Damage ? 1 : 0;
+            studies += kind == core::BlockKind::Study ? 1 : 0;
+            if (const core::JournalEntry* e = check_.blocks[i].entry) {
+                if (firstTime.empty() || e->time < firstTime) firstTime = e->time;
+                if (lastTime.empty() || e->time > lastTime) lastTime = e->time;
+                if (e->caseNumber) addCaseNumber(*e->caseNumber);
+            }
+        }
+        std::string blocks = std::to_string(record_.blocks.size());
+        std::vector<std::string> parts;
+        const std::tuple<int, const char*, const char*> kinds[] = {{calculations, " calculation", " calculations"},
+                                                                   {damage, " damage case", " damage cases"},
+                                                                   {studies, " study", " studies"}};
+        for (const auto& [count, one, more] : kinds)
+            if (count > 0) parts.push_back(std::to_string(count) + (count == 1 ? one : more));
+        if (!parts.empty()) blocks += ": " + Joined(parts);
+        const std::string unknown = check_.journal ? "not known" : "not known (no journal)";
+        const auto given = [](const std::string& text) { return text.empty() ? std::string("not given") : text; };
+        first.pieces.push_back(Table{{},
+                                     {{"Record", facts_.shownName},
+                                      {"Investigator", given(options_.investigator)},
+                                      {"Agency", given(options_.agency)},
+                                      {"Case numbers", caseNumbers_.empty() ? "none found" : Joined(caseNumbers_)},
+                                      {"First block", firstTime.empty() ? unknown : JournalTimeText(firstTime)},
+                                      {"Last block", lastTime.empty() ? unknown : JournalTimeText(lastTime)},
+                                      {"Blocks", blocks},
+                                      {"Last modified", facts_.modified},
+                                      {"Journal", check_.journal ? journalShown_ + ", " + std::to_string(journal_->lines.size()) + " line(s)"
+                                                                 : "none (" + journalNote_ + ")"}},
+                                     {0.22, 0.78}});
+        first.pieces.push_back(Paragraph{"Record SHA-256: " + facts_.sha256, true});
+        first.pieces.push_back(Paragraph{"Verification", false, true});
+        std::vector<std::string> findings;
+        for (std::size_t i = 0; i < check_.blocks.size(); ++i) {
+            const BlockCheck& b = check_.blocks[i];
+            const std::string block = "Block " + std::to_string(i + 1);
+            if (b.state == BlockCheck::State::kChanged)
+                findings.push_back(block + " does not match what Velmar wrote on " + JournalTimeText(b.entry->time) + ".");
+            else if (b.state == BlockCheck::State::kNoLine && check_.journal)
+                findings.push_back(block + " has no line in the journal.");
+        }
+        if (check_.journal && !check_.chainWhole)
+            findings.push_back("The journal's chain is broken: " + Joined(check_.chainBreaks) + ".");
+        for (const int line : check_.linesWithoutBlock)
+            findings.push_back("Journal line " + std::to_string(line) + " names a block the record does not hold.");
+        if (!check_.journal)
+            findings.push_back("There is no journal beside the record (" + journalNote_ +
+                               "): no block can be checked against what Velmar wrote.");
+        for (const std::string& f : findings) first.pieces.push_back(Paragraph{f, false, true});
+        if (findings.empty())
+            first.pieces.push_back(Paragraph{"Every block matches the line Velmar wrote for it in the journal, and the "
+                                             "journal's chain of SHA-256 is whole."});
+        if (!record_.header)
+            first.pieces.push_back(Paragraph{"The record does not begin with the header of a Velmar record (\"Summary of Session: \" and its line of equals signs).", false, true});
+        if (record_.withoutCrLf.count > 0)
+            first.pieces.push_back(Paragraph{LinesCount(record_.withoutCrLf.count) + " of the record are not ended by CR LF: " +
+                                                 (record_.withoutCrLf.count == 1 ? "line " : "lines ") +
+                                                 RunsText(record_.withoutCrLf) + ".",
+                                             false, true});
+        if (record_.foreignRuns.count > 0) {
+            first.pieces.push_back(Paragraph{LinesCount(record_.foreignRuns.count) +
+                                                 " of the record fit no block of a Velmar record: " +
+                                                 (record_.foreignRuns.count == 1 ? "line " : "lines ") +
+                                                 RunsText(record_.foreignRuns) + ".",
+                                             false, true});
+            const std::size_t unlisted = record_.foreignRuns.count - record_.foreign.size();
+            first.pieces.push_back(Paragraph{unlisted == 0 ? std::string("They read:")
+                                                           : "The first " + std::to_string(record_.foreign.size()) +
+                                                                 " of them read (" + LinesCount(unlisted) +
+                                                                 " more are not listed):"});
+            Table foreign{{"Line", "Text"}, {}, {0.12, 0.88}};
+            for (const core::ForeignLine& f : record_.foreign)
+                foreign.rows.push_back({std::to_string(f.number), Utf8(f.text) + (f.cut ? "\xE2\x80\xA6 (the line goes on)" : "")});
+            first.pieces.push_back(std::move(foreign));
+        } else if (record_.header) {
+            first.pieces.push_back(Paragraph{"Every line of the record belongs to its header or to one of its blocks."});
+        }
+        first.pieces.push_back(Contents{});
         return first;
     }
-    first.pieces.push_back(Paragraph{LinesCount(record.foreignRuns.count) + " of the record fit no block of a Velmar record: " +
-                                     (record.foreignRuns.count == 1 ? "line " : "lines ") + RunsText(record.foreignRuns) + "."});
-    const std::size_t unlisted = record.foreignRuns.count - record.foreign.size();
-    first.pieces.push_back(Paragraph{unlisted == 0 ? std::string("They read:")
-                                                   : "The first " + std::to_string(record.foreign.size()) + " of them read (" +
-                                                         LinesCount(unlisted) + " more are not listed):"});
-    Table foreign{{"Line", "Text"}, {}, {0.12, 0.88}};
-    for (const core::ForeignLine& f : record.foreign)
-        foreign.rows.push_back({std::to_string(f.number), Utf8(f.text) + (f.cut ? "\xE2\x80\xA6 (the line goes on)" : "")});
-    first.pieces.push_back(std::move(foreign));
-    return first;
-}
+
+    Section appendix() {
+        Section section{"Appendix: the files this report used", {}};
+        section.newPage = true;
+        section.pieces.push_back(Paragraph{"Each file as it stood when the report was made."});
+        Table files{{"File", "Used as", "Bytes", "Modified"}, {}, {0.34, 0.26, 0.12, 0.28}};
+        for (const UsedFile& f : used_) files.rows.push_back({f.shown, f.role, std::to_string(f.size), f.modified});
+        section.pieces.push_back(std::move(files));
+        section.pieces.push_back(Paragraph{"Their SHA-256, as sha256sum writes them in the record's folder "
+                                           "(sha256sum -c checks them there):"});
+        for (const UsedFile& f : used_)
+            section.pieces.push_back(Paragraph{f.sha256 + "  " + f.shown.substr(f.shown.find_last_of('/') + 1), true});
+        return section;
+    }
+
+    const std::string& recordPath_;
+    const core::RecordContents& record_;
+    const RecordFacts& facts_;
+    const ReportOptions& options_;
+    std::optional<core::JournalContents> journal_;
+    std::string journalShown_, journalNote_;
+    RecordCheck check_;
+    std::vector<UsedFile> used_;
+    std::vector<std::string> caseNumbers_;
+    int figures_ = 0;
+};
 
 }  // namespace
 
 std::vector<FileRead> FilesBesideRead(const std::string& recordPath, const std::string& shownRecord,
                                       const core::RecordContents& record) {
-    std::vector<FileRead> names;
+    std::vector<FileRead> names{{platform::JournalPathOf(recordPath), platform::JournalPathOf(shownRecord)}};
     for (std::size_t i = 0; i < record.blocks.size(); ++i) {
         if (record.blocks[i].kind != core::BlockKind::Damage) continue;
         const int number = core::DamageBlockNumber(record, i);
@@ -282,26 +541,9 @@ std::vector<FileRead> FilesBesideRead(const std::string& recordPath, const std::
     return names;
 }
 
-Document RecordDocument(const std::string& recordPath, const core::RecordContents& record, const RecordFacts& facts) {
-    Document document;
-    document.title = "Velmar record " + facts.shownName;
-    document.footer = facts.shownName + "\nSHA-256 " + facts.sha256;
-    std::vector<Section> blocks;
-    std::vector<std::string> caseNumbers;
-    for (std::size_t i = 0; i < record.blocks.size(); ++i) {
-        const core::RecordedBlock& block = record.blocks[i];
-        switch (block.kind) {
-            case core::BlockKind::Calculation: blocks.push_back(CalculationSection(block)); break;
-            case core::BlockKind::Deceleration: blocks.push_back(DecelerationSection(block)); break;
-            case core::BlockKind::Damage:
-                blocks.push_back(DamageSection(recordPath, facts, block, core::DamageBlockNumber(record, i), caseNumbers));
-                break;
-            case core::BlockKind::Study: blocks.push_back(StudySection(block)); break;
-        }
-    }
-    document.sections.push_back(FirstSection(record, facts, caseNumbers));
-    for (Section& s : blocks) document.sections.push_back(std::move(s));
-    return document;
+Document RecordDocument(const std::string& recordPath, const core::RecordContents& record, const RecordFacts& facts,
+                        const ReportOptions& options) {
+    return ReportBuilder(recordPath, record, facts, options).build();
 }
 
 }  // namespace velmar::report

@@ -3,6 +3,7 @@
 // into the report's document.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "report/document.h"
@@ -15,6 +16,13 @@ struct RecordFacts {
     std::string shownName;  // the record's name as given, printable
     std::string modified;   // "2024-03-05 14:07:09 UTC"
     std::string sha256;
+    std::string_view bytes;  // the record's own
+};
+
+// Who made the report, and on what paper.
+struct ReportOptions {
+    std::string investigator, agency;  // UTF-8; empty: not given
+    Paper paper = kA4;
 };
 
 // Reads the files beside the record (recordPath: the system's name of it) and builds the
@@ -27,6 +35,11 @@ struct FileRead {
 std::vector<FileRead> FilesBesideRead(const std::string& recordPath, const std::string& shownRecord,
                                       const core::RecordContents& record);
 
-Document RecordDocument(const std::string& recordPath, const core::RecordContents& record, const RecordFacts& facts);
+// The document: a cover (the record, who reports, the case numbers, the blocks' times, the
+// verification against the journal, the contents), each block with its labelled inputs, formula,
+// substitution and results beside their SI figures, figures drawn from the journal and the case
+// files, and an appendix of every file read.
+Document RecordDocument(const std::string& recordPath, const core::RecordContents& record, const RecordFacts& facts,
+                        const ReportOptions& options = {});
 
 }  // namespace velmar::report

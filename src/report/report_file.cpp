@@ -26,7 +26,7 @@ int Failed(int err, const std::string& what, const std::string& shownPath, const
 
 std::string DefaultReportPath(const std::string& recordPath) { return platform::PathWithoutExtension(recordPath) + ".pdf"; }
 
-int WriteReport(const ReportPaths& paths, std::string* failure, bool* namesInput) {
+int WriteReport(const ReportPaths& paths, std::string* failure, bool* namesInput, const ReportOptions& options) {
     const platform::SystemPath record{paths.record};
     std::string bytes, where;
     if (const int err = platform::ReadWholeFile(record, &bytes, &where, kMaxRecord); err != 0)
@@ -46,9 +46,9 @@ int WriteReport(const ReportPaths& paths, std::string* failure, bool* namesInput
                    "', which it reads; give the report another name";
         return EEXIST;
     }
-    const RecordFacts facts{paths.shownRecord, platform::UtcText(modified), core::Sha256Hex(bytes)};
+    const RecordFacts facts{paths.shownRecord, platform::UtcText(modified), core::Sha256Hex(bytes), bytes};
     std::string pdf, reason;
-    if (!SetPdf(RecordDocument(paths.record, contents, facts), &pdf, &reason)) {
+    if (!SetPdf(RecordDocument(paths.record, contents, facts, options), &pdf, &reason)) {
         *failure = "the report '" + paths.shownOutput + "' cannot be set: " + reason;
         return EIO;
     }

@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "report/record_report.h"
+
 namespace velmar::report {
 
 // The PDF's default name: the record's name with its extension, if any, replaced by ".pdf".
@@ -17,6 +19,6 @@ struct ReportPaths {
 // Reads the record and writes the report whole to the output path. 0, or the operating system's
 // error number with *failure saying which file and what failed. An output that names the record
 // or a file beside it that the report reads is EEXIST with *namesInput set, and nothing written.
-int WriteReport(const ReportPaths& paths, std::string* failure, bool* namesInput);
+int WriteReport(const ReportPaths& paths, std::string* failure, bool* namesInput, const ReportOptions& options = {});
 
 }  // namespace velmar::report

@@ -5,10 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
+#include "cli/json_schema_check.h"
 #include "support/session_files.h"
 
 namespace velmar::cli {
@@ -150,6 +154,129 @@ TEST(UnitValues, ACaseFileTakesUnitsAndKeepsTheFormsOwnInItsBlock) {
                                                                 "vehicle1.size = 3m\n")});
     EXPECT_EQ(size.code, 2);
     EXPECT_NE(size.err.find("but vehicle1.size takes a number without one"), std::string::npos) << size.err;
+}
+
+TEST(SiUnits, EachResultHasItsSiFigureBesideTheScreensOwn) {
+    const struct {
+        std::vector<std::string> args;
+        std::vector<std::string> lines;  // the lines that change, in their order
+    } cases[] = {
+        // The exact result converted (50.4083 MPH is 81.1246 km/h), written with the screen's decimals.
+        {{"speed-to-slide-to-stop", "D=120", "F=0.70"}, {"Result:        50.41 MPH (81.12 km/h)"}},
+        {{"velocity-known-distance-known-time", "D=100", "T=4"}, {"Result:        25.00 feet-per-second (7.62 m/s)"}},
+        {{"distance-known-velocity-known-time", "V=44", "T=2.5"}, {"Result:        110.00 feet (33.53 m)"}},
+        {{"compute-acceleration-and-or-deceleration-rate", "factor=0.7"},
+         {"Result:        22.54 feet per second per second (6.87 m/s2)"}},
+        // Seconds are SI already, and a factor has no unit: nothing beside them.
+        {{"time-known-distance-known-velocity", "D=100", "V=44"}, {"Result:        2.27 seconds"}},
+        {{"determine-drag-factor", "F=1500", "W=3000"}, {"Result:        0.50"}},
+        // Tables and several results: a line per result after the screen's lines.
+        {{"time-and-distance-to-decelerate", "Vi=50", "F=0.7"},
+         {"Distance To Stop: 119.84 feet (36.53 m)", "Total Distance:   193.34 feet (58.93 m)"}},
+        {{"conservation-of-momentum-oblique", "s1=30", "W1=3000", "b1=30", "s2=20", "W2=3500", "a=90", "b2=60"},
+         {"Vehicle along 0\xC2\xB0 axis:    37.57 MPH (60.46 km/h)", "Vehicle along other axis: 30.11 MPH (48.46 km/h)"}},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> args{"calc"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        const VelmarRun screen = Velmar(args);
+        args.push_back("--units");
+        args.push_back("si");
+        const VelmarRun si = Velmar(args);
+        ASSERT_EQ(si.code, 0) << si.err;
+        // The screen's lines stand as they are; the SI figures come beside or after them.
+        std::string expected = screen.out;
+        if (c.lines.size() == 1) {
+            expected = expected.substr(0, expected.rfind("Result:")) + c.lines.front() + "\n";
+        } else {
+            for (const std::string& line : c.lines) expected += line + "\n";
+        }
+        EXPECT_EQ(si.out, expected) << c.args.front();
+    }
+}
+
+TEST(SiUnits, TheDamageCaseListsItsEightResultsInSiAfterItsBlock) {
+    test_files::TempFolder folder;
+    const std::string file = (folder.path / "case.txt").string();
+    std::ofstream(file) << "vehicle1.weight = 3000\nvehicle1.cdc = 12FDEW2\nvehicle1.pdof = -20\n"
+                           "vehicle1.stiffness = 3\nvehicle1.crash-l = 60\nvehicle1.c1 = 10\nvehicle1.c2 = 12\n"
+                           "vehicle1.c3 = 14\nvehicle1.c4 = 12\nvehicle1.c5 = 10\nvehicle1.c6 = 8\n"
+                           "vehicle2.stiffness = 11\n";
+    const VelmarRun screen = Velmar({"damage", file}), si = Velmar({"damage", file, "--units=si"});
+    ASSERT_EQ(si.code, 0) << si.err;
+    EXPECT_EQ(si.out, screen.out +
+                          "Vehicle 1 Total Delta V:        21.5 mph (34.6 km/h)\n"
+                          "Vehicle 1 Longitudinal Delta V: -20.2 mph (-32.5 km/h)\n"
+                          "Vehicle 1 Lateral Delta V:      7.3 mph (11.8 km/h)\n"
+                          "Vehicle 1 Energy Absorbed:      46541.1 FT/LB (63101.3 J)\n"
+                          "Vehicle 2 Total Delta V:        0.0 mph (0.0 km/h)\n"
+                          "Vehicle 2 Longitudinal Delta V: 0.0 mph (0.0 km/h)\n"
+                          "Vehicle 2 Lateral Delta V:      0.0 mph (0.0 km/h)\n"
+                          "Vehicle 2 Energy Absorbed:      0.0 FT/LB (0.0 J)\n");
+}
+
+TEST(SiUnits, TheEnvironmentSetsItWhereTheArgumentsDoNot) {
+    const auto run = [](std::vector<std::string> args, std::optional<std::string> units) {
+        std::istringstream in;
+        std::ostringstream out, err;
+        const int code = RunCommandLine(args, in, out, err, CommandEnvironment{std::move(units)});
+        return VelmarRun{code, out.str(), err.str()};
+    };
+    const std::vector<std::string> calc{"calc", "speed-to-slide-to-stop", "D=120", "F=0.70"};
+    EXPECT_NE(run(calc, "si").out.find("50.41 MPH (81.12 km/h)"), std::string::npos);
+    EXPECT_EQ(run(calc, "screen").out, Velmar(calc).out);
+    EXPECT_EQ(run(calc, "").out, Velmar(calc).out);
+    std::vector<std::string> screen = calc;
+    screen.push_back("--units=screen");
+    EXPECT_EQ(run(screen, "si").out, Velmar(calc).out);
+
+    const VelmarRun wrong = run(calc, "metric");
+    EXPECT_EQ(wrong.code, 2);
+    EXPECT_EQ(wrong.err, "velmar: VELMAR_UNITS is 'metric'; it takes si or screen, as --units does\n");
+    std::vector<std::string> imperial = calc;
+    imperial.push_back("--units=imperial");
+    EXPECT_EQ(Velmar(imperial).code, 2);
+    EXPECT_EQ(Velmar(imperial).err,
+              "velmar: --units takes si (each result's SI figure beside the screen's) or screen, not 'imperial'\n");
+    // The report has no results to convert: the setting is not its.
+    EXPECT_EQ(run({"report", "--help"}, "metric").code, 0);
+}
+
+TEST(SiUnits, TheJsonGivesEveryNumberWithAKnownUnitItsSiFigure) {
+    const VelmarRun run = Velmar({"calc", "speed-to-slide-to-stop", "D=36..37m", "F=0.7", "--units", "si", "--json",
+                                  "--samples", "500"});
+    ASSERT_EQ(run.code, 0) << run.err;
+    const nlohmann::ordered_json j = test::ConformingJson(run.out);
+    EXPECT_EQ(j["inputs"]["D"]["si"]["unit"], "m");
+    EXPECT_DOUBLE_EQ(j["inputs"]["D"]["si"]["value"].get<double>(), 36.5);
+    EXPECT_FALSE(j["inputs"]["F"].contains("si"));  // a factor has no unit
+    EXPECT_EQ(j["results"]["result"]["si"]["unit"], "km/h");
+    EXPECT_DOUBLE_EQ(j["results"]["result"]["si"]["value"].get<double>(),
+                     j["results"]["result"]["value"].get<double>() * 1.609344);
+    EXPECT_DOUBLE_EQ(j["range"]["inputs"]["D"]["si"]["low"].get<double>(), 36);
+    EXPECT_DOUBLE_EQ(j["range"]["inputs"]["D"]["si"]["high"].get<double>(), 37);
+    EXPECT_DOUBLE_EQ(j["range"]["results"]["result"]["highest"]["si"]["value"].get<double>(),
+                     j["range"]["results"]["result"]["highest"]["value"].get<double>() * 1.609344);
+    const auto& study = j["study"]["result"];
+    EXPECT_EQ(study["si"]["unit"], "km/h");
+    EXPECT_DOUBLE_EQ(study["si"]["mean"].get<double>(), study["mean"].get<double>() * 1.609344);
+    EXPECT_DOUBLE_EQ(study["si"]["interval"]["low"].get<double>(), study["interval"]["low"].get<double>() * 1.609344);
+
+    // Without --units si the shape is as it was.
+    const VelmarRun plain = Velmar({"calc", "speed-to-slide-to-stop", "D=120", "F=0.7", "--json"});
+    EXPECT_EQ(plain.out.find("\"si\""), std::string::npos);
+
+    test_files::TempFolder folder;
+    const std::string file = (folder.path / "case.txt").string();
+    std::ofstream(file) << "vehicle1.weight = 1360.78kg\nvehicle1.cdc = 12FDEW2\nvehicle1.stiffness = 3\n"
+                           "vehicle1.crash-l = 60\nvehicle1.c1 = 10\nvehicle2.stiffness = 11\n";
+    const VelmarRun damage = Velmar({"damage", file, "--json", "--units=si"});
+    ASSERT_EQ(damage.code, 0) << damage.err;
+    const nlohmann::ordered_json d = test::ConformingJson(damage.out);
+    EXPECT_EQ(d["inputs"]["vehicle1.weight"]["si"], (nlohmann::ordered_json{{"value", 3000 * 0.45359237}, {"unit", "kg"}}));
+    EXPECT_EQ(d["inputs"]["vehicle1.c1"]["si"]["unit"], "cm");
+    EXPECT_EQ(d["results"]["vehicle1.energy-absorbed"]["si"]["unit"], "J");
+    EXPECT_FALSE(d["inputs"]["vehicle1.size"].contains("si"));
 }
 
 }  // namespace

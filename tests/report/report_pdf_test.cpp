@@ -13,6 +13,7 @@
 #include "graphics/png.h"
 #include "support/file_bytes.h"
 #include "support/temp_dir.h"
+#include "support/tool_output.h"
 
 namespace fs = std::filesystem;
 
@@ -30,15 +31,7 @@ std::string CalcBlock(const std::string& substitution, const std::string& result
 }
 
 // The command's standard output, or what a tool printed.
-std::string Output(const std::string& command) {
-    std::string out;
-    if (std::FILE* pipe = ::popen(command.c_str(), "r")) {
-        char buffer[4096];
-        for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
-        ::pclose(pipe);
-    }
-    return out;
-}
+std::string Output(const std::string& command) { return test::ToolOutput(command); }
 
 struct ReportTest : test::WithTempDir {
     fs::path at(const std::string& name) const { return folder_.path / name; }
@@ -112,7 +105,7 @@ TEST_F(ReportTest, ACaseRecordWithItsInputsAndItsPictureOnThePage) {
                                "46541.1 ft-lb", "63063.2 N\xC2\xB7m", "15.9 mph", "-25.6 km/h", "17689.2 ft-lb",
                                "23968.9 N\xC2\xB7m", "12FDEW2", "03RPEW2", "Case numbers A-17"})
         EXPECT_NE(all.find(figure), std::string::npos) << figure;
-    EXPECT_NE(all.find("Damage case A-17 (block 1)"), std::string::npos);
+    EXPECT_NE(all.find("Block 1: Damage case A-17"), std::string::npos);
 
     // The picture on the damage block's page, in its own pixels, across the text width.
     const std::string images = Output("pdfimages -list '" + at("out.pdf").string() + "'");
@@ -122,7 +115,7 @@ TEST_F(ReportTest, ACaseRecordWithItsInputsAndItsPictureOnThePage) {
     ASSERT_TRUE(rows >> page >> number >> type >> width >> height) << images;
     EXPECT_EQ(width, 640);
     EXPECT_EQ(height, 480);
-    EXPECT_NE(text(at("out.pdf"), page).find("The picture ShowIt saved for this block"), std::string::npos);
+    EXPECT_NE(text(at("out.pdf"), page).find("The picture as shown on the screen (ShowIt)"), std::string::npos);
 }
 
 // A case file edited by hand shows its values as velmar damage takes them: a text without the
@@ -144,7 +137,7 @@ TEST_F(ReportTest, ACaseFileEditedByHandShowsItsValuesAsTheyAreTaken) {
 
     ASSERT_EQ(report({at("cases.txt").string(), "-o", at("out.pdf").string()}), 0) << err.str();
     const std::string all = text(at("out.pdf"));
-    for (const char* shown : {"Damage case A-17 (block 1)", "CDC 2FDEW2 03RPEW2",
+    for (const char* shown : {"Block 1: Damage case A-17", "CDC 2FDEW2 03RPEW2",
                               "Crush width L (in) 60 72", "PDOF (degrees) -20 0"})
         EXPECT_NE(all.find(shown), std::string::npos) << shown << "\n" << all;
     for (const char* left : {"\"", "measured"}) EXPECT_EQ(all.find(left), std::string::npos) << left << "\n" << all;
@@ -161,9 +154,9 @@ TEST_F(ReportTest, ARecordNamedOutsideTheDosCharactersIsReportedUnderItsOwnName)
     ASSERT_EQ(report({at(name).string()}), 0) << err.str();
     const fs::path pdf = at("bericht\xE2\x82\xAC.pdf");
     const std::string all = text(pdf);
-    EXPECT_NE(all.find("Velmar record " + at(name).string()), std::string::npos) << all;
+    EXPECT_NE(all.find("Record " + at(name).string()), std::string::npos) << all;
     EXPECT_NE(all.find("Case numbers A-17"), std::string::npos) << all;
-    EXPECT_NE(all.find("The picture ShowIt saved for this block"), std::string::npos) << all;
+    EXPECT_NE(all.find("The picture as shown on the screen (ShowIt)"), std::string::npos) << all;
     for (int p = 1; p <= pageCount(pdf); ++p) EXPECT_NE(text(pdf, p).find(at(name).string()), std::string::npos) << p;
 
     ASSERT_EQ(report({at(name).string(), "-o", at("\xE2\x82\xAC.pdf").string()}), 0) << err.str();
@@ -211,10 +204,11 @@ TEST_F(ReportTest, AReportIsWholeWhateverItsTextsHold) {
     write("cases-1.case", caseText);
     ASSERT_EQ(report({at("cases.txt").string()}), 0) << err.str();
     const std::string all = text(at("cases.pdf"));
-    EXPECT_NE(all.find("Damage case A\\xFFB-\\xE9t\\xE9 (block 1)"), std::string::npos) << all;
-    EXPECT_NE(all.find("SHA-256 of the record"), std::string::npos);
+    EXPECT_NE(all.find("Block 1: Damage case A\\xFFB-\\xE9t\\xE9"), std::string::npos) << all;
+    EXPECT_NE(all.find("Case A\\xFFB-\\xE9t\\xE9"), std::string::npos) << "the case drawn to scale: " << all;
+    EXPECT_NE(all.find("Record SHA-256"), std::string::npos);
     EXPECT_NE(all.find("46541.1 ft-lb"), std::string::npos);
-    EXPECT_NE(all.find("page 1 of 1"), std::string::npos);
+    EXPECT_NE(all.find("page 1 of "), std::string::npos);
 
     const std::string formula(20000, 'x');
     const std::string title(40000, 'T');
@@ -236,7 +230,7 @@ TEST_F(ReportTest, AReportIsWholeWhateverItsTextsHold) {
     std::string letters;
     for (char c : joined) if (c != ' ') letters += c;
     EXPECT_NE(letters.find("Formulaused,infull:" + formula), std::string::npos) << "the formula's line, whole";
-    EXPECT_NE(letters.find("Infull:" + title), std::string::npos) << "the heading, whole";
+    EXPECT_NE(letters.find("Infull:Block1:" + title), std::string::npos) << "the heading, whole";
     EXPECT_EQ(letters.find(std::string(1000, 'y')), std::string::npos) << "a foreign line is listed cut";
     EXPECT_NE(joined.find("(the line goes on)"), std::string::npos);
 }
@@ -288,7 +282,7 @@ TEST_F(ReportTest, WrongArgumentsAndFilesThatCannotBeUsed) {
     // --help is the usage and writes nothing; after -- a record may start with "-".
     for (const char* help : {"--help", "-h"}) {
         EXPECT_EQ(report({r, help}), 0) << help;
-        EXPECT_EQ(out.str().rfind("Usage: velmar report RECORD [-o FILE]\n", 0), 0u) << out.str();
+        EXPECT_EQ(out.str().rfind("Usage: velmar report RECORD [-o FILE] [--investigator NAME]", 0), 0u) << out.str();
     }
     EXPECT_EQ(std::distance(fs::directory_iterator(folder_.path), fs::directory_iterator()), 1);
     write("-r.txt", kHeader);
