@@ -212,11 +212,6 @@ private:
         section.pieces.push_back(std::move(table));
     }
 
-    const core::JournalEntry* entryOf(std::size_t i, const char* kind) const {
-        const core::JournalEntry* entry = check_.blocks[i].entry;
-        return entry && entry->kind == kind ? entry : entry && std::string(kind) == "calc" && entry->kind == "decelerate" ? entry : nullptr;
-    }
-
     Section blockSection(std::size_t i) {
         const core::RecordedBlock& block = record_.blocks[i];
         switch (block.kind) {
@@ -256,7 +251,8 @@ private:
         Section section{"Block " + std::to_string(i + 1) + ": Time and Distance to Decelerate", {}};
         const core::JournalEntry* entry = check_.blocks[i].entry;
         verification(section, i, entry);
-        if (entry && !entry->inputs.empty()) inputsTable(section, *entry);
+        if (entry) inputsTable(section, *entry);
+        else inputsUnknown(section);
         const auto row = [](const char* label, const std::string& text, const char* unit) {
             const std::optional<double> v = NumberIn(text);
             const std::optional<std::string> si = v && *unit ? SiFigure(*v, unit) : std::nullopt;
