@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "core/utf8_text.h"
+#include "report/cairo_bytes.h"
 #include "report/figure_drawing.h"
 
 namespace velmar::report {
@@ -54,11 +55,6 @@ struct IterDeleter {
     void operator()(PangoLayoutIter* i) const { pango_layout_iter_free(i); }
 };
 using SurfacePtr = std::unique_ptr<cairo_surface_t, SurfaceDeleter>;
-
-cairo_status_t AppendBytes(void* closure, const unsigned char* data, unsigned int length) {
-    static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
-    return CAIRO_STATUS_SUCCESS;
-}
 
 // The pass that counts the pages keeps none of its bytes.
 cairo_status_t DropBytes(void*, const unsigned char*, unsigned int) { return CAIRO_STATUS_SUCCESS; }
@@ -483,7 +479,7 @@ struct Pass {
 // One pass, after the pass before (none for the first); the pages it set, or none with *failure
 // saying why cairo could not set them.
 Pass SetPass(const Document& document, const Pass& before, std::string* out, std::string* failure) {
-    SurfacePtr surface(cairo_pdf_surface_create_for_stream(out != nullptr ? AppendBytes : DropBytes, out,
+    SurfacePtr surface(cairo_pdf_surface_create_for_stream(out != nullptr ? AppendToString : DropBytes, out,
                                                            document.paper.width, document.paper.height));
     const std::string title = core::ValidUtf8(document.title);
     cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_TITLE, title.c_str());
