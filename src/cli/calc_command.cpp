@@ -184,7 +184,7 @@ Request BuildRequest(const RegisteredScreen& s, const std::vector<std::string>& 
             Refuse(s.inputs[c + highest].symbol + " is beyond the count " + s.inputs[c].symbol + "=" +
                    ArgumentNumber(r.values[c]));
         }
-        read = c + 1 + static_cast<std::size_t>(r.values[c]);
+        read = std::min(s.inputs.size(), c + 1 + static_cast<std::size_t>(r.values[c]));
     }
     for (std::size_t i = 0; i < read; ++i) {
         if (given[i]) continue;
