@@ -91,6 +91,17 @@ TEST_F(ReportTest, ASessionRecordOverPagesWithItsResultsItsDigestAndPageNumbers)
         EXPECT_NE(page.find(at("session.txt").string()), std::string::npos) << p;
     }
     EXPECT_NE(text(pdf, 1).find("Every line of the record belongs"), std::string::npos);
+
+    // The contents give the page each block begins on, written in once every page is set.
+    const std::string contents = text(pdf, 1) + text(pdf, 2);
+    for (int d : {1, 20, 40}) {
+        const std::string name = "Block " + std::to_string(d) + ": Speed to Slide to Stop ";
+        const std::size_t row = contents.find(name);
+        ASSERT_NE(row, std::string::npos) << d << "\n" << contents;
+        const int begins = std::stoi(contents.substr(row + name.size()));
+        EXPECT_NE(text(pdf, begins).find("Block " + std::to_string(d) + ": "), std::string::npos) << d << " on " << begins;
+        EXPECT_GT(begins, 1);
+    }
 }
 
 TEST_F(ReportTest, ACaseRecordWithItsInputsAndItsPictureOnThePage) {
@@ -116,6 +127,22 @@ TEST_F(ReportTest, ACaseRecordWithItsInputsAndItsPictureOnThePage) {
     EXPECT_EQ(width, 640);
     EXPECT_EQ(height, 480);
     EXPECT_NE(text(at("out.pdf"), page).find("The picture as shown on the screen (ShowIt)"), std::string::npos);
+}
+
+// A picture whose header reads as a PNG's and whose pixels do not is said in its place, once
+// its page is set.
+TEST_F(ReportTest, APictureThatCannotBeDecodedIsSaidInItsPlace) {
+    const damage::DamageCase theCase = damage::test_cases::TwoVehicleCase();
+    write("cases.txt", kHeader + damage::test_cases::kTwoVehicleBlock);
+    write("cases-1.case", damage::CaseFileText(theCase, {}));
+    std::string png = graphics::EncodePng(damage::DrawCase(theCase));
+    png.resize(40);  // the header, the start of the pixels
+    write("cases-1.png", png);
+
+    ASSERT_EQ(report({at("cases.txt").string(), "-o", at("out.pdf").string()}), 0) << err.str();
+    EXPECT_NE(text(at("out.pdf")).find("(not a picture that can be read)"), std::string::npos);
+    const std::string images = Output("pdfimages -list '" + at("out.pdf").string() + "'");
+    EXPECT_EQ(images.find("image", images.rfind("---")), std::string::npos) << images;
 }
 
 // A case file edited by hand shows its values as velmar damage takes them: a text without the
