@@ -29,6 +29,8 @@ constexpr std::size_t kMaxHeadingBytes = 160;
 constexpr std::size_t kMaxFooterLineBytes = 110;
 const char* const kEllipsis = "\xE2\x80\xA6";
 const char* const kUnreadable = " (not a picture that can be read)";
+// Texts up to this length are measured once in the pass that counts the pages.
+constexpr std::size_t kMaxMeasuredBytes = 200;
 
 const char* const kBodyFont = "DejaVu Sans 10";
 const char* const kFixedFont = "DejaVu Sans Mono 9";
@@ -123,24 +125,42 @@ std::optional<std::pair<double, double>> PngSize(const std::string& png) {
     return std::pair(width, height);
 }
 
-// Sets the document in one pass: each text is laid out once and drawn at once into the
-// recording of its page; the pages go to the PDF when all are set, each with its footer ("page
-// N of M" needs them all) and the contents' page numbers written in.
+// What a pass does with each page as it is finished (each text is laid out once a pass and drawn
+// at once into the recording of its page):
+enum class PassMode {
+    kKeep,   // keeps it, to go to the PDF when all are set, each with its footer ("page N of M"
+             // needs them all) and the contents' page numbers written in
+    kCount,  // lets it go: the pass counts the pages and finds where the sections begin
+    kWrite,  // writes it to the PDF at once, with the count and the contents of the pass before
+};
+
+// Thrown by a pass that keeps its pages where they are more than it may keep.
+struct TooManyPages {};
+
+// What a pass found: its pages and the page each section began on.
+struct Pass {
+    int pages = 0;
+    std::vector<int> sectionPages;
+};
+
 class PageSetter {
 public:
-    // pdf: the PDF surface the pages go to, whose font options the texts are laid out with.
-    PageSetter(cairo_surface_t* pdf, const Document& document)
-        : pdf_(pdf), fontOptions_(cairo_font_options_create()), context_(NewContext(pdf, fontOptions_.get())), layout_(NewLayout(context_.get())),
-          footerLayout_(NewLayout(context_.get())), document_(document), footer_(FooterText(document.footer)),
+    // pdf: the PDF surface the pages go to, whose font options the texts are laid out with;
+    // before: what the counting pass found, for kWrite.
+    PageSetter(cairo_surface_t* pdf, const Document& document, PassMode mode, const Pass& before = {},
+               int keptPages = kMaxKeptPages)
+        : mode_(mode), before_(before), keptPages_(keptPages), pdf_(pdf), fontOptions_(cairo_font_options_create()), context_(NewContext(pdf, fontOptions_.get())), layout_(NewLayout(context_.get())),
+          footerLayout_(NewLayout(context_.get())), writeLayout_(NewLayout(context_.get())), document_(document), footer_(FooterText(document.footer)),
           pageWidth_(document.paper.width), textWidth_(pageWidth_ - 2 * kMargin),
           footerTop_(document.paper.height - kMargin + 10), bottom_(document.paper.height - kMargin) {
         for (const char* font : {kBodyFont, kFixedFont, kHeadFont, kHeadingFont, kTitleFont, kFooterFont, kWarningFont})
             fonts_.emplace(font, pango_font_description_from_string(font));
+        if (mode_ != PassMode::kCount) pdfCr_.reset(cairo_create(pdf_));
         newPage();
     }
 
-    // Sets every page into the PDF; the pages set.
-    int set() {
+    // Sets every page; what the pass found.
+    Pass set() {
         text(document_.title, kTitleFont, kMargin, textWidth_);
         y_ += 8;
         for (const Section& section : document_.sections) {
@@ -148,21 +168,12 @@ public:
             setSection(section);
         }
         finishPage();
-        writeContentsPages();
-        cairo_t* pdf = cairo_create(pdf_);
-        // The last recording is the page begun after the last one finished: empty.
-        std::size_t picture = 0;
-        for (std::size_t p = 0; p < static_cast<std::size_t>(page_); ++p) {
-            cairo_set_source_surface(pdf, pages_[p].get(), 0, 0);
-            cairo_paint(pdf);
-            pages_[p].reset();
-            for (; picture < pictures_.size() && pictures_[picture].page == p; ++picture) paintPicture(pdf, pictures_[picture]);
-            drawFooter(pdf, static_cast<int>(p) + 1);
-            cairo_show_page(pdf);
-            note(cairo_status(pdf));
+        if (mode_ == PassMode::kKeep) {
+            writeContentsPages();
+            // The last recording is the page begun after the last one finished: empty.
+            for (std::size_t p = 0; p < static_cast<std::size_t>(page_); ++p) writePage(p, page_);
         }
-        cairo_destroy(pdf);
-        return page_;
+        return {page_, pagesSet_};
     }
 
     // What went wrong in cairo, if anything did: the first failure.
@@ -255,7 +266,26 @@ private:
         cairo_move_to(cr, x, top);
         pango_cairo_show_layout(cr, layout);
     }
-    void drawLaidOut(PangoLayout* layout, double x, double top) { DrawLaidOut(cr_.get(), layout, x, top); }
+    void drawLaidOut(PangoLayout* layout, double x, double top) {
+        if (!counting()) DrawLaidOut(cr_.get(), layout, x, top);
+    }
+
+    // The pass that counts draws nothing, and takes a short text's height from the last time it
+    // laid the same text out (labels and formulas come again and again); the others lay it out.
+    bool counting() const { return mode_ == PassMode::kCount; }
+    template <typename LayOut>
+    double measuredOr(std::string_view content, const char* font, double width, const LayOut& layOutNow) {
+        if (!counting() || content.size() > kMaxMeasuredBytes) return layOutNow();
+        std::string key(font);
+        key += '\0';
+        key += std::to_string(width);
+        key += '\0';
+        key += content;
+        if (const auto it = heights_.find(key); it != heights_.end()) return it->second;
+        const double height = layOutNow();
+        if (height <= bottom_ - kMargin) heights_.emplace(std::move(key), height);
+        return height;
+    }
     void drawLaidOut(double x, double top) { drawLaidOut(layout_.get(), x, top); }
 
     // A text block at the current line: here when it fits, on the next page when it fits there,
@@ -269,7 +299,7 @@ private:
     }
 
     void textPiece(std::string_view content, const char* font, double x, double width) {
-        const double height = layOut(content, font, width);
+        const double height = measuredOr(content, font, width, [&] { return layOut(content, font, width); });
         if (y_ + height <= bottom_ || height <= bottom_ - kMargin) {
             room(height);
             drawLaidOut(x, y_);
@@ -288,8 +318,10 @@ private:
                 base = kMargin - top;
             }
             const double baseline = static_cast<double>(pango_layout_iter_get_baseline(iter.get())) / PANGO_SCALE;
-            cairo_move_to(cr_.get(), x, base + baseline);
-            pango_cairo_show_layout_line(cr_.get(), pango_layout_iter_get_line_readonly(iter.get()));
+            if (!counting()) {
+                cairo_move_to(cr_.get(), x, base + baseline);
+                pango_cairo_show_layout_line(cr_.get(), pango_layout_iter_get_line_readonly(iter.get()));
+            }
             y_ = base + top + lineHeight;
         } while (pango_layout_iter_next_line(iter.get()));
     }
@@ -307,21 +339,43 @@ private:
     // A page's recording, into which its texts, rules, pictures and figures are drawn.
     void newPage() {
         const cairo_rectangle_t extents{0, 0, document_.paper.width, document_.paper.height};
+        if (mode_ != PassMode::kKeep) pages_.clear();  // the page before is written or let go
         pages_.emplace_back(cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, &extents));
         cr_.reset(cairo_create(pages_.back().get()));
         // What a figure lays out on the page measures as the PDF sets it too.
         cairo_set_font_options(cr_.get(), fontOptions_.get());
     }
 
+    // The page being set, from 0.
+    std::size_t pageIndex() const { return static_cast<std::size_t>(page_); }
+
     void finishPage() {
-        ++page_;
         note(cairo_status(cr_.get()));
+        const std::size_t finished = pageIndex();
+        ++page_;
         y_ = kMargin;
+        if (mode_ == PassMode::kWrite) writePage(finished, before_.pages);
+        if (mode_ == PassMode::kKeep && page_ >= keptPages_) throw TooManyPages{};
         newPage();
     }
 
+    // The recording of the page, then its pictures and its footer, into the PDF; the recording
+    // and the pictures are let go.
+    void writePage(std::size_t page, int pageCount) {
+        SurfacePtr& recording = mode_ == PassMode::kKeep ? pages_[page] : pages_.back();
+        cairo_t* pdf = pdfCr_.get();
+        cairo_set_source_surface(pdf, recording.get(), 0, 0);
+        cairo_paint(pdf);
+        recording.reset();
+        for (; nextPicture_ < pictures_.size() && pictures_[nextPicture_].page == page; ++nextPicture_)
+            paintPicture(pdf, pictures_[nextPicture_]);
+        drawFooter(pdf, static_cast<int>(page) + 1, pageCount);
+        cairo_show_page(pdf);
+        note(cairo_status(pdf));
+    }
+
     // The footer's text is laid out once; each page's number on the page.
-    void drawFooter(cairo_t* cr, int page) {
+    void drawFooter(cairo_t* cr, int page, int pageCount) {
         const double numberWidth = 70;
         if (!footerHeight_) footerHeight_ = layOutInto(footerLayout_.get(), footer_, kFooterFont, textWidth_ - numberWidth);
         cairo_set_source_rgb(cr, 0, 0, 0);
@@ -330,8 +384,8 @@ private:
         cairo_line_to(cr, pageWidth_ - kMargin, footerTop_ - 4);
         cairo_stroke(cr);
         DrawLaidOut(cr, footerLayout_.get(), kMargin, footerTop_);
-        const std::string number = "page " + std::to_string(page) + " of " + std::to_string(page_);
-        PangoLayout* numberLayout = layout_.get();
+        const std::string number = "page " + std::to_string(page) + " of " + std::to_string(pageCount);
+        PangoLayout* numberLayout = writeLayout_.get();
         layOutInto(numberLayout, number, kFooterFont, numberWidth);
         pango_layout_set_alignment(numberLayout, PANGO_ALIGN_RIGHT);
         DrawLaidOut(cr, numberLayout, pageWidth_ - kMargin - numberWidth, footerTop_);
@@ -400,11 +454,13 @@ private:
         for (std::size_t i = 0; i < document_.sections.size(); ++i) {
             const Section& s = document_.sections[i];
             if (!s.inContents || s.heading.empty()) continue;
-            table.rows.push_back({s.heading, ""});
+            // Known where the pass before counted the pages; else written in once all are set.
+            const bool known = mode_ == PassMode::kWrite && i < before_.sectionPages.size();
+            table.rows.push_back({s.heading, known ? std::to_string(before_.sectionPages[i]) : ""});
             contentsRows_.push_back(i);
         }
         contentsPlaces_.clear();
-        placing_ = true;
+        placing_ = mode_ == PassMode::kKeep;
         setTable(table);
         placing_ = false;
     }
@@ -415,8 +471,8 @@ private:
             const std::size_t section = contentsRows_[k];
             const std::string number = section < pagesSet_.size() ? std::to_string(pagesSet_[section]) : "?";
             cairo_t* cr = cairo_create(pages_[place.page].get());
-            layOutInto(layout_.get(), number, kBodyFont, place.width);
-            DrawLaidOut(cr, layout_.get(), place.x, place.top);
+            layOutInto(writeLayout_.get(), number, kBodyFont, place.width);
+            DrawLaidOut(cr, writeLayout_.get(), place.x, place.top);
             note(cairo_status(cr));
             cairo_destroy(cr);
         }
@@ -456,7 +512,9 @@ private:
         for (std::size_t c = 0; c < cells.size() && c < table.widths.size(); ++c) {
             if (pool.size() <= c) pool.emplace_back(NewLayout(context_.get()));
             const double width = table.widths[c] * textWidth_ - 2 * kCellPadding;
-            height = std::max(height, ahead ? measureAhead(cells[c], font, width) : layOut(pool[c], cells[c], font, width));
+            height = std::max(height, ahead ? measureAhead(cells[c], font, width) : measuredOr(cells[c], font, width, [&] {
+                return layOut(pool[c], cells[c], font, width);
+            }));
         }
         return height + 2 * kCellPadding;
     }
@@ -501,7 +559,7 @@ private:
                 headDrawn = true;
             }
             if (placing_)
-                contentsPlaces_.push_back({pages_.size() - 1, kMargin + table.widths[0] * textWidth_ + kCellPadding,
+                contentsPlaces_.push_back({pageIndex(), kMargin + table.widths[0] * textWidth_ + kCellPadding,
                                            y_ + kCellPadding, table.widths[1] * textWidth_ - 2 * kCellPadding});
             drawRow(row.size(), table, rowPool_, height, false);
         }
@@ -525,7 +583,7 @@ private:
         double scale = textWidth_ / width;
         scale = std::min(scale, (bottom_ - kMargin - captionHeight) / height);
         room(height * scale + captionHeight);
-        pictures_.push_back({pages_.size() - 1, y_, scale, width * scale, &picture});
+        if (mode_ != PassMode::kCount) pictures_.push_back({pageIndex(), y_, scale, width * scale, &picture});
         y_ += height * scale + 4;
         drawLaidOut(kMargin, y_);
         y_ += captionHeight - 4 + 6;
@@ -535,8 +593,8 @@ private:
         const SurfacePtr image = PngSurface(place.picture->png);
         if (!image) {
             // Its header was a PNG's and the rest is not: said in its place.
-            layOutInto(layout_.get(), place.picture->caption + kUnreadable, kBodyFont, textWidth_);
-            DrawLaidOut(cr, layout_.get(), kMargin, place.top);
+            layOutInto(writeLayout_.get(), place.picture->caption + kUnreadable, kBodyFont, textWidth_);
+            DrawLaidOut(cr, writeLayout_.get(), kMargin, place.top);
             return;
         }
         cairo_save(cr);
@@ -553,12 +611,20 @@ private:
         void operator()(cairo_font_options_t* o) const { cairo_font_options_destroy(o); }
     };
 
+    const PassMode mode_;
+    const Pass& before_;
+    const int keptPages_;
     cairo_surface_t* pdf_;
+    std::unique_ptr<cairo_t, ContextDeleter> pdfCr_;  // on the PDF, but while counting
     std::unique_ptr<cairo_font_options_t, FontOptionsDeleter> fontOptions_;  // the PDF's
     ContextPtr context_;
     LayoutPtr layout_;
     LayoutPtr footerLayout_;
+    // What is drawn as a page is written (a page number, a picture that cannot be read), which
+    // may be while a text in layout_ is set over the pages.
+    LayoutPtr writeLayout_;
     std::vector<Ahead> ahead_;  // of the section being set
+    std::unordered_map<std::string, double> heights_;  // while counting
     std::optional<double> footerHeight_;
     LayoutPool rowPool_, headPool_;  // a table's cells, laid out once to be measured and drawn
     std::unordered_map<std::string_view, std::unique_ptr<PangoFontDescription, FontDeleter>> fonts_;
@@ -570,6 +636,7 @@ private:
     std::vector<std::size_t> contentsRows_;  // the section of each contents row
     std::vector<CellPlace> contentsPlaces_;
     std::vector<PicturePlace> pictures_;  // in the order of their pages
+    std::size_t nextPicture_ = 0;         // the first not yet written
     bool placing_ = false;  // a contents table is being set
     // The page's measures, from the document's paper.
     const double pageWidth_, textWidth_, footerTop_, bottom_;
@@ -580,25 +647,45 @@ private:
 
 }  // namespace
 
-bool SetPdf(const Document& document, std::string* pdf, std::string* failure) {
-    pdf->clear();
+namespace {
+
+// A pass into a new PDF of the document in *out (none while counting); what it found, or nothing
+// with *failure saying why cairo could not set it.
+std::optional<Pass> SetPass(const Document& document, PassMode mode, const Pass& before, std::string* out,
+                            std::string* failure, int keptPages = kMaxKeptPages) {
+    out->clear();
     SurfacePtr surface(
-        cairo_pdf_surface_create_for_stream(AppendBytes, pdf, document.paper.width, document.paper.height));
+        cairo_pdf_surface_create_for_stream(AppendBytes, out, document.paper.width, document.paper.height));
     const std::string title = core::ValidUtf8(document.title);
     cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_TITLE, title.c_str());
     cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_CREATOR, "Velmar");
     cairo_status_t status = CAIRO_STATUS_SUCCESS;
-    int pages = 0;
+    Pass pass;
     {
-        PageSetter setter(surface.get(), document);
-        pages = setter.set();
+        PageSetter setter(surface.get(), document, mode, before, keptPages);
+        pass = setter.set();
         status = setter.status();
     }
     cairo_surface_finish(surface.get());
     if (status == CAIRO_STATUS_SUCCESS) status = cairo_surface_status(surface.get());
-    if (status == CAIRO_STATUS_SUCCESS && pages > 0) return true;
+    if (status == CAIRO_STATUS_SUCCESS && pass.pages > 0) return pass;
     *failure = cairo_status_to_string(status);
-    return false;
+    return std::nullopt;
+}
+
+}  // namespace
+
+bool SetPdf(const Document& document, std::string* pdf, std::string* failure, int keptPages) {
+    try {
+        return SetPass(document, PassMode::kKeep, {}, pdf, failure, keptPages).has_value();
+    } catch (const TooManyPages&) {
+        // Too long to keep: counted first, then written page by page.
+    }
+    std::string counted;
+    const std::optional<Pass> count = SetPass(document, PassMode::kCount, {}, &counted, failure);
+    if (!count) return false;
+    const std::optional<Pass> written = SetPass(document, PassMode::kWrite, *count, pdf, failure);
+    return written && written->pages == count->pages;
 }
 
 }  // namespace velmar::report
