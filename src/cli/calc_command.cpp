@@ -184,7 +184,7 @@ Request BuildRequest(const RegisteredScreen& s, const std::vector<std::string>& 
             Refuse(s.inputs[c + highest].symbol + " is beyond the count " + s.inputs[c].symbol + "=" +
                    ArgumentNumber(r.values[c]));
         }
-        read = c + 1 + static_cast<std::size_t>(r.values[c]);
+        read = std::min(s.inputs.size(), c + 1 + static_cast<std::size_t>(r.values[c]));
     }
     for (std::size_t i = 0; i < read; ++i) {
         if (given[i]) continue;
@@ -274,8 +274,14 @@ CommandOutput RunCalcCommand(const std::vector<std::string>& args) {
         names.push_back(n.name);
         units.push_back(n.unit);
     }
-    if ((parsed.png || parsed.exhibit) && !study)
-        Refuse(std::string(parsed.png ? "--png" : "--exhibit") + " draws the histogram of a study: give an input an uncertainty");
+    if (parsed.png || parsed.exhibit) {
+        const std::string option = parsed.png ? "--png" : "--exhibit";
+        if (!study) Refuse(option + " draws the histogram of a study: give an input an uncertainty");
+        if (study::IsConstant(study->results.front()))
+            Refuse(option + " draws the histogram of a study: " + Utf8(names.front()) + " is " +
+                   RangeNumberText(study->results.front().histogram.edges.front(), 2) +
+                   (units.front().empty() ? "" : " " + Utf8(units.front())) + " in every sample");
+    }
     std::optional<core::JournalEntry> studyEntry;
     std::optional<core::RecordBlock> studyBlock;
     if (study) {

@@ -2,6 +2,7 @@
 
 #include "cli/support.h"
 #include "core/record_reading.h"
+#include "core/sha256.h"
 #include "platform/beside_record.h"
 #include "platform/record_journal.h"
 
@@ -38,8 +39,10 @@ void AppendToRecord(const std::string& fileName, const std::vector<JournaledBloc
             // A damage block's line names the case file written beside it.
             for (const platform::BesideWrite& f : files)
                 for (core::JournalEntry& e : entries)
-                    if (e.kind == "damage" && !e.caseFile && f.path.name.ends_with(".case"))
+                    if (e.kind == "damage" && !e.caseFile && f.path.name.ends_with(".case")) {
                         e.caseFile = f.path.name.substr(f.path.name.find_last_of('/') + 1);
+                        e.caseSha256 = core::Sha256Hex(f.bytes);
+                    }
             for (platform::BesideWrite& w : platform::JournalBeside(journal, before, entries, each)) files.push_back(std::move(w));
             return files;
         }};

@@ -131,6 +131,7 @@ std::optional<JournalEntry> EntryOf(const Json& object, std::string* problem) {
     entry.study = StudyOf(object);
     entry.caseNumber = OptionalText(object, "case");
     entry.caseFile = OptionalText(object, "case_file");
+    entry.caseSha256 = OptionalText(object, "case_sha256");
     entry.sha256 = Text(object, "sha256");
     return entry;
 }
@@ -145,6 +146,7 @@ std::string JournalLine(const JournalEntry& e, const std::optional<std::string>&
     if (e.kind == "damage") {
         line["case"] = Optional(e.caseNumber);
         line["case_file"] = Optional(e.caseFile);
+        line["case_sha256"] = Optional(e.caseSha256);
     }
     line["sha256"] = e.sha256;
     line["previous"] = Optional(previous);

@@ -53,6 +53,7 @@ struct JournalEntry {
     std::vector<JournalValue> inputs, results;
     std::optional<JournalStudy> study;
     std::optional<std::string> caseNumber, caseFile;
+    std::optional<std::string> caseSha256;  // of the case file as it was written with the block
     std::string sha256;  // of the block's lines as the record holds them, CR LF included
     friend bool operator==(const JournalEntry&, const JournalEntry&) = default;
 };

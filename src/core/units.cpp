@@ -1,6 +1,9 @@
 #include "core/units.h"
 
 #include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
 namespace velmar::core {
 namespace {
@@ -81,7 +84,15 @@ const Unit* TypedUnit(std::string_view text) {
 
 Real Converted(Real value, const Unit& from, const Unit& to) {
     if (from.perBase == to.perBase) return value;
-    return value * from.perBase / to.perBase;
+    const Real exact = value * from.perBase / to.perBase;
+    // A value that is exact in the other unit comes out exact (152.4 cm is 60 in, not
+    // 59.99999999999999): the shorter decimal of fifteen digits where it lies within two steps of
+    // the double.
+    char text[40];
+    std::snprintf(text, sizeof text, "%.15g", exact);
+    const Real shorter = std::strtod(text, nullptr);
+    const Real step = std::nextafter(std::abs(exact), HUGE_VAL) - std::abs(exact);
+    return std::abs(shorter - exact) <= 2 * step ? shorter : exact;
 }
 
 std::string_view QuantityName(Quantity quantity) {

@@ -1,6 +1,7 @@
 #include "damage/case_record.h"
 
 #include "core/record_reading.h"
+#include "core/sha256.h"
 #include "damage/case_file.h"
 #include "damage/case_journal.h"
 #include "platform/cp437_unicode.h"
@@ -44,7 +45,10 @@ void AppendCaseResults(DamageState& state, const CaseResults& results) {
     core::JournalEntry journal = CaseJournalEntry(state.Case, state.TypedCoefficients, results, "");
     const auto besideWithJournal = [&](const platform::RecordBefore& before) {
         std::vector<ui::BesideRecordFile> files = beside(before);
-        if (number > 0) journal.caseFile = platform::Cp437ToUtf8(FileNameOf(files.front().fileName));
+        if (number > 0) {
+            journal.caseFile = platform::Cp437ToUtf8(FileNameOf(files.front().fileName));
+            journal.caseSha256 = core::Sha256Hex(files.front().bytes);
+        }
         return files;
     };
     ui::AppendRecordBlock(state.CaseRecordFileName, CaseResultsBlock(state.ResultTexts), kKind, besideWithJournal, journal);

@@ -73,8 +73,19 @@ void ShowCase(ui::Ui& ui, DamageState& state) {
     // A long note goes on over the next line; more lines than fit from the first note row start
     // higher up.
     std::vector<std::string> lines;
-    for (const std::string& note : notes)
-        for (std::size_t at = 0; at < note.size(); at += kNoteWidth) lines.push_back(note.substr(at, kNoteWidth));
+    for (const std::string& note : notes) {
+        for (std::size_t at = 0; at < note.size();) {
+            // At the last blank that ends a line within the width, else at the width.
+            std::size_t length = std::min(kNoteWidth, note.size() - at);
+            if (at + length < note.size()) {
+                const std::size_t blank = note.rfind(' ', at + length);
+                if (blank != std::string::npos && blank > at) length = blank - at;
+            }
+            lines.push_back(note.substr(at, length));
+            at += length;
+            while (at < note.size() && note[at] == ' ') ++at;
+        }
+    }
     int row = std::max(2, std::min(kFirstNoteRow, kMenuTopRow - static_cast<int>(lines.size())));
     for (const std::string& line : lines)
         if (row < kMenuTopRow) ui::WriteText(ui, 2, row++, fg, ui::kBlack, line);

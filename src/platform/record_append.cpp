@@ -38,8 +38,21 @@ int OpenRecord(const RecordAppend& step, HeldRecord* held, std::string* where) {
         }
         if (errno != EEXIST) return Fail(where, "create");
     }
-    held->fd = ::open(name, O_RDWR | O_APPEND | O_CLOEXEC);
-    if (held->fd < 0 && errno == EACCES) held->fd = ::open(name, O_WRONLY | O_APPEND | O_CLOEXEC);
+    held->fd = ::open(name, O_RDWR | O_APPEND | O_NOCTTY | O_CLOEXEC);
+    if (held->fd < 0 && errno == EACCES) held->fd = ::open(name, O_WRONLY | O_APPEND | O_NOCTTY | O_CLOEXEC);
+    struct stat st {};
+    if (held->fd >= 0 && ::fstat(held->fd, &st) == 0 && S_ISFIFO(st.st_mode)) {
+        // A FIFO opened for reading too would take its own block and lose it: it is written to
+        // only, and only while someone reads it (ENXIO at once otherwise).
+        ::close(held->fd);
+        held->fd = ::open(name, O_WRONLY | O_APPEND | O_NONBLOCK | O_CLOEXEC);
+        const int flags = held->fd >= 0 ? ::fcntl(held->fd, F_GETFL) : -1;
+        if (held->fd >= 0 && (flags < 0 || ::fcntl(held->fd, F_SETFL, flags & ~O_NONBLOCK) != 0)) {
+            const int err = Fail(where, "open");
+            ::close(held->fd);
+            return err;
+        }
+    }
     if (held->fd >= 0) return 0;
     if (errno == ENOENT && step.open != RecordOpen::kExisting) return -1;
     return Fail(where, "open");

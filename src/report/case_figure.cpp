@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <numbers>
 
+#include "core/units.h"
 #include "damage/vehicle_outline.h"
 #include "platform/cp437_unicode.h"
 #include "report/figure_drawing.h"
@@ -19,7 +20,7 @@ constexpr double kAreaLeft = 10, kAreaTop = 44, kAreaWidth = 540, kAreaHeight = 
 // Room around each vehicle for its PDOF line and its labels, in inches.
 constexpr double kRoomAround = 70;
 constexpr double kPdofReach = 60;  // inches each way from the centre of damage
-constexpr double kInchesPerFoot = 12, kInchesPerMetre = 39.37007874015748;  // 1 in = 25.4 mm exactly
+constexpr double kInchesPerFoot = 12;
 
 // The outline that sets the scale where no vehicle has one of its own.
 constexpr int kScaleClass = 3;
@@ -249,7 +250,7 @@ void DrawCaseFigure(cairo_t* cr, const CaseFigure& f) {
     };
     cairo_set_source_rgb(cr, 0, 0, 0);
     bar(kInchesPerFoot, 10, 2, "ft", barTop);
-    bar(kInchesPerMetre, 3, 1, "m", barTop + 20);
+    bar(core::Converted(1, *core::UnitById("m"), *core::UnitById("in")), 3, 1, "m", barTop + 20);
     text.draw("\xE2\x97\x90 centre of gravity (large) and centre of damage (small); red: crush profile; blue: PDOF",
               Style::Small, left + 10 * kInchesPerFoot * s + 40, barTop + 6, Anchor::Left);
 }

@@ -5,6 +5,7 @@
 #include <cctype>
 #include <memory>
 
+#include "report/cairo_bytes.h"
 #include "report/figure_drawing.h"
 
 namespace velmar::report {
@@ -12,11 +13,6 @@ namespace velmar::report {
 namespace {
 
 constexpr double kPngPixelsPerPoint = 2;
-
-cairo_status_t AppendBytes(void* closure, const unsigned char* data, unsigned int length) {
-    static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
-    return CAIRO_STATUS_SUCCESS;
-}
 
 struct SurfaceDeleter {
     void operator()(cairo_surface_t* s) const { cairo_surface_destroy(s); }
@@ -61,10 +57,10 @@ std::string ExhibitBytes(const Figure& figure, ExhibitFormat format) {
                                                      static_cast<int>(size.height * scale)));
             break;
         case ExhibitFormat::Svg:
-            surface.reset(cairo_svg_surface_create_for_stream(AppendBytes, &bytes, size.width, size.height));
+            surface.reset(cairo_svg_surface_create_for_stream(AppendToString, &bytes, size.width, size.height));
             break;
         case ExhibitFormat::Pdf:
-            surface.reset(cairo_pdf_surface_create_for_stream(AppendBytes, &bytes, size.width, size.height));
+            surface.reset(cairo_pdf_surface_create_for_stream(AppendToString, &bytes, size.width, size.height));
             cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_CREATOR, "Velmar");
             break;
     }
@@ -79,7 +75,7 @@ std::string ExhibitBytes(const Figure& figure, ExhibitFormat format) {
     }
     if (format == ExhibitFormat::Png) {
         cairo_surface_flush(surface.get());
-        if (cairo_surface_write_to_png_stream(surface.get(), AppendBytes, &bytes) != CAIRO_STATUS_SUCCESS) return {};
+        if (cairo_surface_write_to_png_stream(surface.get(), AppendToString, &bytes) != CAIRO_STATUS_SUCCESS) return {};
     }
     cairo_surface_finish(surface.get());
     if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) return {};

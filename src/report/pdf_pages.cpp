@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "core/utf8_text.h"
+#include "report/cairo_bytes.h"
 #include "report/figure_drawing.h"
 
 namespace velmar::report {
@@ -56,11 +57,6 @@ struct IterDeleter {
     void operator()(PangoLayoutIter* i) const { pango_layout_iter_free(i); }
 };
 using SurfacePtr = std::unique_ptr<cairo_surface_t, SurfaceDeleter>;
-
-cairo_status_t AppendBytes(void* closure, const unsigned char* data, unsigned int length) {
-    static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
-    return CAIRO_STATUS_SUCCESS;
-}
 
 // The start of a long text up to a piece's length, ending after a line break or a blank near
 // the end where there is one, so that a piece's end falls where a line would wrap anyway.
@@ -655,7 +651,7 @@ std::optional<Pass> SetPass(const Document& document, PassMode mode, const Pass&
                             std::string* failure, int keptPages = kMaxKeptPages) {
     out->clear();
     SurfacePtr surface(
-        cairo_pdf_surface_create_for_stream(AppendBytes, out, document.paper.width, document.paper.height));
+        cairo_pdf_surface_create_for_stream(AppendToString, out, document.paper.width, document.paper.height));
     const std::string title = core::ValidUtf8(document.title);
     cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_TITLE, title.c_str());
     cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_CREATOR, "Velmar");

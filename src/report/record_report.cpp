@@ -212,11 +212,6 @@ private:
         section.pieces.push_back(std::move(table));
     }
 
-    const core::JournalEntry* entryOf(std::size_t i, const char* kind) const {
-        const core::JournalEntry* entry = check_.blocks[i].entry;
-        return entry && entry->kind == kind ? entry : entry && std::string(kind) == "calc" && entry->kind == "decelerate" ? entry : nullptr;
-    }
-
     Section blockSection(std::size_t i) {
         const core::RecordedBlock& block = record_.blocks[i];
         switch (block.kind) {
@@ -256,7 +251,8 @@ private:
         Section section{"Block " + std::to_string(i + 1) + ": Time and Distance to Decelerate", {}};
         const core::JournalEntry* entry = check_.blocks[i].entry;
         verification(section, i, entry);
-        if (entry && !entry->inputs.empty()) inputsTable(section, *entry);
+        if (entry) inputsTable(section, *entry);
+        else inputsUnknown(section);
         const auto row = [](const char* label, const std::string& text, const char* unit) {
             const std::optional<double> v = NumberIn(text);
             const std::optional<std::string> si = v && *unit ? SiFigure(*v, unit) : std::nullopt;
@@ -328,6 +324,12 @@ private:
 
         Section section{"Block " + std::to_string(i + 1) + ": Damage case" + (caseNumber.empty() ? "" : " " + caseNumber), {}};
         verification(section, i, entry);
+        if (entry && entry->caseSha256 && caseBytes && core::Sha256Hex(*caseBytes) != *entry->caseSha256) {
+            const std::string finding = "The case file " + caseFile.shown + " is not the one Velmar wrote with block " +
+                                        std::to_string(i + 1) + " on " + JournalTimeText(entry->time) + ".";
+            section.pieces.push_back(Paragraph{finding, false, true});
+            besideFindings_.push_back(finding);
+        }
         if (entry && entry->caseNumber && lines && *entry->caseNumber != caseNumber)
             section.pieces.push_back(Paragraph{"The journal gives this block the case number " + *entry->caseNumber +
                                                    ", its case file " + caseNumber + ".",
@@ -464,6 +466,7 @@ private:
             else if (b.state == BlockCheck::State::kNoLine && check_.journal)
                 findings.push_back(block + " has no line in the journal.");
         }
+        findings.insert(findings.end(), besideFindings_.begin(), besideFindings_.end());
         if (check_.journal && !check_.chainWhole)
             findings.push_back("The journal's chain is broken: " + Joined(check_.chainBreaks) + ".");
         for (const int line : check_.linesWithoutBlock)
@@ -527,6 +530,7 @@ private:
     RecordCheck check_;
     std::vector<UsedFile> used_;
     std::vector<std::string> caseNumbers_;
+    std::vector<std::string> besideFindings_;  // files beside the record that are not as Velmar wrote them
     int figures_ = 0;
 };
 

@@ -1,7 +1,6 @@
 #pragma once
 // A figure in the units a record writes (MPH, feet, pounds, foot-pounds) beside its SI figure,
-// with the exact factors of the definitions: 1 ft = 0.3048 m, 1 lb = 0.45359237 kg, 1 lbf =
-// 4.4482216152605 N, 1 mile = 1609.344 m.
+// by the exact factors of the one units table (core/units.h).
 
 #include <optional>
 #include <string>

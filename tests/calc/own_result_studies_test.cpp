@@ -71,6 +71,32 @@ TEST(MomentumStudy, F5AtDoAnotherStudiesBothSpeedsAndAsksAgain) {
     EXPECT_TRUE(HasLine(block, "Vehicle along 0\xF8 axis Standard deviation: 1.06 MPH"));
 }
 
+TEST(MomentumStudy, TheJournalLabelsTheSpeedsWeightsAndAnglesAndTheStudysDistributions) {
+    StudyRig rig(kRightAngleInputs + R"(F5 "+-2" F10 "y" Esc "n")");
+    calc::MomentumRightAngleScreen(rig.ctx);
+    ASSERT_EQ(rig.log.journal.size(), 2u);
+    const core::JournalEntry& calculation = rig.log.journal[0];
+    EXPECT_EQ(calculation.kind, "calc");
+    EXPECT_EQ(calculation.name, "conservation-of-momentum-90-degrees");
+    ASSERT_EQ(calculation.inputs.size(), 6u);
+    EXPECT_EQ(calculation.inputs[1].symbol, "W1");
+    EXPECT_EQ(calculation.inputs[1].label, "Weight");
+    EXPECT_EQ(calculation.inputs[1].value, 3000.0);
+    EXPECT_EQ(calculation.inputs[1].unit, "lb");
+    EXPECT_EQ(calculation.inputs[2].unit, "degrees");
+    ASSERT_EQ(calculation.results.size(), 2u);
+    EXPECT_EQ(calculation.results[0].text, "34.46");
+
+    const core::JournalEntry& study = rig.log.journal[1];
+    EXPECT_EQ(study.kind, "study");
+    EXPECT_EQ(study.inputs[0].text, "+-2");  // as typed, around the value 30
+    EXPECT_EQ(study.inputs[1].text, "3000");
+    ASSERT_TRUE(study.study.has_value());
+    ASSERT_EQ(study.study->results.size(), 2u);
+    EXPECT_NEAR(study.study->results[0].sd, 1.41, 0.01);
+    EXPECT_FALSE(study.study->results[0].histogram.counts.empty());
+}
+
 // The legend under the histogram names what the display shows the interval's bars in: yellow,
 // or on a monochrome display (NO_COLOR) bold, as bright yellow is shown there.
 TEST(StudyWindow, TheLegendSaysWhatTheDisplayShowsTheIntervalIn) {

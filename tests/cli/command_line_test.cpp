@@ -458,8 +458,12 @@ TEST(CalcCommand, EveryScreensJsonConformsToTheSchema) {
     for (const char* own : {"time-and-distance-to-decelerate Vi=50 F=0.7", "time-at-any-speed D=100 S=30",
                             "acceleration-from-a-stop A=10 T=5", "drag-factors", "conversions",
                             "conservation-of-momentum-oblique s1=25 W1=3000 b1=20 s2=15 W2=3500 a=60 b2=40",
+                            "conservation-of-momentum-90-degrees s1=30 W1=3000 b1=45 s2=20 W2=4000 b2=30",
                             "free-fall D=11..40 H=-5 M=0.5", "determine-drag-factor F=10 W=0..100"})
         runs.emplace_back(own);
+    for (const calc::RegisteredScreen& s : calc::Screens())
+        EXPECT_TRUE(std::any_of(runs.begin(), runs.end(), [&](const std::string& r) { return Words(r)[0] == s.name; }))
+            << s.name << " has no run";
     for (const std::string& args : runs) {
         SCOPED_TRACE(args);
         std::vector<std::string> words = Words(args);

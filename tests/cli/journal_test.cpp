@@ -8,6 +8,7 @@
 
 #include "cli/command_line.h"
 #include "core/journal.h"
+#include "core/sha256.h"
 #include "support/file_bytes.h"
 #include "support/record_check.h"
 #include "support/temp_dir.h"
@@ -85,6 +86,7 @@ TEST_F(JournalTest, ADamageBlockNamesItsCaseAndItsCaseFile) {
         EXPECT_EQ(e.kind, "damage");
         EXPECT_EQ(e.caseNumber, "A-17");
         EXPECT_EQ(e.caseFile, "cases-" + std::to_string(i + 1) + ".case");
+        EXPECT_EQ(e.caseSha256, core::Sha256Hex(Slurp(path(*e.caseFile))));
         const core::JournalValue* weight = Find(e.inputs, "vehicle1.weight");
         ASSERT_NE(weight, nullptr);
         EXPECT_EQ(weight->text, "3200");

@@ -207,6 +207,10 @@ TEST(StudyCommand, PngIsTheHistogramExhibitAndTheExhibitTakesItsFormatFromItsNam
     // Without an uncertain input there is no histogram to draw; a name without a known
     // extension names no format.
     EXPECT_EQ(Command({"calc", "speed-to-slide-to-stop", "D=120", "--png", at("x.png")}).code, 2);
+    // Nor where the result is the same in every sample.
+    const CommandRun constant = Command({"calc", "speed-to-slide-to-stop", "D=0", "F=0.6..0.8", "--png", at("x.png")});
+    EXPECT_EQ(constant.code, 2);
+    EXPECT_EQ(constant.err, "velmar: --png draws the histogram of a study: Result is 0.00 MPH in every sample\n");
     args = kSlide;
     args.insert(args.end(), {"--exhibit", at("study.jpg")});
     EXPECT_EQ(Command(args).code, 2);

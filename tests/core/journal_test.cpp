@@ -93,6 +93,7 @@ TEST(Journal, StudyAndCaseRoundTrip) {
     e.kind = "damage";
     e.caseNumber = "A-17";
     e.caseFile = "cases-1.case";
+    e.caseSha256 = Sha256Hex("case = A-17\n");
     JournalEntry s = Entry(5);
     s.kind = "study";
     s.study = JournalStudy{100000, 7, 95, {{"S", "Speed", "MPH", 46, 1.5, 46.1, 43, 49, 99990, 10, {{40, 45, 50}, {3, 4}}}}};

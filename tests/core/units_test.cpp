@@ -30,6 +30,14 @@ TEST(Units, ExactFactors) {
     }
 }
 
+TEST(Units, AValueExactInTheOtherUnitComesOutExact) {
+    // The products of the factors would leave the last bit off: 59.99999999999999 inches.
+    EXPECT_EQ(InSi(152.4, "cm", "in"), 60.0);
+    EXPECT_EQ(InSi(36.576, "m", "ft"), 120.0);
+    EXPECT_EQ(InSi(80.4672, "km/h", "mph"), 50.0);
+    EXPECT_DOUBLE_EQ(InSi(1360.78, "kg", "lb"), 1360.78 / 0.45359237);  // not exact: left as it comes
+}
+
 TEST(Units, ScreenTextsAndTypedSpellings) {
     // What the screens write beside a number.
     for (const auto& [text, id] : {std::pair{"MPH", "mph"}, {"feet-per-second", "ft/s"}, {"fps", "ft/s"},

@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "core/journal.h"
+#include "core/sha256.h"
 #include "support/record_check.h"
 #include "support/session_files.h"
 #include "damage/damage_scenario.h"
@@ -80,6 +81,7 @@ TEST_F(CaseRecordTest, EachBlockHasItsJournalLineNamingItsCaseFile) {
         const core::JournalEntry& e = *journal.lines[i].entry;
         EXPECT_EQ(e.kind, "damage");
         EXPECT_EQ(e.caseFile, "case-" + std::to_string(i + 1) + ".case");
+        EXPECT_EQ(e.caseSha256, core::Sha256Hex(Slurp(*e.caseFile)));
         ASSERT_FALSE(e.inputs.empty());
         EXPECT_EQ(e.inputs[1].symbol, "vehicle1.weight");
         EXPECT_EQ(e.inputs[1].unit, "lb");

@@ -88,7 +88,8 @@ TEST_F(MissingLibrary, ShowItWithoutThePictureLibraryIsANoteOnTheScreen) {
     t.send("N");
     ASSERT_TRUE(t.waitUntil([&] { return ScreenHas(t, "the picture needs libgd.so.3 (Debian package libgd3)"); }))
         << t.screenDump();
-    EXPECT_TRUE(ScreenHas(t, "by valder")) << t.screenDump();  // the module's menu, still open
+    EXPECT_TRUE(ScreenHas(t, "file too short")) << t.screenDump();  // the note wraps between words
+    EXPECT_TRUE(ScreenHas(t, "by valder")) << t.screenDump();       // the module's menu, still open
     const std::string record = test::Slurp(dir_ + "/case.txt");
     EXPECT_EQ(record.find("Dravik Results"), 74u);  // the header, then the block
     EXPECT_TRUE(fs::exists(dir_ + "/case-1.case"));

@@ -8,8 +8,9 @@
 // -timeout (the ranges' points are bounded), an exit status the command line documents (0 to 3),
 // nothing on standard error after status 0 and exactly one line after any other, no control byte
 // but the line feed in what it prints, JSON that parses where it was asked for, and every file
-// whole: a record only where the run ended with 0, made of its header and whole blocks, and a
-// picture from its signature to its closing chunk.
+// whole: a record only where the run ended with 0, made of its header and whole blocks, each
+// damage block with the case beside it that gives that block again, and a report of it that is a
+// whole PDF; a picture from its signature to its closing chunk.
 
 #include <algorithm>
 #include <cstddef>
@@ -29,6 +30,7 @@
 #include "core/journal.h"
 #include "cli/command_line.h"
 #include "support/record_check.h"
+#include "file_checks.h"
 #include "work_directory.h"
 
 namespace {
@@ -111,14 +113,20 @@ void CheckFiles(const Input& input, int code) {
             continue;
         }
         if (code != 0) Fail(name + ": a file changed by a run that ended with " + std::to_string(code), input.args);
+        if (bytes.rfind("%PDF-", 0) == 0) {  // an exhibit
+            if (const auto fault = velmar::fuzz::PdfFault(bytes)) Fail(name + ": " + *fault, input.args);
+            continue;
+        }
+        if (bytes.rfind("<?xml", 0) == 0 || bytes.rfind("<svg", 0) == 0) continue;
         if (entry.path().extension() == ".journal") {
             // Every line one that Velmar writes, chained to the line before it.
             for (const velmar::core::JournalLineRead& line : velmar::core::ReadJournal(bytes).lines)
                 if (!line.entry || !line.chained) Fail(name + ": " + line.problem, input.args);
             continue;
         }
-        if (const auto fault = velmar::test::RecordFault(entry.path().string()))
-            Fail(name + ": " + *fault, input.args);
+        const auto fault = bytes.rfind("case = ", 0) == 0 ? velmar::fuzz::CaseFileFault(entry.path())
+                                                          : velmar::fuzz::RecordAndReportFault(entry.path());
+        if (fault) Fail(name + ": " + *fault, input.args);
     }
 }
 

@@ -6,8 +6,9 @@
 // Checked for every stream: no crash and no sanitizer report (the build), no hang (a bounded
 // number of waits for keys), the pop-up stack the same at every return to the main menu as it was
 // the first time, at most ten windows open at any present, every record file in the directory
-// made of its header and whole blocks only, every picture saved there whole, and every case saved
-// beside a case record giving its block again through the command line.
+// made of its header and whole blocks only with the case of each damage block beside it and a
+// report that is a whole PDF, every picture saved there whole, and every case saved beside a case
+// record giving its block again through the command line.
 
 #include <cstddef>
 #include <cstdint>
@@ -28,6 +29,7 @@
 #include "support/file_bytes.h"
 #include "support/record_check.h"
 #include "core/journal.h"
+#include "file_checks.h"
 #include "stream_platform.h"
 #include "work_directory.h"
 
@@ -72,37 +74,6 @@ std::optional<std::string> PictureFault(const std::string& bytes) {
     return std::nullopt;
 }
 
-// Block n of a record as the command line prints it (LF line ends); empty when there is none.
-std::string PrintedBlock(const std::string& record, int n) {
-    std::string block;
-    std::size_t at = 0;
-    for (int line = 0; at < record.size() && line < 2 + 18 * n; ++line) {
-        const std::size_t end = std::min(record.find("\r\n", at), record.size());
-        if (line >= 2 + 18 * (n - 1)) block += record.substr(at, end - at) + "\n";
-        at = end + 2;
-    }
-    return block;
-}
-
-// The case saved beside a case record's block n: `velmar damage` on it prints that very block, or
-// says that the case has no value (status 1: an emptied weight gives figures that are no number).
-std::optional<std::string> CaseFileFault(const fs::path& path) {
-    std::ostringstream out, err;
-    const int code = velmar::cli::RunCommandLine({"damage", path.string()}, out, err);
-    if (code == 1) return std::nullopt;
-    if (code != 0) return "damage ended with " + std::to_string(code) + ": " + err.str();
-    const std::string name = path.filename().string();
-    const std::size_t dash = name.rfind('-');
-    const int n = dash == std::string::npos ? 0 : std::atoi(name.c_str() + dash + 1);
-    std::error_code error;
-    for (const fs::directory_entry& entry : fs::directory_iterator(path.parent_path(), error)) {
-        if (entry.path() == path || !entry.is_regular_file()) continue;
-        if (velmar::platform::BesideRecordPath(entry.path().string(), n, ".case") != path.string()) continue;
-        if (PrintedBlock(velmar::test::Slurp(entry.path()), n) == out.str()) return std::nullopt;
-    }
-    return "no record holds the block it gives";
-}
-
 // Every line of a journal is one Velmar wrote, chained to the line before it.
 std::optional<std::string> JournalFault(const std::string& bytes) {
     for (const velmar::core::JournalLineRead& line : velmar::core::ReadJournal(bytes).lines)
@@ -121,8 +92,8 @@ void CheckAndClearRecords() {
             const std::string bytes = velmar::test::Slurp(entry.path());
             const auto fault = entry.path().extension() == ".journal" ? JournalFault(bytes)
                                : bytes.rfind(kPngSignature, 0) == 0 ? PictureFault(bytes)
-                               : bytes.rfind("case = ", 0) == 0 ? CaseFileFault(entry.path())
-                                                                 : velmar::test::RecordFault(entry.path().string());
+                               : bytes.rfind("case = ", 0) == 0 ? velmar::fuzz::CaseFileFault(entry.path())
+                                                                 : velmar::fuzz::RecordAndReportFault(entry.path());
             if (fault) Fail("file \"" + entry.path().filename().string() + "\": " + *fault);
         }
     }

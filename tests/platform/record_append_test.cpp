@@ -9,6 +9,10 @@
 #include <fstream>
 #include <set>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "support/file_bytes.h"
 #include "support/full_disk.h"
 #include "support/run_together.h"
@@ -124,6 +128,20 @@ TEST_F(RecordAppendTest, ADeviceIsWrittenIntoWithNothingToCount) {
     full.record = {"/dev/full"};
     EXPECT_EQ(AppendRecord(full, &devWhere, &devFailed), ENOSPC);
     EXPECT_EQ(devWhere, "write");
+
+    // A FIFO nobody reads is refused at once; one that is read gets the block.
+    const std::string fifo = (folder.path / "fifo.txt").string();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    RecordAppend piped = step;
+    piped.record = {fifo};
+    EXPECT_EQ(AppendRecord(piped, &devWhere, &devFailed), ENXIO);
+    const int end = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    ASSERT_GE(end, 0);
+    EXPECT_EQ(AppendRecord(piped, &devWhere, &devFailed), 0);
+    char got[16] = {};
+    EXPECT_EQ(::read(end, got, sizeof got), 7);
+    EXPECT_EQ(std::string(got, 7), "block\r\n");
+    ::close(end);
 }
 
 // Runs that start together on a record that does not exist yet: every block once and whole,

@@ -152,6 +152,17 @@ TEST_F(CourtReport, TheCaseIsAFigureDrawnAsVectorsAndTheAppendixGivesEveryFilesS
     }
 }
 
+TEST_F(CourtReport, ACaseFileChangedSinceItsBlockIsFlagged) {
+    caseRecord();
+    std::string text = Slurp(at("cases-1.case"));
+    text.replace(text.find("vehicle1.c1 = 9"), 15, "vehicle1.c1 = 5");
+    std::ofstream(at("cases-1.case"), std::ios::binary) << text;
+    run({"report", at("cases.txt")});
+    const std::string flag = "The case file " + at("cases-1.case") + " is not the one Velmar wrote with block 1 on ";
+    EXPECT_NE(this->text(at("cases.pdf"), 1).find(flag), std::string::npos) << this->text(at("cases.pdf"), 1);
+    EXPECT_NE(this->text(at("cases.pdf")).find("Block 1: Damage case A-17 Verified:"), std::string::npos);
+}
+
 TEST_F(CourtReport, LetterOrA4AsAskedOrAsTheSystemSays) {
     caseRecord();
     run({"report", at("cases.txt"), "--paper", "letter", "-o", at("letter.pdf")});

@@ -18,11 +18,13 @@ public:
     std::vector<core::DecelBlock> decelBlocks;
     std::vector<core::StudyBlock> studyBlocks;
     std::vector<char> order;  // 'c', 'd', 's' as the blocks arrived
+    std::vector<core::JournalEntry> journal;  // what the journal would get for each block
     // Called as each block arrives, e.g. to look at the screen at that moment.
     std::function<void()> onAppend;
 
     bool active() const override { return isActive; }
     void append(const core::RecordBlock& block) override {
+        journal.push_back(journalOf(block));
         if (const auto* b = std::get_if<core::CalcBlock>(&block)) {
             calcBlocks.push_back({b->title, b->formula1, b->formula2, b->substitution, b->result, b->unit});
             order.push_back('c');
