@@ -1,7 +1,10 @@
 // Velmar beside the least programs that do the same work, run one after the other as processes
 // in the same benchmark so that their figures come from the same moment of the machine:
 // total processor time (user and system, every thread), wall time and peak resident memory of
-// each, from wait4. A study runs Velmar on every processor it may use and on one (--threads 1)
+// each, from wait4. A report of a 1,000-block session record runs beside bench/minimal/
+// minimal_report setting the same text (the report's own, as pdftotext reads it back) with pango
+// and cairo; a 100-block case record with its pictures beside the same record without them. A
+// study runs Velmar on every processor it may use and on one (--threads 1)
 // against bench/minimal/minimal_study on one; its median and interval must be the minimal
 // program's to the last digit, or the benchmark fails. docs/performance.md keeps the table.
 #include <benchmark/benchmark.h>
@@ -14,6 +17,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -109,10 +113,9 @@ std::string FiguresOfMinimal(const std::string& out) {
     return text;
 }
 
-void SetCounters(benchmark::State& state, const Run& velmar, const Run& one, const Run& minimal) {
+void SetCounters(benchmark::State& state, const Run& velmar, const Run& minimal) {
     state.counters["velmar_cpu_ms"] = velmar.cpuMs;
     state.counters["velmar_wall_ms"] = velmar.wallMs;
-    state.counters["velmar_1core_wall_ms"] = one.wallMs;
     state.counters["velmar_MB"] = velmar.peakMb;
     state.counters["minimal_cpu_ms"] = minimal.cpuMs;
     state.counters["minimal_wall_ms"] = minimal.wallMs;
@@ -142,12 +145,102 @@ void BM_StudyAgainstMinimal(benchmark::State& state) {
         Least(bestMinimal, m, first);
         first = false;
     }
-    SetCounters(state, bestVelmar, bestOne, bestMinimal);
+    SetCounters(state, bestVelmar, bestMinimal);
+    state.counters["velmar_1core_wall_ms"] = bestOne.wallMs;
     state.SetLabel(row.minimal);
 }
 BENCHMARK(BM_StudyAgainstMinimal)
     ->ArgsProduct({{0, 1, 2}, {100000, 1000000, 10000000}})
     ->Iterations(3)
     ->Unit(benchmark::kMillisecond);
+
+// The records a report is timed on, made once in a folder of their own by velmar itself: a
+// session record of 1,000 blocks (four calculations in turn) and a case record of 100 blocks
+// with their .case files and pictures.
+struct Records {
+    std::filesystem::path folder, session, cases;
+
+    Records() {
+        char name[] = "/tmp/velmar-bench-records-XXXXXX";
+        folder = mkdtemp(name);
+        session = folder / "session.txt";
+        cases = folder / "cases.txt";
+        for (int i = 0; i < 250; ++i) {
+            const std::string v = std::to_string(i);
+            for (const std::vector<std::string>& calc : std::vector<std::vector<std::string>>{
+                     {"speed-to-slide-to-stop", "D=" + std::to_string(100 + i), "F=0.7", "B=1"},
+                     {"conservation-of-momentum-90-degrees", "s1=30", "W1=3200", "b1=10", "s2=25", "W2=2800",
+                      "b2=" + std::to_string(80 + i % 20)},
+                     {"time-and-distance-to-decelerate", "Vi=50", "Vf=10", "Tr=1", "F=0." + std::to_string(5 + i % 4)},
+                     {"full-size", "N=4", "C1=10", "C2=12", "C3=" + std::to_string(10 + i % 5), "C4=11"}}) {
+                std::vector<std::string> args{VELMAR_BINARY, "calc"};
+                args.insert(args.end(), calc.begin(), calc.end());
+                args.insert(args.end(), {"--record", session.string()});
+                RunProgram(args);
+            }
+        }
+        for (int i = 1; i <= 100; ++i) {
+            // The picture is written after the block's .case, as the damage module saves them.
+            const std::filesystem::path drawn = folder / "drawn.png";
+            RunProgram({VELMAR_BINARY, "damage", BENCH_PLAIN_CASE, "--record", cases.string(), "--png", drawn.string()});
+            const std::filesystem::path picture = folder / ("cases-" + std::to_string(i) + ".png");
+            std::filesystem::rename(drawn, picture);
+            std::filesystem::last_write_time(picture, std::filesystem::file_time_type::clock::now());
+        }
+    }
+    ~Records() { std::filesystem::remove_all(folder); }
+};
+
+const Records& TheRecords() {
+    static const Records records;
+    return records;
+}
+
+
+// velmar report of the 1,000-block session record beside the minimal program setting its text.
+void BM_SessionReportAgainstMinimal(benchmark::State& state) {
+    const Records& records = TheRecords();
+    const std::string pdf = (records.folder / "session.pdf").string(), text = (records.folder / "session.text").string();
+    Run bestVelmar, bestMinimal;
+    bool first = true;
+    for (auto _ : state) {
+        const Run v = RunProgram({VELMAR_BINARY, "report", records.session.string(), "-o", pdf});
+        if (first) RunProgram({"/usr/bin/pdftotext", pdf, text});
+        const Run m = RunProgram({MINIMAL_REPORT, text, (records.folder / "minimal.pdf").string()});
+        Least(bestVelmar, v, first);
+        Least(bestMinimal, m, first);
+        first = false;
+    }
+    SetCounters(state, bestVelmar, bestMinimal);
+}
+BENCHMARK(BM_SessionReportAgainstMinimal)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+// velmar report of the 100-block case record with its pictures beside the same record without
+// them (its text, the tables and the figures drawn to scale alone).
+void BM_CaseReportAgainstTextOnly(benchmark::State& state) {
+    const Records& records = TheRecords();
+    const std::string pdf = (records.folder / "cases.pdf").string();
+    const std::filesystem::path aside = records.folder / "aside";
+    Run bestPictures, bestText;
+    bool first = true;
+    for (auto _ : state) {
+        const Run withPictures = RunProgram({VELMAR_BINARY, "report", records.cases.string(), "-o", pdf});
+        std::filesystem::create_directory(aside);
+        for (int i = 1; i <= 100; ++i) {
+            const std::string name = "cases-" + std::to_string(i) + ".png";
+            std::filesystem::rename(records.folder / name, aside / name);
+        }
+        const Run textOnly = RunProgram({VELMAR_BINARY, "report", records.cases.string(), "-o", pdf});
+        for (int i = 1; i <= 100; ++i) {
+            const std::string name = "cases-" + std::to_string(i) + ".png";
+            std::filesystem::rename(aside / name, records.folder / name);
+        }
+        Least(bestPictures, withPictures, first);
+        Least(bestText, textOnly, first);
+        first = false;
+    }
+    SetCounters(state, bestPictures, bestText);
+}
+BENCHMARK(BM_CaseReportAgainstTextOnly)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace

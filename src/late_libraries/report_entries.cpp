@@ -29,6 +29,13 @@ VELMAR_LATE_ENTRY(kCairo, cairo_status_t, cairo_surface_status, (cairo_surface_t
 VELMAR_LATE_ENTRY(kCairo, const char*, cairo_status_to_string, (cairo_status_t status), (status))
 VELMAR_LATE_ENTRY(kCairo, void, cairo_surface_finish, (cairo_surface_t * surface), (surface))
 VELMAR_LATE_ENTRY(kCairo, void, cairo_surface_destroy, (cairo_surface_t * surface), (surface))
+VELMAR_LATE_ENTRY(kCairo, cairo_surface_t*, cairo_recording_surface_create,
+                  (cairo_content_t content, const cairo_rectangle_t* extents), (content, extents))
+VELMAR_LATE_ENTRY(kCairo, cairo_font_options_t*, cairo_font_options_create, (), ())
+VELMAR_LATE_ENTRY(kCairo, void, cairo_font_options_destroy, (cairo_font_options_t * options), (options))
+VELMAR_LATE_ENTRY(kCairo, void, cairo_surface_get_font_options, (cairo_surface_t * surface, cairo_font_options_t* options),
+                  (surface, options))
+VELMAR_LATE_ENTRY(kCairo, void, cairo_set_font_options, (cairo_t * cr, const cairo_font_options_t* options), (cr, options))
 VELMAR_LATE_ENTRY(kCairo, cairo_t*, cairo_create, (cairo_surface_t * target), (target))
 VELMAR_LATE_ENTRY(kCairo, void, cairo_destroy, (cairo_t * cr), (cr))
 VELMAR_LATE_ENTRY(kCairo, void, cairo_save, (cairo_t * cr), (cr))
@@ -51,6 +58,8 @@ VELMAR_LATE_ENTRY(kCairo, void, cairo_pattern_set_filter, (cairo_pattern_t * pat
 
 VELMAR_LATE_ENTRY(kPango, PangoFontDescription*, pango_font_description_from_string, (const char* text), (text))
 VELMAR_LATE_ENTRY(kPango, void, pango_font_description_free, (PangoFontDescription * description), (description))
+VELMAR_LATE_ENTRY(kPango, PangoContext*, pango_font_map_create_context, (PangoFontMap * fontmap), (fontmap))
+VELMAR_LATE_ENTRY(kPango, PangoLayout*, pango_layout_new, (PangoContext * context), (context))
 VELMAR_LATE_ENTRY(kPango, void, pango_layout_set_text, (PangoLayout * layout, const char* text, int length),
                   (layout, text, length))
 VELMAR_LATE_ENTRY(kPango, void, pango_layout_set_font_description,
@@ -79,6 +88,9 @@ VELMAR_LATE_ENTRY(kPango, PangoLayoutLine*, pango_layout_iter_get_line_readonly,
 VELMAR_LATE_ENTRY(kPangoCairo, void, pango_cairo_show_layout_line, (cairo_t * cr, PangoLayoutLine* line), (cr, line))
 VELMAR_LATE_ENTRY(kPangoCairo, PangoLayout*, pango_cairo_create_layout, (cairo_t * cr), (cr))
 VELMAR_LATE_ENTRY(kPangoCairo, void, pango_cairo_show_layout, (cairo_t * cr, PangoLayout* layout), (cr, layout))
+VELMAR_LATE_ENTRY(kPangoCairo, PangoFontMap*, pango_cairo_font_map_get_default, (), ())
+VELMAR_LATE_ENTRY(kPangoCairo, void, pango_cairo_context_set_font_options,
+                  (PangoContext * context, const cairo_font_options_t* options), (context, options))
 VELMAR_LATE_ENTRY(kPangoCairo, void, pango_cairo_context_set_resolution, (PangoContext * context, double dpi),
                   (context, dpi))
 

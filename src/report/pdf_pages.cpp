@@ -5,6 +5,7 @@
 #include <pango/pangocairo.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <unordered_map>
@@ -27,9 +28,10 @@ constexpr std::size_t kPieceBytes = 6000;
 constexpr std::size_t kMaxCellBytes = 400;
 constexpr std::size_t kMaxHeadingBytes = 160;
 constexpr std::size_t kMaxFooterLineBytes = 110;
-// Texts up to this length are measured once in the counting pass and known by heart after.
-constexpr std::size_t kMaxMeasuredBytes = 200;
 const char* const kEllipsis = "\xE2\x80\xA6";
+const char* const kUnreadable = " (not a picture that can be read)";
+// Texts up to this length are measured once in the pass that counts the pages.
+constexpr std::size_t kMaxMeasuredBytes = 200;
 
 const char* const kBodyFont = "DejaVu Sans 10";
 const char* const kFixedFont = "DejaVu Sans Mono 9";
@@ -55,9 +57,6 @@ struct IterDeleter {
     void operator()(PangoLayoutIter* i) const { pango_layout_iter_free(i); }
 };
 using SurfacePtr = std::unique_ptr<cairo_surface_t, SurfaceDeleter>;
-
-// The pass that counts the pages keeps none of its bytes.
-cairo_status_t DropBytes(void*, const unsigned char*, unsigned int) { return CAIRO_STATUS_SUCCESS; }
 
 // The start of a long text up to a piece's length, ending after a line break or a blank near
 // the end where there is one, so that a piece's end falls where a line would wrap anyway.
@@ -107,17 +106,57 @@ SurfacePtr PngSurface(const std::string& png) {
     return surface;
 }
 
-// Sets one pass of the document; the first pass only counts the pages.
+// A PNG's width and height from its header, without decoding it; none where the bytes do not
+// begin as a PNG does.
+std::optional<std::pair<double, double>> PngSize(const std::string& png) {
+    static constexpr std::string_view kStart("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16);
+    if (png.size() < 24 || std::string_view(png).substr(0, 16) != kStart) return std::nullopt;
+    const auto number = [&png](std::size_t at) {
+        std::uint32_t value = 0;
+        for (std::size_t i = 0; i < 4; ++i) value = value << 8 | static_cast<unsigned char>(png[at + i]);
+        return static_cast<double>(value);
+    };
+    const double width = number(16), height = number(20);
+    if (!(width > 0 && height > 0)) return std::nullopt;
+    return std::pair(width, height);
+}
+
+// What a pass does with each page as it is finished (each text is laid out once a pass and drawn
+// at once into the recording of its page):
+enum class PassMode {
+    kKeep,   // keeps it, to go to the PDF when all are set, each with its footer ("page N of M"
+             // needs them all) and the contents' page numbers written in
+    kCount,  // lets it go: the pass counts the pages and finds where the sections begin
+    kWrite,  // writes it to the PDF at once, with the count and the contents of the pass before
+};
+
+// Thrown by a pass that keeps its pages where they are more than it may keep.
+struct TooManyPages {};
+
+// What a pass found: its pages and the page each section began on.
+struct Pass {
+    int pages = 0;
+    std::vector<int> sectionPages;
+};
+
 class PageSetter {
 public:
-    // sectionPages: the page each section began on in the pass before (empty in the first).
-    PageSetter(cairo_surface_t* surface, const Document& document, int pageCount, const std::vector<int>& sectionPages)
-        : cr_(cairo_create(surface)), layout_(NewLayout(cr_.get())), footerLayout_(NewLayout(cr_.get())),
-          document_(document), footer_(FooterText(document.footer)), pageCount_(pageCount),
-          sectionPages_(sectionPages), pageWidth_(document.paper.width), textWidth_(pageWidth_ - 2 * kMargin),
-          footerTop_(document.paper.height - kMargin + 10), bottom_(document.paper.height - kMargin) {}
+    // pdf: the PDF surface the pages go to, whose font options the texts are laid out with;
+    // before: what the counting pass found, for kWrite.
+    PageSetter(cairo_surface_t* pdf, const Document& document, PassMode mode, const Pass& before = {},
+               int keptPages = kMaxKeptPages)
+        : mode_(mode), before_(before), keptPages_(keptPages), pdf_(pdf), fontOptions_(cairo_font_options_create()), context_(NewContext(pdf, fontOptions_.get())), layout_(NewLayout(context_.get())),
+          footerLayout_(NewLayout(context_.get())), writeLayout_(NewLayout(context_.get())), document_(document), footer_(FooterText(document.footer)),
+          pageWidth_(document.paper.width), textWidth_(pageWidth_ - 2 * kMargin),
+          footerTop_(document.paper.height - kMargin + 10), bottom_(document.paper.height - kMargin) {
+        for (const char* font : {kBodyFont, kFixedFont, kHeadFont, kHeadingFont, kTitleFont, kFooterFont, kWarningFont})
+            fonts_.emplace(font, pango_font_description_from_string(font));
+        if (mode_ != PassMode::kCount) pdfCr_.reset(cairo_create(pdf_));
+        newPage();
+    }
 
-    int set() {
+    // Sets every page; what the pass found.
+    Pass set() {
         text(document_.title, kTitleFont, kMargin, textWidth_);
         y_ += 8;
         for (const Section& section : document_.sections) {
@@ -125,21 +164,55 @@ public:
             setSection(section);
         }
         finishPage();
-        return page_;
+        if (mode_ == PassMode::kKeep) {
+            writeContentsPages();
+            // The last recording is the page begun after the last one finished: empty.
+            for (std::size_t p = 0; p < static_cast<std::size_t>(page_); ++p) writePage(p, page_);
+        }
+        return {page_, pagesSet_};
     }
-
-    // The page each section began on.
-    const std::vector<int>& pagesSet() const { return pagesSet_; }
 
     // What went wrong in cairo, if anything did: the first failure.
     cairo_status_t status() const { return status_; }
 
 private:
-    static PangoLayout* NewLayout(cairo_t* cr) {
-        PangoLayout* layout = pango_cairo_create_layout(cr);
-        // Font sizes in points: one point is one unit of the PDF page.
-        pango_cairo_context_set_resolution(pango_layout_get_context(layout), 72);
-        pango_layout_context_changed(layout);
+    // Where a picture goes: its page, its top, its scale and width there.
+    struct PicturePlace {
+        std::size_t page;
+        double top, scale, width;
+        const Picture* picture;
+    };
+
+    // Where a contents row's page number goes: its page, its cell's left, top and width.
+    struct CellPlace {
+        std::size_t page;
+        double x, top, width;
+    };
+
+    using ContextPtr = std::unique_ptr<PangoContext, ObjectDeleter>;
+    using LayoutPtr = std::unique_ptr<PangoLayout, ObjectDeleter>;
+
+    // A text measured ahead, with its layout.
+    struct Ahead {
+        std::string content;
+        const char* font;
+        double width;
+        LayoutPtr layout;
+        double height;
+    };
+
+    // Font sizes in points (one point is one unit of the PDF page), and the PDF's font options, so
+    // that a text measures as the PDF sets it.
+    static ContextPtr NewContext(cairo_surface_t* pdf, cairo_font_options_t* options) {
+        ContextPtr context(pango_font_map_create_context(pango_cairo_font_map_get_default()));
+        pango_cairo_context_set_resolution(context.get(), 72);
+        cairo_surface_get_font_options(pdf, options);
+        pango_cairo_context_set_font_options(context.get(), options);
+        return context;
+    }
+
+    static PangoLayout* NewLayout(PangoContext* context) {
+        PangoLayout* layout = pango_layout_new(context);
         pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
         // A line broken within a word gets no hyphen: the record's text is shown as it stands.
         PangoAttrList* attributes = pango_attr_list_new();
@@ -150,9 +223,8 @@ private:
     }
 
     // Lays the text out in the font and width; its height. Bytes that are not UTF-8 are shown.
-    double layOut(PangoLayout* layout, std::string_view content, const char* font, double width) {
-        std::unique_ptr<PangoFontDescription, FontDeleter> description(pango_font_description_from_string(font));
-        pango_layout_set_font_description(layout, description.get());
+    double layOutInto(PangoLayout* layout, std::string_view content, const char* font, double width) {
+        pango_layout_set_font_description(layout, fonts_.at(font).get());
         pango_layout_set_width(layout, static_cast<int>(width * PANGO_SCALE));
         const std::string valid = core::ValidUtf8(content);
         pango_layout_set_text(layout, valid.c_str(), static_cast<int>(valid.size()));
@@ -160,14 +232,55 @@ private:
         pango_layout_get_size(layout, &w, &h);
         return static_cast<double>(h) / PANGO_SCALE;
     }
+    // The same into the slot's layout, which takes the layout already made where the text was
+    // measured ahead (a heading's followers, a figure's caption): each text is laid out once.
+    double layOut(LayoutPtr& slot, std::string_view content, const char* font, double width) {
+        for (auto it = ahead_.begin(); it != ahead_.end(); ++it) {
+            if (it->font != font || it->width != width || it->content != content) continue;
+            const double height = it->height;
+            std::swap(slot, it->layout);
+            ahead_.erase(it);
+            return height;
+        }
+        return layOutInto(slot.get(), content, font, width);
+    }
     double layOut(std::string_view content, const char* font, double width) {
-        return layOut(layout_.get(), content, font, width);
+        return layOut(layout_, content, font, width);
     }
 
+    // The height of a text measured before it is set, its layout kept to be set as it is.
+    double measureAhead(std::string_view content, const char* font, double width) {
+        for (const Ahead& a : ahead_)
+            if (a.font == font && a.width == width && a.content == content) return a.height;
+        LayoutPtr layout(NewLayout(context_.get()));
+        const double height = layOutInto(layout.get(), content, font, width);
+        ahead_.push_back({std::string(content), font, width, std::move(layout), height});
+        return height;
+    }
+
+    static void DrawLaidOut(cairo_t* cr, PangoLayout* layout, double x, double top) {
+        cairo_move_to(cr, x, top);
+        pango_cairo_show_layout(cr, layout);
+    }
     void drawLaidOut(PangoLayout* layout, double x, double top) {
-        if (counting()) return;
-        cairo_move_to(cr_.get(), x, top);
-        pango_cairo_show_layout(cr_.get(), layout);
+        if (!counting()) DrawLaidOut(cr_.get(), layout, x, top);
+    }
+
+    // The pass that counts draws nothing, and takes a short text's height from the last time it
+    // laid the same text out (labels and formulas come again and again); the others lay it out.
+    bool counting() const { return mode_ == PassMode::kCount; }
+    template <typename LayOut>
+    double measuredOr(std::string_view content, const char* font, double width, const LayOut& layOutNow) {
+        if (!counting() || content.size() > kMaxMeasuredBytes) return layOutNow();
+        std::string key(font);
+        key += '\0';
+        key += std::to_string(width);
+        key += '\0';
+        key += content;
+        if (const auto it = heights_.find(key); it != heights_.end()) return it->second;
+        const double height = layOutNow();
+        if (height <= bottom_ - kMargin) heights_.emplace(std::move(key), height);
+        return height;
     }
     void drawLaidOut(double x, double top) { drawLaidOut(layout_.get(), x, top); }
 
@@ -182,9 +295,7 @@ private:
     }
 
     void textPiece(std::string_view content, const char* font, double x, double width) {
-        const std::optional<double> known = counting() ? measured(content, font, width) : std::nullopt;
-        const double height = known ? *known : layOut(content, font, width);
-        if (counting() && !known) remember(content, font, width, height);
+        const double height = measuredOr(content, font, width, [&] { return layOut(content, font, width); });
         if (y_ + height <= bottom_ || height <= bottom_ - kMargin) {
             room(height);
             drawLaidOut(x, y_);
@@ -217,42 +328,74 @@ private:
         }
     }
 
+    void note(cairo_status_t status) {
+        if (status_ == CAIRO_STATUS_SUCCESS) status_ = status;
+    }
+
+    // A page's recording, into which its texts, rules, pictures and figures are drawn.
+    void newPage() {
+        const cairo_rectangle_t extents{0, 0, document_.paper.width, document_.paper.height};
+        if (mode_ != PassMode::kKeep) pages_.clear();  // the page before is written or let go
+        pages_.emplace_back(cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, &extents));
+        cr_.reset(cairo_create(pages_.back().get()));
+        // What a figure lays out on the page measures as the PDF sets it too.
+        cairo_set_font_options(cr_.get(), fontOptions_.get());
+    }
+
+    // The page being set, from 0.
+    std::size_t pageIndex() const { return static_cast<std::size_t>(page_); }
+
     void finishPage() {
+        note(cairo_status(cr_.get()));
+        const std::size_t finished = pageIndex();
         ++page_;
-        if (!counting()) drawFooter();
-        cairo_show_page(cr_.get());
-        if (status_ == CAIRO_STATUS_SUCCESS) status_ = cairo_status(cr_.get());
         y_ = kMargin;
+        if (mode_ == PassMode::kWrite) writePage(finished, before_.pages);
+        if (mode_ == PassMode::kKeep && page_ >= keptPages_) throw TooManyPages{};
+        newPage();
     }
 
-    void drawFooter() {
-        const std::string number =
-            "page " + std::to_string(page_) + " of " + std::to_string(pageCount_ > 0 ? pageCount_ : page_);
-        cairo_set_source_rgb(cr_.get(), 0, 0, 0);
-        cairo_set_line_width(cr_.get(), 0.5);
-        cairo_move_to(cr_.get(), kMargin, footerTop_ - 4);
-        cairo_line_to(cr_.get(), pageWidth_ - kMargin, footerTop_ - 4);
-        cairo_stroke(cr_.get());
+    // The recording of the page, then its pictures and its footer, into the PDF; the recording
+    // and the pictures are let go.
+    void writePage(std::size_t page, int pageCount) {
+        SurfacePtr& recording = mode_ == PassMode::kKeep ? pages_[page] : pages_.back();
+        cairo_t* pdf = pdfCr_.get();
+        cairo_set_source_surface(pdf, recording.get(), 0, 0);
+        cairo_paint(pdf);
+        recording.reset();
+        for (; nextPicture_ < pictures_.size() && pictures_[nextPicture_].page == page; ++nextPicture_)
+            paintPicture(pdf, pictures_[nextPicture_]);
+        drawFooter(pdf, static_cast<int>(page) + 1, pageCount);
+        cairo_show_page(pdf);
+        note(cairo_status(pdf));
+    }
+
+    // The footer's text is laid out once; each page's number on the page.
+    void drawFooter(cairo_t* cr, int page, int pageCount) {
         const double numberWidth = 70;
-        PangoLayout* footer = footerLayout_.get();
-        layOut(footer, footer_, kFooterFont, textWidth_ - numberWidth);
-        drawLaidOut(footer, kMargin, footerTop_);
-        layOut(footer, number, kFooterFont, numberWidth);
-        pango_layout_set_alignment(footer, PANGO_ALIGN_RIGHT);
-        drawLaidOut(footer, pageWidth_ - kMargin - numberWidth, footerTop_);
-        pango_layout_set_alignment(footer, PANGO_ALIGN_LEFT);
+        if (!footerHeight_) footerHeight_ = layOutInto(footerLayout_.get(), footer_, kFooterFont, textWidth_ - numberWidth);
+        cairo_set_source_rgb(cr, 0, 0, 0);
+        cairo_set_line_width(cr, 0.5);
+        cairo_move_to(cr, kMargin, footerTop_ - 4);
+        cairo_line_to(cr, pageWidth_ - kMargin, footerTop_ - 4);
+        cairo_stroke(cr);
+        DrawLaidOut(cr, footerLayout_.get(), kMargin, footerTop_);
+        const std::string number = "page " + std::to_string(page) + " of " + std::to_string(pageCount);
+        PangoLayout* numberLayout = writeLayout_.get();
+        layOutInto(numberLayout, number, kFooterFont, numberWidth);
+        pango_layout_set_alignment(numberLayout, PANGO_ALIGN_RIGHT);
+        DrawLaidOut(cr, numberLayout, pageWidth_ - kMargin - numberWidth, footerTop_);
+        pango_layout_set_alignment(numberLayout, PANGO_ALIGN_LEFT);
     }
-
-    // The first pass only counts the pages: it lays every text out and draws nothing.
-    bool counting() const { return pageCount_ == 0; }
 
     // The height of a piece's start: a paragraph, a table's head and first rows, a figure.
     double startHeight(const Piece& piece) {
         if (const auto* p = std::get_if<Paragraph>(&piece))
-            return layOut(Cut(p->text, kPieceBytes), p->fixedPitch ? kFixedFont : kBodyFont, textWidth_) + 3;
+            return measureAhead(Cut(p->text, kPieceBytes), p->fixedPitch ? kFixedFont : kBodyFont, textWidth_) + 3;
         if (const auto* t = std::get_if<Table>(&piece)) {
-            double h = t->heads.empty() ? 0 : rowHeight(t->heads, *t, kHeadFont, headPool_);
-            for (std::size_t r = 0; r < t->rows.size() && r < 2; ++r) h += rowHeight(t->rows[r], *t, kBodyFont, rowPool_);
+            double h = t->heads.empty() ? 0 : rowHeight(t->heads, *t, kHeadFont, headPool_, true);
+            for (std::size_t r = 0; r < t->rows.size() && r < 2; ++r)
+                h += rowHeight(t->rows[r], *t, kBodyFont, rowPool_, true);
             return h;
         }
         if (const auto* f = std::get_if<FigurePiece>(&piece)) return figureHeight(*f);
@@ -273,7 +416,7 @@ private:
             const std::string heading = Cut(section.heading, kMaxHeadingBytes);
             y_ += 12;
             // A heading is not left alone at the foot of a page: what follows it comes along.
-            const double headingHeight = layOut(heading, kHeadingFont, textWidth_) + 4;
+            const double headingHeight = measureAhead(heading, kHeadingFont, textWidth_) + 4;
             room(headingHeight + keptWithHeading(section, headingHeight));
             pagesSet_.back() = page_ + 1;
             text(heading, kHeadingFont, kMargin, textWidth_);
@@ -297,17 +440,38 @@ private:
                 setContents();
             }
         }
+        ahead_.clear();  // measured ahead and not set as measured (a long text set in pieces)
     }
 
-    // The sections listed with their pages, as the pass before found them.
+    // The sections listed with their pages: each page number's place is kept, to be written in
+    // once every section is set.
     void setContents() {
         Table table{{"Contents", "Page"}, {}, {0.85, 0.15}};
         for (std::size_t i = 0; i < document_.sections.size(); ++i) {
             const Section& s = document_.sections[i];
             if (!s.inContents || s.heading.empty()) continue;
-            table.rows.push_back({s.heading, i < sectionPages_.size() ? std::to_string(sectionPages_[i]) : "?"});
+            // Known where the pass before counted the pages; else written in once all are set.
+            const bool known = mode_ == PassMode::kWrite && i < before_.sectionPages.size();
+            table.rows.push_back({s.heading, known ? std::to_string(before_.sectionPages[i]) : ""});
+            contentsRows_.push_back(i);
         }
+        contentsPlaces_.clear();
+        placing_ = mode_ == PassMode::kKeep;
         setTable(table);
+        placing_ = false;
+    }
+
+    void writeContentsPages() {
+        for (std::size_t k = 0; k < contentsPlaces_.size() && k < contentsRows_.size(); ++k) {
+            const CellPlace& place = contentsPlaces_[k];
+            const std::size_t section = contentsRows_[k];
+            const std::string number = section < pagesSet_.size() ? std::to_string(pagesSet_[section]) : "?";
+            cairo_t* cr = cairo_create(pages_[place.page].get());
+            layOutInto(writeLayout_.get(), number, kBodyFont, place.width);
+            DrawLaidOut(cr, writeLayout_.get(), place.x, place.top);
+            note(cairo_status(cr));
+            cairo_destroy(cr);
+        }
     }
 
     double figureScale(const FigurePiece& f) const {
@@ -316,69 +480,43 @@ private:
     }
 
     double figureHeight(const FigurePiece& f) {
-        return SizeOf(f.figure).height * figureScale(f) + 4 + layOut(f.caption, kBodyFont, textWidth_);
+        return SizeOf(f.figure).height * figureScale(f) + 4 + measureAhead(f.caption, kBodyFont, textWidth_);
     }
 
     // A figure drawn as vectors at the text width, its caption under it, both on one page.
     void setFigure(const FigurePiece& f) {
         const double scale = figureScale(f);
         room(figureHeight(f));
-        if (!counting()) {
-            cairo_save(cr_.get());
-            cairo_translate(cr_.get(), kMargin, y_);
-            cairo_scale(cr_.get(), scale, scale);
-            DrawFigure(cr_.get(), f.figure);
-            cairo_restore(cr_.get());
-            cairo_set_source_rgb(cr_.get(), 0, 0, 0);
-        }
+        cairo_save(cr_.get());
+        cairo_translate(cr_.get(), kMargin, y_);
+        cairo_scale(cr_.get(), scale, scale);
+        DrawFigure(cr_.get(), f.figure);
+        cairo_restore(cr_.get());
+        cairo_set_source_rgb(cr_.get(), 0, 0, 0);
         y_ += SizeOf(f.figure).height * scale + 4;
         text(f.caption, kBodyFont, kMargin, textWidth_);
         y_ += 8;
     }
 
-    using LayoutPool = std::vector<std::unique_ptr<PangoLayout, ObjectDeleter>>;
+    using LayoutPool = std::vector<LayoutPtr>;
 
-    // Lays a row's cells out, one layout of the pool each, for drawRow to draw as they are; the
-    // row's height.
-    double rowHeight(const std::vector<std::string>& cells, const Table& table, const char* font, LayoutPool& pool) {
+    // Lays a row's cells out, one layout of the pool each, for drawRow to draw as they are (ahead:
+    // measured before the row is set); the row's height.
+    double rowHeight(const std::vector<std::string>& cells, const Table& table, const char* font, LayoutPool& pool,
+                     bool ahead = false) {
         double height = 0;
         for (std::size_t c = 0; c < cells.size() && c < table.widths.size(); ++c) {
-            if (pool.size() <= c) pool.emplace_back(NewLayout(cr_.get()));
+            if (pool.size() <= c) pool.emplace_back(NewLayout(context_.get()));
             const double width = table.widths[c] * textWidth_ - 2 * kCellPadding;
-            std::optional<double> cell = counting() ? measured(cells[c], font, width) : std::nullopt;
-            if (!cell) {
-                cell = layOut(pool[c].get(), cells[c], font, width);
-                if (counting()) remember(cells[c], font, width, *cell);
-            }
-            height = std::max(height, *cell);
+            height = std::max(height, ahead ? measureAhead(cells[c], font, width) : measuredOr(cells[c], font, width, [&] {
+                return layOut(pool[c], cells[c], font, width);
+            }));
         }
         return height + 2 * kCellPadding;
     }
 
-    // The counting pass measures a text it has seen before (a label, a formula set again) from
-    // what it measured then: laying a text out is most of a report's time.
-    static std::string MeasureKey(std::string_view content, const char* font, double width) {
-        std::string key(font);
-        key += '\0';
-        key += std::to_string(width);
-        key += '\0';
-        key += content;
-        return key;
-    }
-    std::optional<double> measured(std::string_view content, const char* font, double width) const {
-        if (content.size() > kMaxMeasuredBytes) return std::nullopt;
-        const auto it = heights_.find(MeasureKey(content, font, width));
-        if (it == heights_.end()) return std::nullopt;
-        return it->second;
-    }
-    void remember(std::string_view content, const char* font, double width, double height) {
-        if (content.size() <= kMaxMeasuredBytes && height <= bottom_ - kMargin)
-            heights_.emplace(MeasureKey(content, font, width), height);
-    }
-
     void drawRow(std::size_t cells, const Table& table, LayoutPool& pool, double height, bool ruleBelow) {
         y_ += height;
-        if (counting()) return;
         double x = kMargin;
         for (std::size_t c = 0; c < cells && c < table.widths.size(); ++c) {
             drawLaidOut(pool[c].get(), x + kCellPadding, y_ - height + kCellPadding);
@@ -416,6 +554,9 @@ private:
                 drawRow(table.heads.size(), table, headPool_, headHeight, true);
                 headDrawn = true;
             }
+            if (placing_)
+                contentsPlaces_.push_back({pageIndex(), kMargin + table.widths[0] * textWidth_ + kCellPadding,
+                                           y_ + kCellPadding, table.widths[1] * textWidth_ - 2 * kCellPadding});
             drawRow(row.size(), table, rowPool_, height, false);
         }
         y_ += 6;
@@ -425,45 +566,74 @@ private:
         }
     }
 
+    // A picture's place is kept from the size in its header: it is decoded once, when its page
+    // goes to the PDF, and let go after.
     void setPicture(const Picture& picture) {
-        SurfacePtr image = PngSurface(picture.png);
-        if (!image) {
-            text(picture.caption + " (not a picture that can be read)", kBodyFont, kMargin, textWidth_);
+        const std::optional<std::pair<double, double>> size = PngSize(picture.png);
+        if (!size) {
+            text(picture.caption + kUnreadable, kBodyFont, kMargin, textWidth_);
             return;
         }
-        const double width = cairo_image_surface_get_width(image.get());
-        const double height = cairo_image_surface_get_height(image.get());
+        const auto [width, height] = *size;
         const double captionHeight = layOut(picture.caption, kBodyFont, textWidth_) + 4;
         double scale = textWidth_ / width;
         scale = std::min(scale, (bottom_ - kMargin - captionHeight) / height);
         room(height * scale + captionHeight);
-        if (!counting()) paintPicture(image.get(), scale);
+        if (mode_ != PassMode::kCount) pictures_.push_back({pageIndex(), y_, scale, width * scale, &picture});
         y_ += height * scale + 4;
-        text(picture.caption, kBodyFont, kMargin, textWidth_);
-        y_ += 6;
+        drawLaidOut(kMargin, y_);
+        y_ += captionHeight - 4 + 6;
     }
 
-    void paintPicture(cairo_surface_t* image, double scale) {
-        cairo_save(cr_.get());
-        cairo_translate(cr_.get(), kMargin, y_);
-        cairo_scale(cr_.get(), scale, scale);
-        cairo_set_source_surface(cr_.get(), image, 0, 0);
+    void paintPicture(cairo_t* cr, const PicturePlace& place) {
+        const SurfacePtr image = PngSurface(place.picture->png);
+        if (!image) {
+            // Its header was a PNG's and the rest is not: said in its place.
+            layOutInto(writeLayout_.get(), place.picture->caption + kUnreadable, kBodyFont, textWidth_);
+            DrawLaidOut(cr, writeLayout_.get(), kMargin, place.top);
+            return;
+        }
+        cairo_save(cr);
+        cairo_translate(cr, kMargin, place.top);
+        cairo_scale(cr, place.scale, place.scale);
+        cairo_set_source_surface(cr, image.get(), 0, 0);
         // The picture's pixels stay sharp edged, as the screen showed them.
-        cairo_pattern_set_filter(cairo_get_source(cr_.get()), CAIRO_FILTER_NEAREST);
-        cairo_paint(cr_.get());
-        cairo_restore(cr_.get());
+        cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
+        cairo_paint(cr);
+        cairo_restore(cr);
     }
 
-    std::unique_ptr<cairo_t, ContextDeleter> cr_;
-    std::unique_ptr<PangoLayout, ObjectDeleter> layout_;
-    std::unique_ptr<PangoLayout, ObjectDeleter> footerLayout_;
+    struct FontOptionsDeleter {
+        void operator()(cairo_font_options_t* o) const { cairo_font_options_destroy(o); }
+    };
+
+    const PassMode mode_;
+    const Pass& before_;
+    const int keptPages_;
+    cairo_surface_t* pdf_;
+    std::unique_ptr<cairo_t, ContextDeleter> pdfCr_;  // on the PDF, but while counting
+    std::unique_ptr<cairo_font_options_t, FontOptionsDeleter> fontOptions_;  // the PDF's
+    ContextPtr context_;
+    LayoutPtr layout_;
+    LayoutPtr footerLayout_;
+    // What is drawn as a page is written (a page number, a picture that cannot be read), which
+    // may be while a text in layout_ is set over the pages.
+    LayoutPtr writeLayout_;
+    std::vector<Ahead> ahead_;  // of the section being set
+    std::unordered_map<std::string, double> heights_;  // while counting
+    std::optional<double> footerHeight_;
     LayoutPool rowPool_, headPool_;  // a table's cells, laid out once to be measured and drawn
-    std::unordered_map<std::string, double> heights_;
+    std::unordered_map<std::string_view, std::unique_ptr<PangoFontDescription, FontDeleter>> fonts_;
+    std::vector<SurfacePtr> pages_;  // the recording of each page set, the current one last
+    std::unique_ptr<cairo_t, ContextDeleter> cr_;  // on the current page's recording
     const Document& document_;
     const std::string footer_;
-    int pageCount_ = 0;
-    const std::vector<int>& sectionPages_;
-    std::vector<int> pagesSet_;
+    std::vector<int> pagesSet_;  // the page each section began on
+    std::vector<std::size_t> contentsRows_;  // the section of each contents row
+    std::vector<CellPlace> contentsPlaces_;
+    std::vector<PicturePlace> pictures_;  // in the order of their pages
+    std::size_t nextPicture_ = 0;         // the first not yet written
+    bool placing_ = false;  // a contents table is being set
     // The page's measures, from the document's paper.
     const double pageWidth_, textWidth_, footerTop_, bottom_;
     int page_ = 0;
@@ -471,40 +641,47 @@ private:
     cairo_status_t status_ = CAIRO_STATUS_SUCCESS;
 };
 
-struct Pass {
-    int pages = 0;  // 0: cairo could not set them
-    std::vector<int> sectionPages;
-};
+}  // namespace
 
-// One pass, after the pass before (none for the first); the pages it set, or none with *failure
-// saying why cairo could not set them.
-Pass SetPass(const Document& document, const Pass& before, std::string* out, std::string* failure) {
-    SurfacePtr surface(cairo_pdf_surface_create_for_stream(out != nullptr ? AppendToString : DropBytes, out,
-                                                           document.paper.width, document.paper.height));
+namespace {
+
+// A pass into a new PDF of the document in *out (none while counting); what it found, or nothing
+// with *failure saying why cairo could not set it.
+std::optional<Pass> SetPass(const Document& document, PassMode mode, const Pass& before, std::string* out,
+                            std::string* failure, int keptPages = kMaxKeptPages) {
+    out->clear();
+    SurfacePtr surface(
+        cairo_pdf_surface_create_for_stream(AppendToString, out, document.paper.width, document.paper.height));
     const std::string title = core::ValidUtf8(document.title);
     cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_TITLE, title.c_str());
     cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_CREATOR, "Velmar");
     cairo_status_t status = CAIRO_STATUS_SUCCESS;
     Pass pass;
     {
-        PageSetter setter(surface.get(), document, before.pages, before.sectionPages);
-        pass.pages = setter.set();
-        pass.sectionPages = setter.pagesSet();
+        PageSetter setter(surface.get(), document, mode, before, keptPages);
+        pass = setter.set();
         status = setter.status();
     }
     cairo_surface_finish(surface.get());
     if (status == CAIRO_STATUS_SUCCESS) status = cairo_surface_status(surface.get());
-    if (status == CAIRO_STATUS_SUCCESS) return pass;
+    if (status == CAIRO_STATUS_SUCCESS && pass.pages > 0) return pass;
     *failure = cairo_status_to_string(status);
-    return {};
+    return std::nullopt;
 }
 
 }  // namespace
 
-bool SetPdf(const Document& document, std::string* pdf, std::string* failure) {
-    pdf->clear();
-    const Pass first = SetPass(document, {}, nullptr, failure);
-    return first.pages > 0 && SetPass(document, first, pdf, failure).pages == first.pages;
+bool SetPdf(const Document& document, std::string* pdf, std::string* failure, int keptPages) {
+    try {
+        return SetPass(document, PassMode::kKeep, {}, pdf, failure, keptPages).has_value();
+    } catch (const TooManyPages&) {
+        // Too long to keep: counted first, then written page by page.
+    }
+    std::string counted;
+    const std::optional<Pass> count = SetPass(document, PassMode::kCount, {}, &counted, failure);
+    if (!count) return false;
+    const std::optional<Pass> written = SetPass(document, PassMode::kWrite, *count, pdf, failure);
+    return written && written->pages == count->pages;
 }
 
 }  // namespace velmar::report

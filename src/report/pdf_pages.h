@@ -9,8 +9,13 @@
 
 namespace velmar::report {
 
+// Up to this many pages a report is set in one pass, each text laid out once and the pages kept
+// (about 120 kB a page) until their count and the contents' pages are known; a longer report is
+// counted first and then written page by page, so that its memory does not grow with it.
+inline constexpr int kMaxKeptPages = 512;
+
 // Sets the PDF's bytes in *pdf: true when every page was set; false with *failure saying why
-// cairo could not (the PDF is then not whole and must not be used).
-bool SetPdf(const Document& document, std::string* pdf, std::string* failure);
+// cairo could not (the PDF is then not whole and must not be used). keptPages: as kMaxKeptPages.
+bool SetPdf(const Document& document, std::string* pdf, std::string* failure, int keptPages = kMaxKeptPages);
 
 }  // namespace velmar::report

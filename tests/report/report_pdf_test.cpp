@@ -11,6 +11,7 @@
 #include "damage/case_picture.h"
 #include "damage/worked_cases.h"
 #include "graphics/png.h"
+#include "report/pdf_pages.h"
 #include "support/file_bytes.h"
 #include "support/temp_dir.h"
 #include "support/tool_output.h"
@@ -91,6 +92,17 @@ TEST_F(ReportTest, ASessionRecordOverPagesWithItsResultsItsDigestAndPageNumbers)
         EXPECT_NE(page.find(at("session.txt").string()), std::string::npos) << p;
     }
     EXPECT_NE(text(pdf, 1).find("Every line of the record belongs"), std::string::npos);
+
+    // The contents give the page each block begins on, written in once every page is set.
+    const std::string contents = text(pdf, 1) + text(pdf, 2);
+    for (int d : {1, 20, 40}) {
+        const std::string name = "Block " + std::to_string(d) + ": Speed to Slide to Stop ";
+        const std::size_t row = contents.find(name);
+        ASSERT_NE(row, std::string::npos) << d << "\n" << contents;
+        const int begins = std::stoi(contents.substr(row + name.size()));
+        EXPECT_NE(text(pdf, begins).find("Block " + std::to_string(d) + ": "), std::string::npos) << d << " on " << begins;
+        EXPECT_GT(begins, 1);
+    }
 }
 
 TEST_F(ReportTest, ACaseRecordWithItsInputsAndItsPictureOnThePage) {
@@ -116,6 +128,45 @@ TEST_F(ReportTest, ACaseRecordWithItsInputsAndItsPictureOnThePage) {
     EXPECT_EQ(width, 640);
     EXPECT_EQ(height, 480);
     EXPECT_NE(text(at("out.pdf"), page).find("The picture as shown on the screen (ShowIt)"), std::string::npos);
+}
+
+// A report too long to keep its pages until all are set is counted first and then written page
+// by page: the same pages, footers and contents as one kept whole.
+TEST_F(ReportTest, AReportSetInTwoPassesIsTheReportSetInOne) {
+    Document document{"Two passes", {{"", {Contents{}}, false, false}}, "a footer\nits second line", kA4};
+    for (int s = 1; s <= 30; ++s) {
+        Section section{"Section " + std::to_string(s), {}, s % 10 == 0, true};
+        section.pieces.push_back(Paragraph{std::string(400 + 37 * s, 'x') + " the end of " + std::to_string(s)});
+        Table table{{"Name", "Value"}, {}, {0.5, 0.5}};
+        for (int r = 0; r < 12; ++r) table.rows.push_back({"row " + std::to_string(r), std::to_string(s * r)});
+        section.pieces.push_back(table);
+        document.sections.push_back(section);
+    }
+    std::string kept, counted, failure;
+    ASSERT_TRUE(SetPdf(document, &kept, &failure)) << failure;
+    ASSERT_TRUE(SetPdf(document, &counted, &failure, 2)) << failure;
+    write("kept.pdf", kept);
+    write("counted.pdf", counted);
+    ASSERT_GT(pageCount(at("kept.pdf")), 4);
+    EXPECT_EQ(pageCount(at("counted.pdf")), pageCount(at("kept.pdf")));
+    EXPECT_EQ(text(at("counted.pdf")), text(at("kept.pdf")));
+    EXPECT_NE(text(at("kept.pdf"), 1).find("Section 30 "), std::string::npos);
+}
+
+// A picture whose header reads as a PNG's and whose pixels do not is said in its place, once
+// its page is set.
+TEST_F(ReportTest, APictureThatCannotBeDecodedIsSaidInItsPlace) {
+    const damage::DamageCase theCase = damage::test_cases::TwoVehicleCase();
+    write("cases.txt", kHeader + damage::test_cases::kTwoVehicleBlock);
+    write("cases-1.case", damage::CaseFileText(theCase, {}));
+    std::string png = graphics::EncodePng(damage::DrawCase(theCase));
+    png.resize(40);  // the header, the start of the pixels
+    write("cases-1.png", png);
+
+    ASSERT_EQ(report({at("cases.txt").string(), "-o", at("out.pdf").string()}), 0) << err.str();
+    EXPECT_NE(text(at("out.pdf")).find("(not a picture that can be read)"), std::string::npos);
+    const std::string images = Output("pdfimages -list '" + at("out.pdf").string() + "'");
+    EXPECT_EQ(images.find("image", images.rfind("---")), std::string::npos) << images;
 }
 
 // A case file edited by hand shows its values as velmar damage takes them: a text without the
