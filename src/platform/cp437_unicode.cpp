@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "core/utf8_text.h"
+
 namespace velmar::platform {
 namespace {
 
@@ -81,20 +83,13 @@ std::string Cp437ToUtf8(std::string_view text) {
 std::optional<std::string> Utf8ToCp437(std::string_view text) {
     std::string out;
     for (std::size_t i = 0; i < text.size();) {
-        const auto first = static_cast<std::uint8_t>(text[i]);
-        const int more = first < 0x80 ? 0 : first >= 0xC2 && first <= 0xDF ? 1 : first >= 0xE0 && first <= 0xEF ? 2
-                                                                 : first >= 0xF0 && first <= 0xF4 ? 3 : -1;
-        if (more < 0 || i + static_cast<std::size_t>(more) >= text.size()) return std::nullopt;
-        char32_t cp = more == 0 ? first : first & (0x3F >> more);
-        for (int k = 1; k <= more; ++k) {
-            const auto next = static_cast<std::uint8_t>(text[i + static_cast<std::size_t>(k)]);
-            if ((next & 0xC0) != 0x80) return std::nullopt;
-            cp = (cp << 6) | (next & 0x3F);
-        }
+        char32_t cp = 0;
+        const std::size_t length = core::Utf8CharacterLength(text.substr(i), &cp);
+        if (length == 0) return std::nullopt;
         const std::optional<std::uint8_t> code = UnicodeToCp437(cp);
         if (!code) return std::nullopt;
         out += static_cast<char>(*code);
-        i += static_cast<std::size_t>(more) + 1;
+        i += length;
     }
     return out;
 }
