@@ -1,5 +1,6 @@
 #pragma once
-// Entry points of every calculation screen and calculation menu, as the submenus call them.
+// Entry points of calculation screens and menus that run by themselves: the damage submenu's
+// menu, and the screens the tests drive. The submenus run a screen by its id (calc/registry.h).
 
 #include "calc/framework.h"
 
@@ -8,28 +9,17 @@ namespace velmar::calc {
 // Speed submenu.
 void SpeedToSlideToStop(CalcContext& ctx);
 void SpeedTwoSurfaces(CalcContext& ctx);
-void SpeedToSideslip(CalcContext& ctx);
 void FreeFall(CalcContext& ctx);
-void CombinedSpeeds(CalcContext& ctx);
-void VelocityDistanceTime(CalcContext& ctx);
-void VelocityRateTime(CalcContext& ctx);
-void VelocityAtAnyTime(CalcContext& ctx);
 void VelocityAtAnyDistance(CalcContext& ctx);
 void DragFactorChart(CalcContext& ctx);
 
 // Time and distance submenu.
 void TimeDistanceToDecelerate(CalcContext& ctx);
-void TimeDistanceVelocity(CalcContext& ctx);
-void TimeToDecelerate(CalcContext& ctx);
-void TimeToAccelerate(CalcContext& ctx);
-void DistanceVelocityTime(CalcContext& ctx);
 void TimeAtAnySpeed(CalcContext& ctx);
 void AccelerationFromStop(CalcContext& ctx);
 
 // Utilities submenu.
 void RadiusOfCurvature(CalcContext& ctx);
-void FpsToMph(CalcContext& ctx);
-void MphToFps(CalcContext& ctx);
 void ConversionFormulaeList(CalcContext& ctx);
 void DragFactor(CalcContext& ctx);
 void AdFactorSpeedDistance(CalcContext& ctx);
@@ -37,7 +27,6 @@ void AdFactorVelocityTime(CalcContext& ctx);
 void AdFactorDistanceTime(CalcContext& ctx);
 void AccelerationFactor(CalcContext& ctx);
 void DecelerationFactor(CalcContext& ctx);
-void AdRate(CalcContext& ctx);
 
 // Momentum submenu.
 void MomentumRightAngleScreen(CalcContext& ctx);

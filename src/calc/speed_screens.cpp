@@ -113,8 +113,6 @@ const ScreenDef& CombinedSpeedsDef() {
 }
 
 void SpeedTwoSurfaces(CalcContext& ctx) { RunCalcScreen(ctx, SpeedTwoSurfacesDef()); }
-void SpeedToSideslip(CalcContext& ctx) { RunCalcScreen(ctx, SpeedToSideslipDef()); }
 void FreeFall(CalcContext& ctx) { RunCalcScreen(ctx, FreeFallDef()); }
-void CombinedSpeeds(CalcContext& ctx) { RunCalcScreen(ctx, CombinedSpeedsDef()); }
 
 }  // namespace velmar::calc

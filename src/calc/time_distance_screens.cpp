@@ -87,9 +87,5 @@ const ScreenDef& DistanceVelocityTimeDef() {
     return def;
 }
 
-void TimeDistanceVelocity(CalcContext& ctx) { RunCalcScreen(ctx, TimeDistanceVelocityDef()); }
-void TimeToDecelerate(CalcContext& ctx) { RunCalcScreen(ctx, TimeToDecelerateDef()); }
-void TimeToAccelerate(CalcContext& ctx) { RunCalcScreen(ctx, TimeToAccelerateDef()); }
-void DistanceVelocityTime(CalcContext& ctx) { RunCalcScreen(ctx, DistanceVelocityTimeDef()); }
 
 }  // namespace velmar::calc

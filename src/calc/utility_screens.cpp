@@ -179,14 +179,11 @@ const ScreenDef& AdRateDef() {
 }
 
 void RadiusOfCurvature(CalcContext& ctx) { RunCalcScreen(ctx, RadiusOfCurvatureDef()); }
-void FpsToMph(CalcContext& ctx) { RunCalcScreen(ctx, FpsToMphDef()); }
-void MphToFps(CalcContext& ctx) { RunCalcScreen(ctx, MphToFpsDef()); }
 void DragFactor(CalcContext& ctx) { RunCalcScreen(ctx, DragFactorDef()); }
 void AdFactorSpeedDistance(CalcContext& ctx) { RunCalcScreen(ctx, AdFactorSpeedDistanceDef()); }
 void AdFactorVelocityTime(CalcContext& ctx) { RunCalcScreen(ctx, AdFactorVelocityTimeDef()); }
 void AdFactorDistanceTime(CalcContext& ctx) { RunCalcScreen(ctx, AdFactorDistanceTimeDef()); }
 void AccelerationFactor(CalcContext& ctx) { RunCalcScreen(ctx, AccelerationFactorDef()); }
 void DecelerationFactor(CalcContext& ctx) { RunCalcScreen(ctx, DecelerationFactorDef()); }
-void AdRate(CalcContext& ctx) { RunCalcScreen(ctx, AdRateDef()); }
 
 }  // namespace velmar::calc

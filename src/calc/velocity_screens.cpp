@@ -87,9 +87,6 @@ const ScreenDef& VelocityAtAnyDistanceDef() {
     return def;
 }
 
-void VelocityDistanceTime(CalcContext& ctx) { RunCalcScreen(ctx, VelocityDistanceTimeDef()); }
-void VelocityRateTime(CalcContext& ctx) { RunCalcScreen(ctx, VelocityRateTimeDef()); }
-void VelocityAtAnyTime(CalcContext& ctx) { RunCalcScreen(ctx, VelocityAtAnyTimeDef()); }
 void VelocityAtAnyDistance(CalcContext& ctx) { RunCalcScreen(ctx, VelocityAtAnyDistanceDef()); }
 
 }  // namespace velmar::calc
