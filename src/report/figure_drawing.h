@@ -26,6 +26,10 @@ public:
     std::pair<double, double> size(const std::string& text, Style style);
     // Draws the text with its top at y and its anchor at x; its width.
     double draw(const std::string& text, Style style, double x, double y, Anchor anchor = Anchor::Left);
+    // Draws the text within `room` points of width: smaller where it is wider, down to 60 % of
+    // its size, and over more lines of that size where even that is too wide; its width.
+    double drawWithin(const std::string& text, Style style, double x, double y, double room,
+                      Anchor anchor = Anchor::Left);
     // Draws the text turned a quarter anticlockwise, centred on (x, y).
     void drawUpright(const std::string& text, Style style, double x, double y);
 

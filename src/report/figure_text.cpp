@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <numbers>
 
 #include "core/utf8_text.h"
@@ -26,6 +27,7 @@ void FigureText::set(const std::string& text, Style style) {
     // A case file's text that is not UTF-8 is shown, not refused.
     const std::string valid = core::ValidUtf8(text);
     pango_layout_set_text(layout_, valid.c_str(), static_cast<int>(valid.size()));
+    pango_layout_set_width(layout_, -1);
 }
 
 std::pair<double, double> FigureText::size(const std::string& text, Style style) {
@@ -41,6 +43,30 @@ double FigureText::draw(const std::string& text, Style style, double x, double y
     cairo_move_to(cr_, left, y);
     pango_cairo_update_layout(cr_, layout_);
     pango_cairo_show_layout(cr_, layout_);
+    return width;
+}
+
+double FigureText::drawWithin(const std::string& text, Style style, double x, double y, double room, Anchor anchor) {
+    constexpr double kLeast = 0.6;
+    const double natural = size(text, style).first;
+    if (natural <= room) return draw(text, style, x, y, anchor);
+    const double scale = std::max(kLeast, room / natural);
+    if (natural * scale > room) {
+        pango_layout_set_wrap(layout_, PANGO_WRAP_WORD_CHAR);
+        pango_layout_set_width(layout_, static_cast<int>(room / scale * PANGO_SCALE));
+    }
+    int w = 0, h = 0;
+    pango_layout_get_size(layout_, &w, &h);
+    const double width = static_cast<double>(w) / PANGO_SCALE * scale;
+    const double left = anchor == Anchor::Left ? x : anchor == Anchor::Centre ? x - width / 2 : x - width;
+    cairo_save(cr_);
+    cairo_translate(cr_, left, y);
+    cairo_scale(cr_, scale, scale);
+    cairo_move_to(cr_, 0, 0);
+    pango_cairo_update_layout(cr_, layout_);
+    pango_cairo_show_layout(cr_, layout_);
+    cairo_restore(cr_);
+    pango_cairo_update_layout(cr_, layout_);
     return width;
 }
 

@@ -61,11 +61,15 @@ void DrawHistogramFigure(cairo_t* cr, const HistogramFigure& f) {
     const core::JournalStudyResult& r = f.result;
     const int d = f.decimals;
     cairo_set_source_rgb(cr, 0, 0, 0);
-    text.draw(f.title, Style::Title, 10, 8);
-    // The case number's place stays at the top right, empty where none was given.
+    // The case number's place stays at the top right, empty where none was given; the title
+    // keeps clear of it.
+    constexpr double kGap = 12;
     const double caseLeft = kWidth - 150;
+    double titleRoom = caseLeft - kGap - 10;
     if (!f.caseNumber.empty()) {
-        text.draw("Case " + f.caseNumber, Style::Bold, kWidth - 10, 10, Anchor::Right);
+        const double caseWidth = text.drawWithin("Case " + f.caseNumber, Style::Bold, kWidth - 10, 10, (kWidth - 20) / 2,
+                                                 Anchor::Right);
+        titleRoom = kWidth - 10 - caseWidth - kGap - 10;
     } else {
         text.draw("Case", Style::Small, caseLeft, 12);
         cairo_set_line_width(cr, 0.5);
@@ -73,6 +77,7 @@ void DrawHistogramFigure(cairo_t* cr, const HistogramFigure& f) {
         cairo_line_to(cr, kWidth - 10, 20.5);
         cairo_stroke(cr);
     }
+    text.drawWithin(f.title, Style::Title, 10, 8, titleRoom);
     text.draw(GroupedCount(f.samples) + " samples, seed " + std::to_string(f.seed) + "; " +
                   GroupedCount(r.withoutValue) + " without a value",
               Style::Body, 10, 27);

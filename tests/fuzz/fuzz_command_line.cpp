@@ -21,6 +21,7 @@
 #include <fstream>
 #include <iterator>
 #include <sstream>
+#include <set>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -130,6 +131,19 @@ void CheckFiles(const Input& input, int code) {
     }
 }
 
+bool AsksForJson(const std::vector<std::string>& args) {
+    static const std::set<std::string> takesValue = {"--png",   "--exhibit", "--record", "--units",
+                                                     "--seed",  "--samples", "--threads", "--level",
+                                                     "--paper", "--output",  "-o",        "--investigator",
+                                                     "--case",  "--agency"};
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == "--") return false;
+        if (args[i] == "--json" && (i == 0 || takesValue.count(args[i - 1]) == 0)) return true;
+        if (takesValue.count(args[i]) != 0) ++i;
+    }
+    return false;
+}
+
 void RunInput(const Input& input) {
     std::ofstream(kCaseFile, std::ios::binary) << input.caseFile;
     std::istringstream in(input.caseOnStandardInput ? input.caseFile : std::string());
@@ -150,9 +164,10 @@ void RunInput(const Input& input) {
     const auto given = [&](const char* option) {
         return std::find(input.args.begin(), input.args.end(), option) != input.args.end();
     };
-    // The usage is text, whatever else is asked for.
+    // The usage is text, whatever else is asked for; "--json" after an option that takes a value
+    // (`--png --json`) is that option's file name, not a request for JSON.
     const bool help = given("--help") || given("-h");
-    if (code == 0 && given("--json") && !help && !nlohmann::json::accept(printed))
+    if (code == 0 && AsksForJson(input.args) && !help && !nlohmann::json::accept(printed))
         Fail("JSON that does not parse", input.args);
     CheckFiles(input, code);
 }

@@ -144,5 +144,61 @@ TEST(Exhibit, EachFormatByItsExtension) {
     }
 }
 
+// Where a histogram's title is inked: the pixels that differ from the same figure without it.
+struct TitleInk {
+    int lowest = -1;  // the lowest row inked; -1: none
+    int rightmost = -1;
+};
+TitleInk InkOfTitle(HistogramFigure figure) {
+    const std::optional<Pixels> with = DecodedPng(ExhibitBytes(figure, ExhibitFormat::Png));
+    figure.title.clear();
+    const std::optional<Pixels> without = DecodedPng(ExhibitBytes(figure, ExhibitFormat::Png));
+    TitleInk ink;
+    if (!with || !without) return ink;
+    for (int y = 0; y < with->height; ++y)
+        for (int x = 0; x < with->width; ++x)
+            if (with->at(x, y) != without->at(x, y)) {
+                ink.lowest = y;
+                ink.rightmost = std::max(ink.rightmost, x);
+            }
+    return ink;
+}
+
+// The leftmost inked column of the top rows, where the case number's label or place is.
+int LeftOfCaseLabel(HistogramFigure figure) {
+    figure.title.clear();
+    const std::optional<Pixels> pixels = DecodedPng(ExhibitBytes(figure, ExhibitFormat::Png));
+    if (!pixels) return -1;
+    for (int x = 0; x < pixels->width; ++x)
+        for (int y = 0; y < 50; ++y)
+            if (pixels->at(x, y) != 0xFFFFFFu) return x;
+    return -1;
+}
+
+TEST(HistogramFigure, ALongTitleKeepsClearOfTheCaseNumberAndOfTheLineBelowIt) {
+    const std::string momentum = "Distribution of Conservation of Momentum - 90 degrees: Vehicle along 90\u00B0 axis";
+    const struct {
+        std::string title, caseNumber;
+    } cases[] = {
+        {"Distribution of Speed to Slide to Stop", "A-17"},
+        {momentum, "A-17"},
+        {momentum, ""},  // the empty place for the number, with its line
+        {momentum + " " + momentum, "A-17"},
+        {momentum, "A-17-2027-COUNTY-SHERIFF-DEPARTMENT-OF-PUBLIC-SAFETY-HIGHWAY-PATROL-DIVISION"},
+    };
+    for (const auto& c : cases) {
+        HistogramFigure figure = Histogram();
+        figure.title = c.title;
+        figure.caseNumber = c.caseNumber;
+        const TitleInk ink = InkOfTitle(figure);
+        const int caseLeft = LeftOfCaseLabel(figure);
+        ASSERT_GE(ink.lowest, 0) << c.title;
+        ASSERT_GT(caseLeft, 0) << c.caseNumber;
+        // Two pixels a point: at least 8 points between them, and above the samples' line at 27.
+        EXPECT_LT(ink.rightmost, caseLeft - 16) << c.title << " / " << c.caseNumber;
+        EXPECT_LT(ink.lowest, 54) << c.title << " / " << c.caseNumber;
+    }
+}
+
 }  // namespace
 }  // namespace velmar::report

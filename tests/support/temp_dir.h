@@ -2,7 +2,7 @@
 // Fresh folders for tests, removed afterwards with everything in them.
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <stdexcept>
@@ -13,10 +13,18 @@ namespace velmar::test {
 
 class TempFolder {
 public:
+    // Named by digits only: mkdtemp's letters vary the width of every path a test finds in a
+    // PDF, and pdftotext reads a kerned pair in them ("Te") as two words.
     TempFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "velmar-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("no temporary folder");
-        path = pattern;
+        const std::filesystem::path base = std::filesystem::temp_directory_path();
+        const std::string stem = "velmar-" + std::to_string(::getpid()) + "-";
+        for (int n = 0; n < 100000; ++n) {
+            path = base / (stem + std::to_string(n));
+            std::error_code failed;
+            if (std::filesystem::create_directory(path, failed)) return;  // ours alone: mkdir is atomic
+            if (failed && failed != std::errc::file_exists) break;
+        }
+        throw std::runtime_error("no temporary folder");
     }
     ~TempFolder() {
         std::error_code ignored;
