@@ -127,30 +127,35 @@ std::string DanglingTarget(std::string name) {
     return name;
 }
 
-// Writes into a file that is not a regular one (a device, a FIFO, a terminal): it cannot be
-// replaced, and is never opened in a way that waits (a FIFO without a reader fails at once).
-int WriteInto(const std::string& name, std::string_view bytes, std::string* where) {
+// Opens a file that is not a regular one (a device, a FIFO, a terminal) to be written into: it
+// cannot be replaced, and is never opened in a way that waits (a FIFO without a reader fails at once).
+int OpenInto(const std::string& name, int* fd, std::string* where) {
     errno = 0;
-    const int fd = ::open(name.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) return Fail(where, "open");
-    const int flags = ::fcntl(fd, F_GETFL);
-    if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+    *fd = ::open(name.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (*fd < 0) return Fail(where, "open");
+    const int flags = ::fcntl(*fd, F_GETFL);
+    if (flags < 0 || ::fcntl(*fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
         const int err = Fail(where, "open");
-        ::close(fd);
+        ::close(*fd);
+        *fd = -1;
         return err;
     }
-    int err = 0;
-    return WriteSyncClose(fd, bytes, where, &err) ? 0 : err;
+    return 0;
 }
+
+constexpr std::size_t kHeldBytes = 64 * 1024;
 
 }  // namespace
 
-int ReplaceFile(const SystemPath& path, std::string_view bytes, std::string* where) {
+int FileReplacer::Open(const SystemPath& path, std::string* where) {
+    Abandon();
+    error_ = 0;
+    failedAt_ = nullptr;
     // Through a link the file it points at is written, and the link stays.
     struct stat st {};
     std::string target = path.name;
     if (::stat(path.name.c_str(), &st) == 0) {
-        if (!S_ISREG(st.st_mode)) return WriteInto(path.name, bytes, where);
+        if (!S_ISREG(st.st_mode)) return OpenInto(path.name, &fd_, where);
         if (char* real = ::realpath(path.name.c_str(), nullptr)) {
             target = real;
             std::free(real);
@@ -158,22 +163,83 @@ int ReplaceFile(const SystemPath& path, std::string_view bytes, std::string* whe
     } else {
         target = DanglingTarget(path.name);
     }
-    std::string temporary;
     errno = 0;
-    const int fd = OpenTemporaryBeside(target, &temporary);
-    if (fd < 0) return Fail(where, "create");
-    int err = 0;
-    if (!WriteSyncClose(fd, bytes, where, &err)) {
-        ::unlink(temporary.c_str());
-        return err;
+    fd_ = OpenTemporaryBeside(target, &temporary_);
+    if (fd_ < 0) {
+        temporary_.clear();
+        return Fail(where, "create");
     }
-    errno = 0;
-    if (::rename(temporary.c_str(), target.c_str()) != 0) {
-        err = Fail(where, "rename");
-        ::unlink(temporary.c_str());
-        return err;
-    }
+    target_ = std::move(target);
     return 0;
+}
+
+bool FileReplacer::WriteNow(std::string_view bytes) {
+    if (error_ != 0) return false;
+    errno = 0;
+    if (fd_ < 0) errno = EBADF;
+    if (fd_ < 0 || !WriteAll(fd_, bytes)) {
+        error_ = Fail(nullptr, "write");
+        failedAt_ = "write";
+        return false;
+    }
+    return true;
+}
+
+bool FileReplacer::Flush() {
+    const bool written = WriteNow(std::string_view(held_.data(), held_.size()));
+    held_.clear();
+    return written;
+}
+
+bool FileReplacer::Write(std::string_view bytes) {
+    if (error_ != 0) return false;
+    if (held_.size() + bytes.size() > kHeldBytes && !Flush()) return false;
+    // A piece as large as the buffer goes as it is, without a copy.
+    if (bytes.size() >= kHeldBytes) return WriteNow(bytes);
+    held_.insert(held_.end(), bytes.begin(), bytes.end());
+    return true;
+}
+
+int FileReplacer::Commit(std::string* where) {
+    Flush();
+    if (error_ != 0) {
+        if (where != nullptr) *where = failedAt_;
+        const int err = error_;
+        Abandon();
+        return err;
+    }
+    int err = 0;
+    const int fd = fd_;
+    fd_ = -1;
+    if (!WriteSyncClose(fd, {}, where, &err)) {
+        Abandon();
+        return err;
+    }
+    if (temporary_.empty()) return 0;
+    errno = 0;
+    if (::rename(temporary_.c_str(), target_.c_str()) != 0) {
+        err = Fail(where, "rename");
+        Abandon();
+        return err;
+    }
+    temporary_.clear();
+    return 0;
+}
+
+void FileReplacer::Abandon() {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+    if (!temporary_.empty()) ::unlink(temporary_.c_str());
+    temporary_.clear();
+    target_.clear();
+    held_.clear();
+}
+
+int ReplaceFile(const SystemPath& path, std::string_view bytes, std::string* where) {
+    FileReplacer file;
+    if (const int err = file.Open(path, where); err != 0) return err;
+    file.Write(bytes);
+    return file.Commit(where);
 }
 
 bool FileExists(const std::string& path) { return FileExists(SystemPath{Cp437ToUtf8(path)}); }

@@ -10,6 +10,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace velmar::platform {
 
@@ -29,6 +30,38 @@ int WriteNewFile(const std::string& path, std::string_view bytes, std::string* w
 // device, a FIFO, /dev/stdout) is written into as it is, never replaced, and a FIFO nobody reads
 // fails at once (ENXIO).
 int ReplaceFile(const std::string& path, std::string_view bytes, std::string* where);
+
+struct SystemPath;
+
+// A file written through a name in pieces, by ReplaceFile's rules: a regular file (or where a link
+// leads) gets a new temporary file beside it, renamed over it by Commit; a device or a FIFO is
+// written into as it is. Until Commit the name keeps what it held: an abandoned temporary file
+// (by Abandon, or when the writer goes out of scope uncommitted) is removed again.
+class FileReplacer {
+public:
+    FileReplacer() = default;
+    ~FileReplacer() { Abandon(); }
+    FileReplacer(const FileReplacer&) = delete;
+    FileReplacer& operator=(const FileReplacer&) = delete;
+
+    int Open(const SystemPath& path, std::string* where);
+    // Takes the bytes (written in pieces of a buffer's size); false once a write has failed,
+    // after which nothing more is written and Commit returns that failure.
+    bool Write(std::string_view bytes);
+    // Writes what is held, syncs, closes and renames the temporary file into place.
+    int Commit(std::string* where);
+    void Abandon();
+
+private:
+    bool WriteNow(std::string_view bytes);
+    bool Flush();
+
+    int fd_ = -1;
+    std::string temporary_, target_;  // none for a file written into as it is
+    std::vector<char> held_;
+    int error_ = 0;
+    const char* failedAt_ = nullptr;
+};
 
 // Reads the whole file into *bytes; a file longer than maxBytes is refused with EFBIG.
 int ReadWholeFile(const std::string& path, std::string* bytes, std::string* where, std::size_t maxBytes);

@@ -12,7 +12,6 @@
 #include <string_view>
 
 #include "core/utf8_text.h"
-#include "report/cairo_bytes.h"
 #include "report/figure_drawing.h"
 
 namespace velmar::report {
@@ -645,22 +644,46 @@ private:
 
 namespace {
 
-// A pass into a new PDF of the document in *out (none while counting); what it found, or nothing
-// with *failure saying why cairo could not set it.
-std::optional<Pass> SetPass(const Document& document, PassMode mode, const Pass& before, std::string* out,
+// Where a pass's bytes go; a pass that stops to start over lets go of what cairo still writes.
+struct PassOutput {
+    const PdfOutput* out = nullptr;  // none while counting: the bytes are only counted
+    std::size_t bytes = 0;
+    bool open = true;
+};
+
+// cairo's write callback, called from C: nothing is thrown through it; a failure is cairo's
+// write error (or out of memory), which the surface's status then says.
+cairo_status_t WritePassBytes(void* closure, const unsigned char* data, unsigned int length) noexcept {
+    auto* output = static_cast<PassOutput*>(closure);
+    if (!output->open) return CAIRO_STATUS_SUCCESS;
+    output->bytes += length;
+    if (output->out == nullptr) return CAIRO_STATUS_SUCCESS;
+    try {
+        return (*output->out)(std::string_view(reinterpret_cast<const char*>(data), length)) ? CAIRO_STATUS_SUCCESS
+                                                                                             : CAIRO_STATUS_WRITE_ERROR;
+    } catch (...) {
+        return CAIRO_STATUS_NO_MEMORY;
+    }
+}
+
+// A pass into a new PDF of the document; what it found, or nothing with *failure saying why cairo
+// could not set it.
+std::optional<Pass> SetPass(const Document& document, PassMode mode, const Pass& before, PassOutput* output,
                             std::string* failure, int keptPages = kMaxKeptPages) {
-    out->clear();
     SurfacePtr surface(
-        cairo_pdf_surface_create_for_stream(AppendToString, out, document.paper.width, document.paper.height));
+        cairo_pdf_surface_create_for_stream(WritePassBytes, output, document.paper.width, document.paper.height));
     const std::string title = core::ValidUtf8(document.title);
     cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_TITLE, title.c_str());
     cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_CREATOR, "Velmar");
     cairo_status_t status = CAIRO_STATUS_SUCCESS;
     Pass pass;
-    {
+    try {
         PageSetter setter(surface.get(), document, mode, before, keptPages);
         pass = setter.set();
         status = setter.status();
+    } catch (const TooManyPages&) {
+        output->open = false;  // the surface's end, written as it goes, is no part of the PDF
+        throw;
     }
     cairo_surface_finish(surface.get());
     if (status == CAIRO_STATUS_SUCCESS) status = cairo_surface_status(surface.get());
@@ -671,17 +694,33 @@ std::optional<Pass> SetPass(const Document& document, PassMode mode, const Pass&
 
 }  // namespace
 
-bool SetPdf(const Document& document, std::string* pdf, std::string* failure, int keptPages) {
+bool SetPdf(const Document& document, const PdfOutput& out, std::string* failure, int keptPages) {
+    PassOutput kept{&out};
     try {
-        return SetPass(document, PassMode::kKeep, {}, pdf, failure, keptPages).has_value();
+        return SetPass(document, PassMode::kKeep, {}, &kept, failure, keptPages).has_value();
     } catch (const TooManyPages&) {
-        // Too long to keep: counted first, then written page by page.
+        // Too long to keep: counted first, then written page by page. cairo writes nothing before
+        // a page is shown, and none was shown in the pass that stopped.
     }
-    std::string counted;
+    if (kept.bytes != 0) {
+        *failure = "a pass that was begun again had written its start";
+        return false;
+    }
+    PassOutput counted;
     const std::optional<Pass> count = SetPass(document, PassMode::kCount, {}, &counted, failure);
     if (!count) return false;
-    const std::optional<Pass> written = SetPass(document, PassMode::kWrite, *count, pdf, failure);
-    return written && written->pages == count->pages;
+    PassOutput written{&out};
+    const std::optional<Pass> pass = SetPass(document, PassMode::kWrite, *count, &written, failure);
+    return pass && pass->pages == count->pages;
+}
+
+bool SetPdf(const Document& document, std::string* pdf, std::string* failure, int keptPages) {
+    pdf->clear();
+    const PdfOutput append = [pdf](std::string_view bytes) {
+        pdf->append(bytes);
+        return true;
+    };
+    return SetPdf(document, append, failure, keptPages);
 }
 
 }  // namespace velmar::report

@@ -3,7 +3,9 @@
 // that continue on the next page with their head row, pictures scaled to the text width, and on
 // every page the footer and "page N of M".
 
+#include <functional>
 #include <string>
+#include <string_view>
 
 #include "report/document.h"
 
@@ -13,6 +15,14 @@ namespace velmar::report {
 // (about 120 kB a page) until their count and the contents' pages are known; a longer report is
 // counted first and then written page by page, so that its memory does not grow with it.
 inline constexpr int kMaxKeptPages = 512;
+
+// Takes the PDF's bytes as cairo makes them, in pieces; false when they cannot be taken, which
+// fails the PDF.
+using PdfOutput = std::function<bool(std::string_view bytes)>;
+
+// Sets the PDF, its bytes going to `out` as each page is written: true when every page was set;
+// false with *failure saying why cairo could not (what went to `out` is then not whole).
+bool SetPdf(const Document& document, const PdfOutput& out, std::string* failure, int keptPages = kMaxKeptPages);
 
 // Sets the PDF's bytes in *pdf: true when every page was set; false with *failure saying why
 // cairo could not (the PDF is then not whole and must not be used). keptPages: as kMaxKeptPages.

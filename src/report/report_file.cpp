@@ -35,25 +35,42 @@ int WriteReport(const ReportPaths& paths, std::string* failure, bool* namesInput
     if (const int err = platform::FileModified(record, &modified); err != 0)
         return Failed(err, "record", paths.shownRecord, "stat", failure);
 
-    const core::RecordContents contents = core::ReadRecord(bytes);
-    *namesInput = false;
-    std::vector<FileRead> read = FilesBesideRead(paths.record, paths.shownRecord, contents);
-    read.insert(read.begin(), {paths.record, paths.shownRecord});
-    for (const FileRead& input : read) {
-        if (!platform::NamesOneFile(platform::SystemPath{paths.output}, platform::SystemPath{input.path})) continue;
-        *namesInput = true;
-        *failure = "the report '" + paths.shownOutput + "' names '" + input.shown +
-                   "', which it reads; give the report another name";
-        return EEXIST;
+    Document document;
+    {
+        const core::RecordContents contents = core::ReadRecord(bytes);
+        *namesInput = false;
+        std::vector<FileRead> read = FilesBesideRead(paths.record, paths.shownRecord, contents);
+        read.insert(read.begin(), {paths.record, paths.shownRecord});
+        for (const FileRead& input : read) {
+            if (!platform::NamesOneFile(platform::SystemPath{paths.output}, platform::SystemPath{input.path})) continue;
+            *namesInput = true;
+            *failure = "the report '" + paths.shownOutput + "' names '" + input.shown +
+                       "', which it reads; give the report another name";
+            return EEXIST;
+        }
+        const RecordFacts facts{paths.shownRecord, platform::UtcText(modified), core::Sha256Hex(bytes), bytes};
+        document = RecordDocument(paths.record, contents, facts, options);
     }
-    const RecordFacts facts{paths.shownRecord, platform::UtcText(modified), core::Sha256Hex(bytes), bytes};
-    std::string pdf, reason;
-    if (!SetPdf(RecordDocument(paths.record, contents, facts, options), &pdf, &reason)) {
+    std::string().swap(bytes);  // the document holds what the pages show of the record
+
+    // The PDF goes to the file as it is set; the name keeps what it held until the whole is there.
+    platform::FileReplacer pdf;
+    if (const int err = pdf.Open(platform::SystemPath{paths.output}, &where); err != 0)
+        return Failed(err, "report", paths.shownOutput, where, failure);
+    bool writeFailed = false;
+    const PdfOutput out = [&pdf, &writeFailed](std::string_view piece) {
+        writeFailed = !pdf.Write(piece);
+        return !writeFailed;
+    };
+    std::string reason;
+    const bool set = SetPdf(document, out, &reason);
+    if (!set && !writeFailed) {
+        pdf.Abandon();
         *failure = "the report '" + paths.shownOutput + "' cannot be set: " + reason;
         return EIO;
     }
-    if (const int err = platform::ReplaceFile(platform::SystemPath{paths.output}, pdf, &where); err != 0)
-        return Failed(err, "report", paths.shownOutput, where, failure);
+    // After a failed write Commit says why, and leaves the name as it was.
+    if (const int err = pdf.Commit(&where); err != 0) return Failed(err, "report", paths.shownOutput, where, failure);
     return 0;
 }
 
