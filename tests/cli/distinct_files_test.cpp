@@ -1,6 +1,6 @@
 // No output of a command takes the place of one of its inputs or of another output, by name or
 // by another name of the same file; outputs reached through links and devices are written
-// where they lead, never replaced.
+// where they lead, never replaced; an output that cannot be written leaves what was there.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -16,6 +16,7 @@
 #include "cli/command_line.h"
 #include "support/command_run.h"
 #include "support/file_bytes.h"
+#include "support/full_disk.h"
 #include "support/temp_dir.h"
 
 namespace velmar::cli {
@@ -122,6 +123,23 @@ TEST_F(DistinctFiles, AnOutputThatIsNotARegularFileIsWrittenIntoAndStaysWhatItWa
     EXPECT_TRUE(fs::is_character_file("null.pdf"));
     EXPECT_EQ(Command({"damage", "c.case", "--png", "null.pdf"}).code, 0);
     EXPECT_TRUE(fs::is_character_file("null.pdf"));
+}
+
+TEST_F(DistinctFiles, AReportThatCannotBeWrittenWholeLeavesTheOldFileAsItWas) {
+    // The PDF goes out as it is set and fails past the limit: the old report stays, and no part
+    // of the new one is left beside it.
+    std::ofstream("report.pdf") << "the old report";
+    const std::map<std::string, std::string> before = Contents(folder.path);
+    CommandRun r;
+    {
+        const test::FullDisk full(4096);
+        r = Command({"report", "cases.txt", "-o", "report.pdf"});
+    }
+    EXPECT_EQ(r.code, 3);
+    EXPECT_NE(r.err.find("'report.pdf' cannot be written: File too large (at write)"), std::string::npos) << r.err;
+    EXPECT_EQ(Contents(folder.path), before);
+    EXPECT_EQ(Command({"report", "cases.txt", "-o", "report.pdf"}).code, 0);
+    EXPECT_EQ(Slurp("report.pdf").rfind("%PDF-", 0), 0u);
 }
 
 }  // namespace

@@ -114,6 +114,40 @@ TEST_F(FilesTest, ACreateThatFailsLeavesNothingBehind) {
     EXPECT_TRUE(fs::is_empty(dir)) << "no temporary file left either";
 }
 
+// A file written in pieces takes the name whole at the commit; until then, and when it is
+// abandoned or its writes fail, the name holds what it held and no temporary file is left.
+TEST_F(FilesTest, AFileWrittenInPiecesReplacesTheOldOneOnlyWhole) {
+    const fs::path path = dir / "report.pdf";
+    std::ofstream(path) << "old";
+    const velmar::platform::SystemPath name{path.string()};
+    const std::string big(200 * 1024, 'b');  // past what the writer holds before it writes
+    std::string where;
+    {
+        velmar::platform::FileReplacer abandoned;
+        ASSERT_EQ(abandoned.Open(name, &where), 0);
+        EXPECT_TRUE(abandoned.Write("new "));
+        EXPECT_TRUE(abandoned.Write(big));
+        EXPECT_EQ(Slurp(path), "old");
+    }
+    {
+        velmar::platform::FileReplacer failing;
+        ASSERT_EQ(failing.Open(name, &where), 0);
+        const velmar::test::FullDisk full(1024);
+        EXPECT_FALSE(failing.Write(big));
+        EXPECT_FALSE(failing.Write("more"));
+        EXPECT_EQ(failing.Commit(&where), EFBIG);
+        EXPECT_EQ(where, "write");
+    }
+    EXPECT_EQ(Slurp(path), "old");
+    velmar::platform::FileReplacer file;
+    ASSERT_EQ(file.Open(name, &where), 0);
+    for (const std::string_view piece : {std::string_view("new "), std::string_view(big), std::string_view("end")})
+        EXPECT_TRUE(file.Write(piece));
+    ASSERT_EQ(file.Commit(&where), 0);
+    EXPECT_EQ(Slurp(path), "new " + big + "end");
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
+}
+
 // A link planted where a temporary name could be is never written through: the names are new
 // each time and made exclusively.
 TEST_F(FilesTest, ReplacingNeverWritesThroughAPlantedLink) {
