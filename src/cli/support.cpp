@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/blank_text.h"
 #include "core/utf8_text.h"
 #include "graphics/png.h"
 #include "platform/cp437_unicode.h"
@@ -88,11 +89,7 @@ std::string RangeText(Real min, Real max) {
 
 std::string Utf8(std::string_view cp437) { return platform::Cp437ToUtf8(cp437); }
 
-std::string Trimmed(std::string_view text) {
-    const std::size_t first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos) return "";
-    return std::string(text.substr(first, text.find_last_not_of(" \t") - first + 1));
-}
+std::string Trimmed(std::string_view text) { return std::string(core::WithoutOuterBlanks(text)); }
 
 void CheckValue(const std::string& what, Real value, const std::string& typed, Real min, Real max, bool whole) {
     const core::RealBounds bounds = core::RealFieldBounds(min, max);

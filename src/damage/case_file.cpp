@@ -4,6 +4,7 @@
 #include <charconv>
 #include <map>
 
+#include "core/blank_text.h"
 #include "core/field_rules.h"
 #include "platform/cp437_unicode.h"
 
@@ -32,11 +33,7 @@ Real CoefficientOf(const StiffnessCoefficients& c, CaseNumber number) {
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
-std::string Trimmed(std::string_view text) {
-    const std::size_t first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos) return "";
-    return std::string(text.substr(first, text.find_last_not_of(" \t") - first + 1));
-}
+std::string Trimmed(std::string_view text) { return std::string(core::WithoutOuterBlanks(text)); }
 
 // The text a value (trimmed) gives: what stands between double quotes that open and close it,
 // else the value itself.
