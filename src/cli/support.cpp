@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "core/blank_text.h"
+#include "core/plain_text.h"
 #include "core/utf8_text.h"
 #include "graphics/png.h"
 #include "platform/cp437_unicode.h"
@@ -25,11 +25,7 @@ Real ParseNumber(const std::string& what, const std::string& text) {
     return *value;
 }
 
-std::string Lower(std::string_view text) {
-    std::string lower(text);
-    for (char& ch : lower) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-    return lower;
-}
+std::string Lower(std::string_view text) { return core::LowerCase(text); }
 
 // Edits (insert, delete, replace, swap two neighbours) from a to b.
 std::size_t EditDistance(const std::string& a, const std::string& b) {

@@ -1,10 +1,9 @@
 #include "damage/case_file.h"
 
-#include <cctype>
 #include <charconv>
 #include <map>
 
-#include "core/blank_text.h"
+#include "core/plain_text.h"
 #include "core/field_rules.h"
 #include "platform/cp437_unicode.h"
 
@@ -180,7 +179,7 @@ std::vector<CaseLine> ReadCaseLines(std::string_view bytes) {
         }
         line.key = Trimmed(text.substr(0, eq));
         line.written = Trimmed(text.substr(eq + 1));
-        for (char& ch : line.key) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+        line.key = core::LowerCase(line.key);
         if (const auto earlier = seen.find(line.key); earlier != seen.end()) {
             line.fault = CaseLine::Fault::kGivenTwice;
             line.firstLine = earlier->second;

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "core/blank_text.h"
+#include "core/plain_text.h"
 
 namespace velmar::study {
 namespace {
