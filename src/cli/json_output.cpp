@@ -1,10 +1,10 @@
 #include "cli/json_output.h"
 
 #include "cli/support.h"
-#include "cli/value_units.h"
 #include "calc/result_text.h"
 #include "calc/registry.h"
 #include "core/field_rules.h"
+#include "core/units.h"
 
 namespace velmar::cli {
 namespace {
@@ -32,8 +32,9 @@ Json JsonLines(const std::vector<std::string>& cp437Lines) {
 }
 
 void AddUnit(Json& object, std::string_view unitText) {
-    const std::optional<std::string> id = UnitId(unitText);
-    object["unit"] = id ? Json(*id) : Json(nullptr);
+    // One id for each unit, so that a script reads "mph" whether the screen wrote "MPH" or "mph".
+    const core::Unit* unit = core::UnitOfScreenText(unitText);
+    object["unit"] = unit ? Json(std::string(unit->id)) : Json(nullptr);
     object["unit_text"] = JsonText(unitText);
 }
 

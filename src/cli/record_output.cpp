@@ -8,12 +8,6 @@
 
 namespace velmar::cli {
 
-std::string SessionBlocks(const std::vector<core::RecordBlock>& blocks) {
-    std::string bytes;
-    for (const core::RecordBlock& block : blocks) bytes += core::RecordBlockLines(block);
-    return bytes;
-}
-
 void AppendToRecord(const std::string& fileName, const std::vector<JournaledBlock>& blocks,
                     const std::function<std::vector<platform::BesideWrite>(const platform::RecordBefore&)>& beside) {
     if (blocks.empty()) return;

@@ -13,9 +13,6 @@
 
 namespace velmar::cli {
 
-// The session record's bytes of the blocks of a calculation's pass.
-std::string SessionBlocks(const std::vector<core::RecordBlock>& blocks);
-
 // A block's bytes and what the journal beside the record says of it.
 struct JournaledBlock {
     std::string bytes;

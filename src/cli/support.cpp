@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/plain_text.h"
 #include "core/utf8_text.h"
 #include "graphics/png.h"
 #include "platform/cp437_unicode.h"
@@ -24,11 +25,7 @@ Real ParseNumber(const std::string& what, const std::string& text) {
     return *value;
 }
 
-std::string Lower(std::string_view text) {
-    std::string lower(text);
-    for (char& ch : lower) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-    return lower;
-}
+std::string Lower(std::string_view text) { return core::LowerCase(text); }
 
 // Edits (insert, delete, replace, swap two neighbours) from a to b.
 std::size_t EditDistance(const std::string& a, const std::string& b) {
@@ -88,11 +85,7 @@ std::string RangeText(Real min, Real max) {
 
 std::string Utf8(std::string_view cp437) { return platform::Cp437ToUtf8(cp437); }
 
-std::string Trimmed(std::string_view text) {
-    const std::size_t first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos) return "";
-    return std::string(text.substr(first, text.find_last_not_of(" \t") - first + 1));
-}
+std::string Trimmed(std::string_view text) { return std::string(core::WithoutOuterBlanks(text)); }
 
 void CheckValue(const std::string& what, Real value, const std::string& typed, Real min, Real max, bool whole) {
     const core::RealBounds bounds = core::RealFieldBounds(min, max);

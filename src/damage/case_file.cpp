@@ -1,9 +1,9 @@
 #include "damage/case_file.h"
 
-#include <cctype>
 #include <charconv>
 #include <map>
 
+#include "core/plain_text.h"
 #include "core/field_rules.h"
 #include "platform/cp437_unicode.h"
 
@@ -32,11 +32,7 @@ Real CoefficientOf(const StiffnessCoefficients& c, CaseNumber number) {
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
-std::string Trimmed(std::string_view text) {
-    const std::size_t first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos) return "";
-    return std::string(text.substr(first, text.find_last_not_of(" \t") - first + 1));
-}
+std::string Trimmed(std::string_view text) { return std::string(core::WithoutOuterBlanks(text)); }
 
 // The text a value (trimmed) gives: what stands between double quotes that open and close it,
 // else the value itself.
@@ -183,7 +179,7 @@ std::vector<CaseLine> ReadCaseLines(std::string_view bytes) {
         }
         line.key = Trimmed(text.substr(0, eq));
         line.written = Trimmed(text.substr(eq + 1));
-        for (char& ch : line.key) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+        line.key = core::LowerCase(line.key);
         if (const auto earlier = seen.find(line.key); earlier != seen.end()) {
             line.fault = CaseLine::Fault::kGivenTwice;
             line.firstLine = earlier->second;

@@ -1,6 +1,6 @@
 #include "platform/picture_method.h"
 
-#include <cctype>
+#include "core/plain_text.h"
 
 namespace velmar::platform {
 namespace {
@@ -10,8 +10,7 @@ bool StartsWith(std::string_view text, std::string_view prefix) { return text.su
 }  // namespace
 
 std::optional<PictureMethod> ParseGraphicsSetting(std::string_view setting) {
-    std::string lower;
-    for (char c : setting) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const std::string lower = core::LowerCase(setting);
     if (lower == "kitty") return PictureMethod::Kitty;
     if (lower == "sixel") return PictureMethod::Sixel;
     if (lower == "iterm") return PictureMethod::Iterm;

@@ -189,9 +189,11 @@ void DrawCaseFigure(cairo_t* cr, const CaseFigure& f) {
     const CaseLayout layout = LayOutCase(f);
     cairo_set_source_rgb(cr, 0, 0, 0);
     const std::string caseNumber = f.caseNumber.empty() ? platform::Cp437ToUtf8(f.theCase.CaseNumber) : f.caseNumber;
-    text.draw(caseNumber.empty() ? "Damage case (no case number)" : "Case " + caseNumber, Style::Title, 10, 8);
-    text.draw("Seen from above, fronts up; both vehicles to one scale" + (f.source.empty() ? std::string() : ", from " + f.source),
-              Style::Body, 10, 26);
+    // A long case number or path keeps within the figure.
+    text.drawWithin(caseNumber.empty() ? "Damage case (no case number)" : "Case " + caseNumber, Style::Title, 10, 8,
+                    kWidth - 20);
+    text.drawWithin("Seen from above, fronts up; both vehicles to one scale" + (f.source.empty() ? std::string() : ", from " + f.source),
+                    Style::Body, 10, 26, kWidth - 20);
     for (std::size_t i = 0; i < 2; ++i) {
         const damage::CaseVehicle& v = f.theCase.Vehicle[i];
         const VehiclePlacement& p = layout.vehicles[i];

@@ -2,9 +2,9 @@
 #include <cairo-svg.h>
 
 #include <algorithm>
-#include <cctype>
 #include <memory>
 
+#include "core/plain_text.h"
 #include "report/cairo_bytes.h"
 #include "report/figure_drawing.h"
 
@@ -36,9 +36,7 @@ void DrawFigure(cairo_t* cr, const Figure& figure) {
 std::optional<ExhibitFormat> ExhibitFormatOf(const std::string& path) {
     const std::size_t dot = path.rfind('.');
     if (dot == std::string::npos || path.find('/', dot) != std::string::npos) return std::nullopt;
-    std::string extension = path.substr(dot + 1);
-    std::transform(extension.begin(), extension.end(), extension.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    const std::string extension = core::LowerCase(path.substr(dot + 1));
     if (extension == "png") return ExhibitFormat::Png;
     if (extension == "svg") return ExhibitFormat::Svg;
     if (extension == "pdf") return ExhibitFormat::Pdf;

@@ -5,22 +5,18 @@
 #include <cstdio>
 #include <vector>
 
+#include "core/plain_text.h"
+
 namespace velmar::study {
 namespace {
 
 constexpr std::string_view kPlusMinusUtf8 = "\xC2\xB1";
 constexpr std::string_view kPlusMinusCp437 = "\xF1";
 
-std::string_view Trim(std::string_view text) {
-    const std::size_t first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos) return {};
-    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
-}
-
 // A finite number, written as the forms take it: an optional sign, digits with an optional point,
 // an optional exponent.
 std::optional<Real> Number(std::string_view text) {
-    text = Trim(text);
+    text = core::WithoutOuterBlanks(text);
     if (!text.empty() && text.front() == '+') text.remove_prefix(1);
     if (text.empty() || text.front() == '+' || text.front() == ' ') return std::nullopt;
     Real value = 0;
@@ -62,14 +58,14 @@ std::string AcceptedForms(std::string_view plusMinus) {
 }
 
 ParsedUncertainty ParseUncertainty(std::string_view text, std::optional<Real> around, std::string_view plusMinus) {
-    const std::string_view trimmed = Trim(text);
+    const std::string_view trimmed = core::WithoutOuterBlanks(text);
     const auto refuse = [&](const std::string& why) {
         return ParsedUncertainty{std::nullopt, "'" + std::string(trimmed) + "' " + why + "; give " +
                                                    AcceptedForms(plusMinus)};
     };
     const auto [signAt, signLength] = FindPlusMinus(trimmed);
     if (signAt != std::string_view::npos) {
-        const std::string_view valueText = Trim(trimmed.substr(0, signAt));
+        const std::string_view valueText = core::WithoutOuterBlanks(trimmed.substr(0, signAt));
         const std::optional<Real> value = valueText.empty() ? around : Number(valueText);
         const std::optional<Real> spread = Number(trimmed.substr(signAt + signLength));
         if (!value || !spread) return refuse("is not an uncertainty");

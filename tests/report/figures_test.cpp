@@ -200,5 +200,24 @@ TEST(HistogramFigure, ALongTitleKeepsClearOfTheCaseNumberAndOfTheLineBelowIt) {
     }
 }
 
+TEST(CaseFigure, ALongCaseNumberAndPathKeepWithinTheFigureAboveTheVehicles) {
+    const std::string folder = "a-rather-long-folder-name-for-the-county-sheriff/accident-2027-01-02-main-street/";
+    const CaseFigure figure{TwoVehicles(), folder + folder + "in-the-evening-with-rain.case",
+                            "A-17-2027-COUNTY-SHERIFF-DEPARTMENT-OF-PUBLIC-SAFETY-HIGHWAY-PATROL-DIVISION"};
+    const std::optional<Pixels> pixels = DecodedPng(ExhibitBytes(figure, ExhibitFormat::Png));
+    ASSERT_TRUE(pixels);
+    // Two pixels a point: nothing in the right margin of 10 points above the vehicles' area (44
+    // points), where the PDOF's label begins.
+    int inked = 0;
+    for (int y = 0; y < 2 * 44; ++y)
+        for (int x = 0; x < pixels->width; ++x)
+            if (pixels->at(x, y) != 0xFFFFFFu) {
+                ++inked;
+                EXPECT_LT(x, pixels->width - 16) << x << ", " << y;
+                if (x >= pixels->width - 16) return;
+            }
+    EXPECT_GT(inked, 0);
+}
+
 }  // namespace
 }  // namespace velmar::report
