@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include "platform/cp437_unicode.h"
+#include "platform/ignored_signals.h"
 
 namespace velmar::platform {
 namespace {
@@ -175,6 +176,8 @@ int FileReplacer::Open(const SystemPath& path, std::string* where) {
 
 bool FileReplacer::WriteNow(std::string_view bytes) {
     if (error_ != 0) return false;
+    // A FIFO whose reader has left fails the write (EPIPE) instead of ending the process.
+    const IgnoredSignals ignored{SIGPIPE};
     errno = 0;
     if (fd_ < 0) errno = EBADF;
     if (fd_ < 0 || !WriteAll(fd_, bytes)) {

@@ -18,6 +18,7 @@
 #include <initializer_list>
 #include <utility>
 
+#include "platform/ignored_signals.h"
 #include "platform/terminal_platform.h"
 
 extern char** environ;
@@ -45,29 +46,6 @@ std::string Message(const std::string& head, std::string_view name, const std::s
 }
 
 std::string ErrorText(int err) { return Printable(std::strerror(err)); }
-
-// Signal dispositions set for the length of one print job and put back afterwards.
-class IgnoredWhilePrinting {
-public:
-    explicit IgnoredWhilePrinting(std::initializer_list<int> signals) {
-        struct sigaction ignore {};
-        ignore.sa_handler = SIG_IGN;
-        sigemptyset(&ignore.sa_mask);
-        for (int sig : signals) {
-            struct sigaction before {};
-            if (count_ < previous_.size() && sigaction(sig, &ignore, &before) == 0) previous_[count_++] = {sig, before};
-        }
-    }
-    ~IgnoredWhilePrinting() {
-        for (std::size_t i = 0; i < count_; ++i) sigaction(previous_[i].first, &previous_[i].second, nullptr);
-    }
-    IgnoredWhilePrinting(const IgnoredWhilePrinting&) = delete;
-    IgnoredWhilePrinting& operator=(const IgnoredWhilePrinting&) = delete;
-
-private:
-    std::array<std::pair<int, struct sigaction>, 4> previous_{};
-    std::size_t count_ = 0;
-};
 
 enum class Delivery { Whole, Stalled, ReaderGone, Failed };
 
@@ -113,7 +91,7 @@ std::optional<std::string> AppendToDestination(std::string_view job, const std::
     // Non-blocking: a FIFO nobody reads fails at once instead of hanging, and one whose reader
     // stops reading meets the deadline. A reader that closes early is a failed write (EPIPE),
     // never the end of the program.
-    IgnoredWhilePrinting signals{SIGPIPE};
+    IgnoredSignals signals{SIGPIPE};
     const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0644);
     if (fd < 0) {
         const int err = errno;
@@ -199,7 +177,7 @@ std::optional<std::string> PipeToCommand(std::string_view job, const std::string
 
     // A command that stops reading must not end this process; the keyboard's interrupt and
     // quit end a hanging command (which has them at their defaults), not the case in memory.
-    IgnoredWhilePrinting signals{SIGPIPE, SIGINT, SIGQUIT};
+    IgnoredSignals signals{SIGPIPE, SIGINT, SIGQUIT};
     int fds[2];
     if (::pipe2(fds, O_CLOEXEC) != 0) {
         const int err = errno;

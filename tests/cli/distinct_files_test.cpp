@@ -12,9 +12,11 @@
 #include <fstream>
 #include <map>
 #include <sstream>
+#include <thread>
 
 #include "cli/command_line.h"
 #include "support/command_run.h"
+#include "support/fifo_reader.h"
 #include "support/file_bytes.h"
 #include "support/full_disk.h"
 #include "support/temp_dir.h"
@@ -140,6 +142,21 @@ TEST_F(DistinctFiles, AReportThatCannotBeWrittenWholeLeavesTheOldFileAsItWas) {
     EXPECT_EQ(Contents(folder.path), before);
     EXPECT_EQ(Command({"report", "cases.txt", "-o", "report.pdf"}).code, 0);
     EXPECT_EQ(Slurp("report.pdf").rfind("%PDF-", 0), 0u);
+}
+
+TEST_F(DistinctFiles, AReportToAFifoWhoseReaderLeavesIsAFileError) {
+    // The reader takes less than the PDF (its pipe holds a page) and leaves: the write fails,
+    // said as such, and the process goes on.
+    ASSERT_EQ(::mkfifo("fifo.pdf", 0600), 0);
+    const int end = ::open("fifo.pdf", O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    ASSERT_GE(end, 0);
+    ::fcntl(end, F_SETPIPE_SZ, 4096);
+    std::thread reader(test::ReadSomeThenClose, end, std::size_t{1000});
+    const CommandRun r = Command({"report", "cases.txt", "-o", "fifo.pdf"});
+    reader.join();
+    EXPECT_EQ(r.code, 3);
+    EXPECT_NE(r.err.find("'fifo.pdf' cannot be written: Broken pipe (at write)"), std::string::npos) << r.err;
+    EXPECT_TRUE(fs::is_fifo("fifo.pdf"));
 }
 
 }  // namespace
