@@ -114,7 +114,7 @@ std::optional<RecordedBlock> BlockAt(const LineScanner& lines, std::size_t at, i
         return block;
     }
     if (first.substr(0, kStudyStart.size()) != kStudyStart) return std::nullopt;
-    RecordedBlock block{BlockKind::Study, number, {std::string(first)}};
+    RecordedBlock block{BlockKind::Study, number, {first}};
     withoutCrLf->clear();
     if (!crLf) withoutCrLf->push_back(number);
     std::size_t pos = after;

@@ -1,7 +1,8 @@
 #pragma once
 // A session record or a case record read back: its header, its blocks, and the lines that fit
 // none of them, by line number. Time and memory grow with the record's blocks alone: lines that
-// fit no block are kept as runs of numbers and a bounded list.
+// fit no block are kept as runs of numbers and a bounded list, and a block's lines are views of
+// the record's bytes, which must outlive what is read of them.
 
 #include <string>
 #include <string_view>
@@ -14,7 +15,7 @@ enum class BlockKind { Calculation, Deceleration, Damage, Study };
 struct RecordedBlock {
     BlockKind kind = BlockKind::Calculation;
     int firstLine = 1;               // counted from 1
-    std::vector<std::string> lines;  // CP437, without their CR LF
+    std::vector<std::string_view> lines;  // CP437, without their CR LF, in the record's bytes
 };
 
 struct ForeignLine {
@@ -56,6 +57,8 @@ struct RecordContents {
 };
 
 RecordContents ReadRecord(std::string_view bytes);
+// The blocks' lines would outlive a record read from a temporary.
+RecordContents ReadRecord(std::string&& bytes) = delete;
 
 // The damage blocks' numbers as the case module counts them: 1 for the first in the record.
 int DamageBlockNumber(const RecordContents& record, std::size_t blockIndex);

@@ -38,6 +38,7 @@ VELMAR_LATE_ENTRY(kCairo, void, cairo_surface_get_font_options, (cairo_surface_t
 VELMAR_LATE_ENTRY(kCairo, void, cairo_set_font_options, (cairo_t * cr, const cairo_font_options_t* options), (cr, options))
 VELMAR_LATE_ENTRY(kCairo, cairo_t*, cairo_create, (cairo_surface_t * target), (target))
 VELMAR_LATE_ENTRY(kCairo, void, cairo_destroy, (cairo_t * cr), (cr))
+VELMAR_LATE_ENTRY(kCairo, cairo_t*, cairo_reference, (cairo_t * cr), (cr))
 VELMAR_LATE_ENTRY(kCairo, void, cairo_save, (cairo_t * cr), (cr))
 VELMAR_LATE_ENTRY(kCairo, void, cairo_restore, (cairo_t * cr), (cr))
 VELMAR_LATE_ENTRY(kCairo, void, cairo_show_page, (cairo_t * cr), (cr))
@@ -95,6 +96,9 @@ VELMAR_LATE_ENTRY(kPangoCairo, void, pango_cairo_context_set_resolution, (PangoC
                   (context, dpi))
 
 VELMAR_LATE_ENTRY(kGobject, void, g_object_unref, (gpointer object), (object))
+// glib's header makes g_object_ref a macro that keeps the argument's type; this is the function.
+#undef g_object_ref
+VELMAR_LATE_ENTRY(kGobject, gpointer, g_object_ref, (gpointer object), (object))
 VELMAR_LATE_ENTRY(kGlib, GChecksum*, g_checksum_new, (GChecksumType type), (type))
 VELMAR_LATE_ENTRY(kGlib, void, g_checksum_update, (GChecksum * checksum, const guchar* data, gssize length),
                   (checksum, data, length))

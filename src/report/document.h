@@ -2,6 +2,8 @@
 // What a report shows, before it is set on pages: a title, sections of tables, paragraphs,
 // pictures and figures, and the footer of every page. Texts are UTF-8.
 
+#include <cstddef>
+#include <functional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -52,11 +54,21 @@ struct Paper {
 inline constexpr Paper kA4{595.276, 841.89};
 inline constexpr Paper kLetter{612, 792};
 
+// Sections made one at a time as they are set and let go after, for a document far too long to
+// hold whole (a record's blocks). They are listed by Contents.
+struct MadeSections {
+    std::size_t count = 0;
+    std::size_t after = 0;                            // they stand after this many of the sections
+    std::function<Section(std::size_t)> make;         // the same section each time it is asked for
+    std::function<std::string(std::size_t)> heading;  // its heading, without making it
+};
+
 struct Document {
     std::string title;
     std::vector<Section> sections;  // the first stands on the first page under the title
     std::string footer;             // on every page, beside "page N of M"; may hold line breaks
     Paper paper;
+    MadeSections made;
 };
 
 }  // namespace velmar::report

@@ -13,6 +13,7 @@
 
 #include "core/utf8_text.h"
 #include "report/figure_drawing.h"
+#include "report/text_layouts.h"
 
 namespace velmar::report {
 namespace {
@@ -29,8 +30,6 @@ constexpr std::size_t kMaxHeadingBytes = 160;
 constexpr std::size_t kMaxFooterLineBytes = 110;
 const char* const kEllipsis = "\xE2\x80\xA6";
 const char* const kUnreadable = " (not a picture that can be read)";
-// Texts up to this length are measured once in the pass that counts the pages.
-constexpr std::size_t kMaxMeasuredBytes = 200;
 
 const char* const kBodyFont = "DejaVu Sans 10";
 const char* const kFixedFont = "DejaVu Sans Mono 9";
@@ -40,12 +39,6 @@ const char* const kTitleFont = "DejaVu Sans Bold 17";
 const char* const kFooterFont = "DejaVu Sans Mono 7.5";
 const char* const kWarningFont = "DejaVu Sans Bold 10";
 
-struct FontDeleter {
-    void operator()(PangoFontDescription* f) const { pango_font_description_free(f); }
-};
-struct ObjectDeleter {
-    void operator()(void* object) const { g_object_unref(object); }
-};
 struct SurfaceDeleter {
     void operator()(cairo_surface_t* s) const { cairo_surface_destroy(s); }
 };
@@ -142,14 +135,12 @@ class PageSetter {
 public:
     // pdf: the PDF surface the pages go to, whose font options the texts are laid out with;
     // before: what the counting pass found, for kWrite.
-    PageSetter(cairo_surface_t* pdf, const Document& document, PassMode mode, const Pass& before = {},
-               int keptPages = kMaxKeptPages)
-        : mode_(mode), before_(before), keptPages_(keptPages), pdf_(pdf), fontOptions_(cairo_font_options_create()), context_(NewContext(pdf, fontOptions_.get())), layout_(NewLayout(context_.get())),
-          footerLayout_(NewLayout(context_.get())), writeLayout_(NewLayout(context_.get())), document_(document), footer_(FooterText(document.footer)),
-          pageWidth_(document.paper.width), textWidth_(pageWidth_ - 2 * kMargin),
+    PageSetter(cairo_surface_t* pdf, const Document& document, TextLayouts& texts, PassMode mode,
+               const Pass& before = {}, int keptPages = kMaxKeptPages)
+        : mode_(mode), before_(before), keptPages_(keptPages), pdf_(pdf), texts_(texts), layout_(texts.newLayout()),
+          footerLayout_(texts.newLayout()), writeLayout_(texts.newLayout()), document_(document),
+          footer_(FooterText(document.footer)), pageWidth_(document.paper.width), textWidth_(pageWidth_ - 2 * kMargin),
           footerTop_(document.paper.height - kMargin + 10), bottom_(document.paper.height - kMargin) {
-        for (const char* font : {kBodyFont, kFixedFont, kHeadFont, kHeadingFont, kTitleFont, kFooterFont, kWarningFont})
-            fonts_.emplace(font, pango_font_description_from_string(font));
         if (mode_ != PassMode::kCount) pdfCr_.reset(cairo_create(pdf_));
         newPage();
     }
@@ -158,9 +149,11 @@ public:
     Pass set() {
         text(document_.title, kTitleFont, kMargin, textWidth_);
         y_ += 8;
-        for (const Section& section : document_.sections) {
-            if (section.newPage && y_ > kMargin) finishPage();
-            setSection(section);
+        for (std::size_t i = 0; i < sectionCount(); ++i) {
+            withSection(i, [this](const Section& section) {
+                if (section.newPage && y_ > kMargin) finishPage();
+                setSection(section);
+            });
         }
         finishPage();
         if (mode_ == PassMode::kKeep) {
@@ -179,7 +172,7 @@ private:
     struct PicturePlace {
         std::size_t page;
         double top, scale, width;
-        const Picture* picture;
+        Picture picture;  // a copy: a made section is let go before its page is written
     };
 
     // Where a contents row's page number goes: its page, its cell's left, top and width.
@@ -188,8 +181,22 @@ private:
         double x, top, width;
     };
 
-    using ContextPtr = std::unique_ptr<PangoContext, ObjectDeleter>;
-    using LayoutPtr = std::unique_ptr<PangoLayout, ObjectDeleter>;
+    // The document's sections, the made ones among them.
+    std::size_t sectionCount() const { return document_.sections.size() + document_.made.count; }
+    template <typename F>
+    void withSection(std::size_t i, const F& f) const {
+        const MadeSections& made = document_.made;
+        if (i < made.after || made.count == 0) return f(document_.sections[i]);
+        if (i >= made.after + made.count) return f(document_.sections[i - made.count]);
+        f(made.make(i - made.after));
+    }
+    // A section's heading for the contents; empty for one not listed there.
+    std::string contentsHeading(std::size_t i) const {
+        const MadeSections& made = document_.made;
+        if (made.count > 0 && i >= made.after && i < made.after + made.count) return made.heading(i - made.after);
+        const Section& s = document_.sections[i < made.after ? i : i - made.count];
+        return s.inContents ? s.heading : std::string();
+    }
 
     // A text measured ahead, with its layout.
     struct Ahead {
@@ -200,58 +207,37 @@ private:
         double height;
     };
 
-    // Font sizes in points (one point is one unit of the PDF page), and the PDF's font options, so
-    // that a text measures as the PDF sets it.
-    static ContextPtr NewContext(cairo_surface_t* pdf, cairo_font_options_t* options) {
-        ContextPtr context(pango_font_map_create_context(pango_cairo_font_map_get_default()));
-        pango_cairo_context_set_resolution(context.get(), 72);
-        cairo_surface_get_font_options(pdf, options);
-        pango_cairo_context_set_font_options(context.get(), options);
-        return context;
-    }
-
-    static PangoLayout* NewLayout(PangoContext* context) {
-        PangoLayout* layout = pango_layout_new(context);
-        pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
-        // A line broken within a word gets no hyphen: the record's text is shown as it stands.
-        PangoAttrList* attributes = pango_attr_list_new();
-        pango_attr_list_insert(attributes, pango_attr_insert_hyphens_new(FALSE));
-        pango_layout_set_attributes(layout, attributes);
-        pango_attr_list_unref(attributes);
-        return layout;
-    }
-
-    // Lays the text out in the font and width; its height. Bytes that are not UTF-8 are shown.
     double layOutInto(PangoLayout* layout, std::string_view content, const char* font, double width) {
-        pango_layout_set_font_description(layout, fonts_.at(font).get());
-        pango_layout_set_width(layout, static_cast<int>(width * PANGO_SCALE));
-        const std::string valid = core::ValidUtf8(content);
-        pango_layout_set_text(layout, valid.c_str(), static_cast<int>(valid.size()));
-        int w = 0, h = 0;
-        pango_layout_get_size(layout, &w, &h);
-        return static_cast<double>(h) / PANGO_SCALE;
+        return texts_.layOutInto(layout, content, font, width);
     }
-    // The same into the slot's layout, which takes the layout already made where the text was
-    // measured ahead (a heading's followers, a figure's caption): each text is laid out once.
-    double layOut(LayoutPtr& slot, std::string_view content, const char* font, double width) {
+    // The text's layout and height: a short text's as laid out before, a longer one's into the
+    // slot, which takes the layout already made where the text was measured ahead (a heading's
+    // followers, a figure's caption): each text is laid out once.
+    // The pass that counts takes a one-line text's height without laying it out, and draws nothing.
+    TextLayouts::Kept layOut(LayoutPtr& slot, std::string_view content, const char* font, double width) {
+        TextLayouts::Kept laid;
+        if (counting() && texts_.oneLineHeight(content, font, width, &laid.height)) return laid;
+        if (texts_.kept(content, font, width, &laid)) return laid;
         for (auto it = ahead_.begin(); it != ahead_.end(); ++it) {
             if (it->font != font || it->width != width || it->content != content) continue;
-            const double height = it->height;
+            laid.height = it->height;
             std::swap(slot, it->layout);
             ahead_.erase(it);
-            return height;
+            laid.layout.reset(static_cast<PangoLayout*>(g_object_ref(slot.get())));
+            return laid;
         }
-        return layOutInto(slot.get(), content, font, width);
-    }
-    double layOut(std::string_view content, const char* font, double width) {
-        return layOut(layout_, content, font, width);
+        laid.height = layOutInto(slot.get(), content, font, width);
+        laid.layout.reset(static_cast<PangoLayout*>(g_object_ref(slot.get())));
+        return laid;
     }
 
     // The height of a text measured before it is set, its layout kept to be set as it is.
     double measureAhead(std::string_view content, const char* font, double width) {
+        if (double height = 0; counting() && texts_.oneLineHeight(content, font, width, &height)) return height;
+        if (TextLayouts::Kept laid; texts_.kept(content, font, width, &laid)) return laid.height;
         for (const Ahead& a : ahead_)
             if (a.font == font && a.width == width && a.content == content) return a.height;
-        LayoutPtr layout(NewLayout(context_.get()));
+        LayoutPtr layout = texts_.newLayout();
         const double height = layOutInto(layout.get(), content, font, width);
         ahead_.push_back({std::string(content), font, width, std::move(layout), height});
         return height;
@@ -265,23 +251,8 @@ private:
         if (!counting()) DrawLaidOut(cr_.get(), layout, x, top);
     }
 
-    // The pass that counts draws nothing, and takes a short text's height from the last time it
-    // laid the same text out (labels and formulas come again and again); the others lay it out.
+    // The pass that counts draws nothing.
     bool counting() const { return mode_ == PassMode::kCount; }
-    template <typename LayOut>
-    double measuredOr(std::string_view content, const char* font, double width, const LayOut& layOutNow) {
-        if (!counting() || content.size() > kMaxMeasuredBytes) return layOutNow();
-        std::string key(font);
-        key += '\0';
-        key += std::to_string(width);
-        key += '\0';
-        key += content;
-        if (const auto it = heights_.find(key); it != heights_.end()) return it->second;
-        const double height = layOutNow();
-        if (height <= bottom_ - kMargin) heights_.emplace(std::move(key), height);
-        return height;
-    }
-    void drawLaidOut(double x, double top) { drawLaidOut(layout_.get(), x, top); }
 
     // A text block at the current line: here when it fits, on the next page when it fits there,
     // else line by line, continuing on as many pages as it takes. A long text goes in pieces.
@@ -294,14 +265,15 @@ private:
     }
 
     void textPiece(std::string_view content, const char* font, double x, double width) {
-        const double height = measuredOr(content, font, width, [&] { return layOut(content, font, width); });
+        const TextLayouts::Kept laid = layOut(layout_, content, font, width);
+        const double height = laid.height;
         if (y_ + height <= bottom_ || height <= bottom_ - kMargin) {
             room(height);
-            drawLaidOut(x, y_);
+            drawLaidOut(laid.layout.get(), x, y_);
             y_ += height;
             return;
         }
-        std::unique_ptr<PangoLayoutIter, IterDeleter> iter(pango_layout_get_iter(layout_.get()));
+        std::unique_ptr<PangoLayoutIter, IterDeleter> iter(pango_layout_get_iter(laid.layout.get()));
         double base = y_;  // where the layout's top stands on this page
         do {
             PangoRectangle line{};
@@ -332,13 +304,18 @@ private:
     }
 
     // A page's recording, into which its texts, rules, pictures and figures are drawn.
+    // The pass that writes draws on the PDF's page itself.
     void newPage() {
-        const cairo_rectangle_t extents{0, 0, document_.paper.width, document_.paper.height};
-        if (mode_ != PassMode::kKeep) pages_.clear();  // the page before is written or let go
-        pages_.emplace_back(cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, &extents));
-        cr_.reset(cairo_create(pages_.back().get()));
+        if (mode_ == PassMode::kWrite) {
+            cr_.reset(cairo_reference(pdfCr_.get()));
+        } else {
+            const cairo_rectangle_t extents{0, 0, document_.paper.width, document_.paper.height};
+            if (mode_ == PassMode::kCount) pages_.clear();  // the page before is let go
+            pages_.emplace_back(cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, &extents));
+            cr_.reset(cairo_create(pages_.back().get()));
+        }
         // What a figure lays out on the page measures as the PDF sets it too.
-        cairo_set_font_options(cr_.get(), fontOptions_.get());
+        cairo_set_font_options(cr_.get(), texts_.fontOptions());
     }
 
     // The page being set, from 0.
@@ -357,13 +334,15 @@ private:
     // The recording of the page, then its pictures and its footer, into the PDF; the recording
     // and the pictures are let go.
     void writePage(std::size_t page, int pageCount) {
-        SurfacePtr& recording = mode_ == PassMode::kKeep ? pages_[page] : pages_.back();
         cairo_t* pdf = pdfCr_.get();
-        cairo_set_source_surface(pdf, recording.get(), 0, 0);
-        cairo_paint(pdf);
-        recording.reset();
-        for (; nextPicture_ < pictures_.size() && pictures_[nextPicture_].page == page; ++nextPicture_)
-            paintPicture(pdf, pictures_[nextPicture_]);
+        if (mode_ == PassMode::kKeep) {
+            cairo_set_source_surface(pdf, pages_[page].get(), 0, 0);
+            cairo_paint(pdf);
+            pages_[page].reset();
+        }
+        std::size_t painted = 0;
+        for (; painted < pictures_.size() && pictures_[painted].page == page; ++painted) paintPicture(pdf, pictures_[painted]);
+        pictures_.erase(pictures_.begin(), pictures_.begin() + static_cast<std::ptrdiff_t>(painted));
         drawFooter(pdf, static_cast<int>(page) + 1, pageCount);
         cairo_show_page(pdf);
         note(cairo_status(pdf));
@@ -445,18 +424,18 @@ private:
     // The sections listed with their pages: each page number's place is kept, to be written in
     // once every section is set.
     void setContents() {
-        Table table{{"Contents", "Page"}, {}, {0.85, 0.15}};
-        for (std::size_t i = 0; i < document_.sections.size(); ++i) {
-            const Section& s = document_.sections[i];
-            if (!s.inContents || s.heading.empty()) continue;
-            // Known where the pass before counted the pages; else written in once all are set.
-            const bool known = mode_ == PassMode::kWrite && i < before_.sectionPages.size();
-            table.rows.push_back({s.heading, known ? std::to_string(before_.sectionPages[i]) : ""});
-            contentsRows_.push_back(i);
-        }
+        const Table table{{"Contents", "Page"}, {}, {0.85, 0.15}};
+        contentsRows_.clear();
+        for (std::size_t i = 0; i < sectionCount(); ++i)
+            if (!contentsHeading(i).empty()) contentsRows_.push_back(i);
         contentsPlaces_.clear();
         placing_ = mode_ == PassMode::kKeep;
-        setTable(table);
+        setRows(table, contentsRows_.size(), [this](std::size_t k) {
+            const std::size_t i = contentsRows_[k];
+            // Known where the pass before counted the pages; else written in once all are set.
+            const bool known = mode_ == PassMode::kWrite && i < before_.sectionPages.size();
+            return std::vector<std::string>{contentsHeading(i), known ? std::to_string(before_.sectionPages[i]) : ""};
+        });
         placing_ = false;
     }
 
@@ -497,19 +476,27 @@ private:
         y_ += 8;
     }
 
-    using LayoutPool = std::vector<LayoutPtr>;
+    // A row's cells: a layout each to lay a long text into, and the layout each was laid out in.
+    struct LayoutPool {
+        std::vector<LayoutPtr> slots, laid;
+    };
 
-    // Lays a row's cells out, one layout of the pool each, for drawRow to draw as they are (ahead:
-    // measured before the row is set); the row's height.
+    // Lays a row's cells out, for drawRow to draw as they are (ahead: measured before the row is
+    // set); the row's height.
     double rowHeight(const std::vector<std::string>& cells, const Table& table, const char* font, LayoutPool& pool,
                      bool ahead = false) {
         double height = 0;
         for (std::size_t c = 0; c < cells.size() && c < table.widths.size(); ++c) {
-            if (pool.size() <= c) pool.emplace_back(NewLayout(context_.get()));
+            if (pool.slots.size() <= c) pool.slots.push_back(texts_.newLayout());
+            if (pool.laid.size() <= c) pool.laid.emplace_back();
             const double width = table.widths[c] * textWidth_ - 2 * kCellPadding;
-            height = std::max(height, ahead ? measureAhead(cells[c], font, width) : measuredOr(cells[c], font, width, [&] {
-                return layOut(pool[c], cells[c], font, width);
-            }));
+            if (ahead) {
+                height = std::max(height, measureAhead(cells[c], font, width));
+                continue;
+            }
+            TextLayouts::Kept laid = layOut(pool.slots[c], cells[c], font, width);
+            height = std::max(height, laid.height);
+            pool.laid[c] = std::move(laid.layout);
         }
         return height + 2 * kCellPadding;
     }
@@ -518,7 +505,7 @@ private:
         y_ += height;
         double x = kMargin;
         for (std::size_t c = 0; c < cells && c < table.widths.size(); ++c) {
-            drawLaidOut(pool[c].get(), x + kCellPadding, y_ - height + kCellPadding);
+            drawLaidOut(pool.laid[c].get(), x + kCellPadding, y_ - height + kCellPadding);
             x += table.widths[c] * textWidth_;
         }
         cairo_set_line_width(cr_.get(), ruleBelow ? 0.8 : 0.25);
@@ -527,11 +514,20 @@ private:
         cairo_stroke(cr_.get());
     }
 
-    void setTable(const Table& given) {
-        // Cells too long for a table are cut there and set whole below it.
-        Table table = given;
+    void setTable(const Table& table) {
+        setRows(table, table.rows.size(), [&table](std::size_t r) { return table.rows[r]; });
+    }
+
+    // The table's head and rows (each made when it is set), continued on the next page with its
+    // head. Cells too long for a table are cut there and set whole below it.
+    template <typename Row>
+    void setRows(const Table& table, std::size_t rows, const Row& rowAt) {
         std::vector<std::string> inFull;
-        for (std::vector<std::string>& row : table.rows) {
+        const bool hasHeads = !table.heads.empty();
+        const double headHeight = hasHeads ? rowHeight(table.heads, table, kHeadFont, headPool_) : 0;
+        bool headDrawn = false;
+        for (std::size_t r = 0; r < rows; ++r) {
+            std::vector<std::string> row = rowAt(r);
             for (std::size_t c = 0; c < row.size(); ++c) {
                 if (row[c].size() <= kMaxCellBytes) continue;
                 std::string label = c < table.heads.size() ? table.heads[c] : "";
@@ -539,11 +535,6 @@ private:
                 inFull.push_back((label.empty() ? std::string("In full") : label + ", in full") + ": " + row[c]);
                 row[c] = Cut(row[c], kMaxCellBytes) + " (in full below the table)";
             }
-        }
-        const bool hasHeads = !table.heads.empty();
-        const double headHeight = hasHeads ? rowHeight(table.heads, table, kHeadFont, headPool_) : 0;
-        bool headDrawn = false;
-        for (const auto& row : table.rows) {
             const double height = rowHeight(row, table, kBodyFont, rowPool_);
             const int pageBefore = page_;
             room((headDrawn ? 0 : headHeight) + height);
@@ -574,21 +565,22 @@ private:
             return;
         }
         const auto [width, height] = *size;
-        const double captionHeight = layOut(picture.caption, kBodyFont, textWidth_) + 4;
+        const TextLayouts::Kept caption = layOut(layout_, picture.caption, kBodyFont, textWidth_);
+        const double captionHeight = caption.height + 4;
         double scale = textWidth_ / width;
         scale = std::min(scale, (bottom_ - kMargin - captionHeight) / height);
         room(height * scale + captionHeight);
-        if (mode_ != PassMode::kCount) pictures_.push_back({pageIndex(), y_, scale, width * scale, &picture});
+        if (mode_ != PassMode::kCount) pictures_.push_back({pageIndex(), y_, scale, width * scale, picture});
         y_ += height * scale + 4;
-        drawLaidOut(kMargin, y_);
+        drawLaidOut(caption.layout.get(), kMargin, y_);
         y_ += captionHeight - 4 + 6;
     }
 
     void paintPicture(cairo_t* cr, const PicturePlace& place) {
-        const SurfacePtr image = PngSurface(place.picture->png);
+        const SurfacePtr image = PngSurface(place.picture.png);
         if (!image) {
             // Its header was a PNG's and the rest is not: said in its place.
-            layOutInto(writeLayout_.get(), place.picture->caption + kUnreadable, kBodyFont, textWidth_);
+            layOutInto(writeLayout_.get(), place.picture.caption + kUnreadable, kBodyFont, textWidth_);
             DrawLaidOut(cr, writeLayout_.get(), kMargin, place.top);
             return;
         }
@@ -602,36 +594,28 @@ private:
         cairo_restore(cr);
     }
 
-    struct FontOptionsDeleter {
-        void operator()(cairo_font_options_t* o) const { cairo_font_options_destroy(o); }
-    };
-
     const PassMode mode_;
     const Pass& before_;
     const int keptPages_;
     cairo_surface_t* pdf_;
     std::unique_ptr<cairo_t, ContextDeleter> pdfCr_;  // on the PDF, but while counting
-    std::unique_ptr<cairo_font_options_t, FontOptionsDeleter> fontOptions_;  // the PDF's
-    ContextPtr context_;
+    TextLayouts& texts_;
     LayoutPtr layout_;
     LayoutPtr footerLayout_;
     // What is drawn as a page is written (a page number, a picture that cannot be read), which
     // may be while a text in layout_ is set over the pages.
     LayoutPtr writeLayout_;
     std::vector<Ahead> ahead_;  // of the section being set
-    std::unordered_map<std::string, double> heights_;  // while counting
     std::optional<double> footerHeight_;
     LayoutPool rowPool_, headPool_;  // a table's cells, laid out once to be measured and drawn
-    std::unordered_map<std::string_view, std::unique_ptr<PangoFontDescription, FontDeleter>> fonts_;
-    std::vector<SurfacePtr> pages_;  // the recording of each page set, the current one last
+    std::vector<SurfacePtr> pages_;  // the recording of each page set, the current one last (but writing)
     std::unique_ptr<cairo_t, ContextDeleter> cr_;  // on the current page's recording
     const Document& document_;
     const std::string footer_;
     std::vector<int> pagesSet_;  // the page each section began on
     std::vector<std::size_t> contentsRows_;  // the section of each contents row
     std::vector<CellPlace> contentsPlaces_;
-    std::vector<PicturePlace> pictures_;  // in the order of their pages
-    std::size_t nextPicture_ = 0;         // the first not yet written
+    std::vector<PicturePlace> pictures_;  // not yet written, in the order of their pages
     bool placing_ = false;  // a contents table is being set
     // The page's measures, from the document's paper.
     const double pageWidth_, textWidth_, footerTop_, bottom_;
@@ -668,8 +652,8 @@ cairo_status_t WritePassBytes(void* closure, const unsigned char* data, unsigned
 
 // A pass into a new PDF of the document; what it found, or nothing with *failure saying why cairo
 // could not set it.
-std::optional<Pass> SetPass(const Document& document, PassMode mode, const Pass& before, PassOutput* output,
-                            std::string* failure, int keptPages = kMaxKeptPages) {
+std::optional<Pass> SetPass(const Document& document, TextLayouts& texts, PassMode mode, const Pass& before,
+                            PassOutput* output, std::string* failure, int keptPages = kMaxKeptPages) {
     SurfacePtr surface(
         cairo_pdf_surface_create_for_stream(WritePassBytes, output, document.paper.width, document.paper.height));
     const std::string title = core::ValidUtf8(document.title);
@@ -678,7 +662,7 @@ std::optional<Pass> SetPass(const Document& document, PassMode mode, const Pass&
     cairo_status_t status = CAIRO_STATUS_SUCCESS;
     Pass pass;
     try {
-        PageSetter setter(surface.get(), document, mode, before, keptPages);
+        PageSetter setter(surface.get(), document, texts, mode, before, keptPages);
         pass = setter.set();
         status = setter.status();
     } catch (const TooManyPages&) {
@@ -695,22 +679,31 @@ std::optional<Pass> SetPass(const Document& document, PassMode mode, const Pass&
 }  // namespace
 
 bool SetPdf(const Document& document, const PdfOutput& out, std::string* failure, int keptPages) {
-    PassOutput kept{&out};
-    try {
-        return SetPass(document, PassMode::kKeep, {}, &kept, failure, keptPages).has_value();
-    } catch (const TooManyPages&) {
-        // Too long to keep: counted first, then written page by page. cairo writes nothing before
-        // a page is shown, and none was shown in the pass that stopped.
-    }
-    if (kept.bytes != 0) {
-        *failure = "a pass that was begun again had written its start";
-        return false;
+    // Every pass lays its texts out alike: with the font options every PDF surface has.
+    SurfacePtr fonts(cairo_pdf_surface_create_for_stream(nullptr, nullptr, document.paper.width, document.paper.height));
+    TextLayouts texts(fonts.get());
+    fonts.reset();
+    // A document of many more sections than pages may be kept (a record of thousands of blocks)
+    // is counted first at once.
+    const std::size_t sections = document.sections.size() + document.made.count;
+    if (sections <= 2 * static_cast<std::size_t>(std::max(keptPages, 0))) {
+        PassOutput kept{&out};
+        try {
+            return SetPass(document, texts, PassMode::kKeep, {}, &kept, failure, keptPages).has_value();
+        } catch (const TooManyPages&) {
+            // Too long to keep: counted first, then written page by page. cairo writes nothing
+            // before a page is shown, and none was shown in the pass that stopped.
+        }
+        if (kept.bytes != 0) {
+            *failure = "a pass that was begun again had written its start";
+            return false;
+        }
     }
     PassOutput counted;
-    const std::optional<Pass> count = SetPass(document, PassMode::kCount, {}, &counted, failure);
+    const std::optional<Pass> count = SetPass(document, texts, PassMode::kCount, {}, &counted, failure);
     if (!count) return false;
     PassOutput written{&out};
-    const std::optional<Pass> pass = SetPass(document, PassMode::kWrite, *count, &written, failure);
+    const std::optional<Pass> pass = SetPass(document, texts, PassMode::kWrite, *count, &written, failure);
     return pass && pass->pages == count->pages;
 }
 

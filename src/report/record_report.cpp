@@ -3,8 +3,10 @@
 #include <cerrno>
 #include <charconv>
 #include <cstring>
+#include <memory>
 #include <optional>
 #include <tuple>
+#include <unordered_map>
 #include <utility>
 
 #include "core/sha256.h"
@@ -35,8 +37,8 @@ struct BesideFile {
     std::string shown;
 };
 
-std::string After(const std::string& line, std::size_t width) {
-    return Utf8(line.size() > width ? std::string_view(line).substr(width) : std::string_view());
+std::string After(std::string_view line, std::size_t width) {
+    return Utf8(line.size() > width ? line.substr(width) : std::string_view());
 }
 
 std::string LinesText(const core::RecordedBlock& block) {
@@ -122,16 +124,30 @@ public:
         }
     }
 
-    Document build() {
+    // The cover and the appendix, and the blocks between them made as they are set: a damage
+    // block is made here (it reads the files beside the record, which the cover and the
+    // appendix tell of), the others are made from the record and the journal alone.
+    static Document Build(const std::shared_ptr<ReportBuilder>& builder) {
+        ReportBuilder& b = *builder;
         Document document;
-        document.title = "Reconstruction report: " + facts_.shownName;
-        document.footer = facts_.shownName + "\nSHA-256 " + facts_.sha256;
-        document.paper = options_.paper;
-        std::vector<Section> blocks;
-        for (std::size_t i = 0; i < record_.blocks.size(); ++i) blocks.push_back(blockSection(i));
-        document.sections.push_back(cover());
-        for (Section& s : blocks) document.sections.push_back(std::move(s));
-        document.sections.push_back(appendix());
+        document.title = "Reconstruction report: " + b.facts_.shownName;
+        document.footer = b.facts_.shownName + "\nSHA-256 " + b.facts_.sha256;
+        document.paper = b.options_.paper;
+        b.firstFigures_.resize(b.record_.blocks.size());
+        for (std::size_t i = 0; i < b.record_.blocks.size(); ++i) {
+            b.firstFigures_[i] = b.figures_ + 1;
+            const core::RecordedBlock& block = b.record_.blocks[i];
+            if (block.kind == core::BlockKind::Damage) {
+                b.damageSections_.emplace(i, b.damageCase(i, block));
+            } else if (const core::JournalEntry* entry = b.check_.blocks[i].entry; entry && entry->study &&
+                                                                                 block.kind == core::BlockKind::Study) {
+                b.figures_ += static_cast<int>(entry->study->results.size());
+            }
+        }
+        document.sections.push_back(b.cover());
+        document.sections.push_back(b.appendix());
+        document.made = {b.record_.blocks.size(), 1, [builder](std::size_t i) { return builder->blockSection(i); },
+                         [builder](std::size_t i) { return builder->blockHeading(i); }};
         return document;
     }
 
@@ -155,7 +171,10 @@ private:
                 platform::BesideRecordPath(facts_.shownName, number, extension)};
     }
 
-    std::string figureCaption(const std::string& text) { return "Figure " + std::to_string(++figures_) + ": " + text; }
+    static std::string FigureCaption(int number, const std::string& text) {
+        return "Figure " + std::to_string(number) + ": " + text;
+    }
+    std::string figureCaption(const std::string& text) { return FigureCaption(++figures_, text); }
 
     void addCaseNumber(const std::string& number) {
         if (number.empty()) return;
@@ -165,7 +184,7 @@ private:
     }
 
     // What the journal says of the block: checked, changed or missing.
-    void verification(Section& section, std::size_t i, const core::JournalEntry* entry) {
+    void verification(Section& section, std::size_t i, const core::JournalEntry* entry) const {
         const std::string block = "Block " + std::to_string(i + 1);
         switch (check_.blocks[i].state) {
             case BlockCheck::State::kMatches:
@@ -212,20 +231,32 @@ private:
         section.pieces.push_back(std::move(table));
     }
 
-    Section blockSection(std::size_t i) {
+    Section blockSection(std::size_t i) const {
         const core::RecordedBlock& block = record_.blocks[i];
         switch (block.kind) {
             case core::BlockKind::Calculation: return calculation(i, block);
             case core::BlockKind::Deceleration: return deceleration(i, block);
-            case core::BlockKind::Damage: return damageCase(i, block);
+            case core::BlockKind::Damage: return damageSections_.at(i);
             case core::BlockKind::Study: return studyBlock(i, block);
         }
         return {};
     }
 
-    Section calculation(std::size_t i, const core::RecordedBlock& block) {
-        const std::vector<std::string>& l = block.lines;
-        Section section{"Block " + std::to_string(i + 1) + ": " + After(l[0], 9), {}};
+    std::string blockHeading(std::size_t i) const {
+        const core::RecordedBlock& block = record_.blocks[i];
+        const std::string number = "Block " + std::to_string(i + 1) + ": ";
+        switch (block.kind) {
+            case core::BlockKind::Calculation: return number + After(block.lines[0], 9);
+            case core::BlockKind::Deceleration: return number + "Time and Distance to Decelerate";
+            case core::BlockKind::Damage: return damageSections_.at(i).heading;
+            case core::BlockKind::Study: return number + Utf8(block.lines[0]);
+        }
+        return {};
+    }
+
+    Section calculation(std::size_t i, const core::RecordedBlock& block) const {
+        const std::vector<std::string_view>& l = block.lines;
+        Section section{blockHeading(i), {}};
         const core::JournalEntry* entry = check_.blocks[i].entry;
         verification(section, i, entry);
         if (entry) inputsTable(section, *entry);
@@ -246,9 +277,9 @@ private:
         return section;
     }
 
-    Section deceleration(std::size_t i, const core::RecordedBlock& block) {
-        const std::vector<std::string>& l = block.lines;
-        Section section{"Block " + std::to_string(i + 1) + ": Time and Distance to Decelerate", {}};
+    Section deceleration(std::size_t i, const core::RecordedBlock& block) const {
+        const std::vector<std::string_view>& l = block.lines;
+        Section section{blockHeading(i), {}};
         const core::JournalEntry* entry = check_.blocks[i].entry;
         verification(section, i, entry);
         if (entry) inputsTable(section, *entry);
@@ -272,8 +303,8 @@ private:
         return section;
     }
 
-    Section studyBlock(std::size_t i, const core::RecordedBlock& block) {
-        Section section{"Block " + std::to_string(i + 1) + ": " + Utf8(block.lines[0]), {}};
+    Section studyBlock(std::size_t i, const core::RecordedBlock& block) const {
+        Section section{blockHeading(i), {}};
         const core::JournalEntry* entry = check_.blocks[i].entry;
         verification(section, i, entry);
         if (entry) {
@@ -301,8 +332,8 @@ private:
         if (entry && entry->study) {
             for (std::size_t r = 0; r < entry->study->results.size(); ++r) {
                 const HistogramFigure h = StudyHistogram(*entry, r, "");
-                section.pieces.push_back(
-                    FigurePiece{h, figureCaption(h.title + ", " + GroupedCount(entry->study->samples) + " samples")});
+                section.pieces.push_back(FigurePiece{h, FigureCaption(firstFigures_[i] + static_cast<int>(r),
+                                                                      h.title + ", " + GroupedCount(entry->study->samples) + " samples")});
             }
         }
         section.pieces.push_back(Paragraph{LinesText(block)});
@@ -310,7 +341,7 @@ private:
     }
 
     Section damageCase(std::size_t i, const core::RecordedBlock& block) {
-        const std::vector<std::string>& l = block.lines;
+        const std::vector<std::string_view>& l = block.lines;
         const int number = core::DamageBlockNumber(record_, i);
         const BesideFile caseFile = beside(number, ".case");
         std::string note;
@@ -340,8 +371,8 @@ private:
         for (std::size_t r = 0; r < 4; ++r) {
             const bool energy = r == 3;
             const char* unit = energy ? "ft-lb" : "mph";
-            const auto cells = [&](const std::string& line) -> std::pair<std::string, std::string> {
-                const std::string text = line.size() > 27 ? line.substr(27) : "";
+            const auto cells = [&](std::string_view line) -> std::pair<std::string, std::string> {
+                const std::string text(line.size() > 27 ? line.substr(27) : "");
                 const std::string recorded = energy ? RecordedFigures(text, " FT/LB ", " NT-M", "ft-lb", "N\xC2\xB7m")
                                                     : RecordedFigures(text, " (mph) ", " km/h", "mph", "km/h");
                 const std::optional<double> v = NumberIn(text);
@@ -532,6 +563,8 @@ private:
     std::vector<std::string> caseNumbers_;
     std::vector<std::string> besideFindings_;  // files beside the record that are not as Velmar wrote them
     int figures_ = 0;
+    std::vector<int> firstFigures_;                      // each block's first figure's number
+    std::unordered_map<std::size_t, Section> damageSections_;  // by block
 };
 
 }  // namespace
@@ -551,7 +584,7 @@ std::vector<FileRead> FilesBesideRead(const std::string& recordPath, const std::
 
 Document RecordDocument(const std::string& recordPath, const core::RecordContents& record, const RecordFacts& facts,
                         const ReportOptions& options) {
-    return ReportBuilder(recordPath, record, facts, options).build();
+    return ReportBuilder::Build(std::make_shared<ReportBuilder>(recordPath, record, facts, options));
 }
 
 }  // namespace velmar::report

@@ -39,6 +39,8 @@ std::vector<FileRead> FilesBesideRead(const std::string& recordPath, const std::
 // verification against the journal, the contents), each block with its labelled inputs, formula,
 // substitution and results beside their SI figures, figures drawn from the journal and the case
 // files, and an appendix of every file read.
+// Blocks are made as the pages are set, from the record, its facts and the options, which must
+// outlive the document.
 Document RecordDocument(const std::string& recordPath, const core::RecordContents& record, const RecordFacts& facts,
                         const ReportOptions& options = {});
 

@@ -35,10 +35,9 @@ int WriteReport(const ReportPaths& paths, std::string* failure, bool* namesInput
     if (const int err = platform::FileModified(record, &modified); err != 0)
         return Failed(err, "record", paths.shownRecord, "stat", failure);
 
-    Document document;
+    const core::RecordContents contents = core::ReadRecord(bytes);
+    *namesInput = false;
     {
-        const core::RecordContents contents = core::ReadRecord(bytes);
-        *namesInput = false;
         std::vector<FileRead> read = FilesBesideRead(paths.record, paths.shownRecord, contents);
         read.insert(read.begin(), {paths.record, paths.shownRecord});
         for (const FileRead& input : read) {
@@ -48,10 +47,10 @@ int WriteReport(const ReportPaths& paths, std::string* failure, bool* namesInput
                        "', which it reads; give the report another name";
             return EEXIST;
         }
-        const RecordFacts facts{paths.shownRecord, platform::UtcText(modified), core::Sha256Hex(bytes), bytes};
-        document = RecordDocument(paths.record, contents, facts, options);
     }
-    std::string().swap(bytes);  // the document holds what the pages show of the record
+    // The blocks are made from the record's bytes as their pages are set.
+    const RecordFacts facts{paths.shownRecord, platform::UtcText(modified), core::Sha256Hex(bytes), bytes};
+    const Document document = RecordDocument(paths.record, contents, facts, options);
 
     // The PDF goes to the file as it is set; the name keeps what it held until the whole is there.
     platform::FileReplacer pdf;

@@ -26,7 +26,8 @@ std::vector<BlockKind> Kinds(const RecordContents& r) {
 }
 
 TEST(ReadRecord, EveryKindOfBlockInASessionAndACaseRecord) {
-    const RecordContents session = ReadRecord(kHeader + kCalc + kDecel + kStudy + kCalc);
+    const std::string sessionBytes = kHeader + kCalc + kDecel + kStudy + kCalc;
+    const RecordContents session = ReadRecord(sessionBytes);
     EXPECT_TRUE(session.header);
     EXPECT_EQ(Kinds(session), (std::vector{BlockKind::Calculation, BlockKind::Deceleration, BlockKind::Study,
                                            BlockKind::Calculation}));
@@ -35,7 +36,8 @@ TEST(ReadRecord, EveryKindOfBlockInASessionAndACaseRecord) {
     EXPECT_TRUE(session.foreign.empty());
     EXPECT_EQ(session.withoutCrLf.count, 0u);
 
-    const RecordContents cases = ReadRecord(kHeader + damage::test_cases::kTwoVehicleBlock + damage::test_cases::kTwoVehicleBlock);
+    const std::string casesBytes = kHeader + damage::test_cases::kTwoVehicleBlock + damage::test_cases::kTwoVehicleBlock;
+    const RecordContents cases = ReadRecord(casesBytes);
     EXPECT_EQ(Kinds(cases), (std::vector{BlockKind::Damage, BlockKind::Damage}));
     EXPECT_EQ(DamageBlockNumber(cases, 1), 2);
 }
@@ -64,13 +66,14 @@ TEST(ReadRecord, LinesThatFitNoBlockAreNamedByNumber) {
         EXPECT_EQ(r.blocks.size(), c.blocks) << c.what;
     }
     EXPECT_FALSE(ReadRecord(kCalc).header);
-    EXPECT_EQ(ReadRecord(kHeader + "x\r\n").foreign.front().text, "x");
+    EXPECT_EQ(ReadRecord(std::string_view(kHeader + "x\r\n")).foreign.front().text, "x");  // foreign texts are copies
 }
 
 TEST(ReadRecord, LinesWithoutCrLfAreNoted) {
     std::string lf = kCalc;
     lf.erase(lf.find("\r\nSubstituting"), 1);  // line 5 ends in LF alone
-    const RecordContents r = ReadRecord(kHeader + lf + "last");
+    const std::string bytes = kHeader + lf + "last";
+    const RecordContents r = ReadRecord(bytes);
     EXPECT_EQ(r.withoutCrLf.ranges, (std::vector<LineRange>{{5, 5}, {9, 9}}));
     EXPECT_EQ(r.blocks.size(), 1u);  // the line is still the block's
     EXPECT_EQ(r.foreign.back().text, "last");
@@ -98,7 +101,8 @@ TEST(ReadRecord, ForeignLinesAreRunsAndABoundedList) {
     EXPECT_EQ(r.foreignRuns.moreRanges, 1000u - kMaxRanges);
     EXPECT_EQ(r.withoutCrLf.count, 0u);
 
-    const RecordContents longLine = ReadRecord(kHeader + std::string(100000, 'y') + "\r\n");
+    const std::string longBytes = kHeader + std::string(100000, 'y') + "\r\n";
+    const RecordContents longLine = ReadRecord(longBytes);
     ASSERT_EQ(longLine.foreign.size(), 1u);
     EXPECT_EQ(longLine.foreign[0].text, std::string(kForeignTextBytes, 'y'));
     EXPECT_TRUE(longLine.foreign[0].cut);

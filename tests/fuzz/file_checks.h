@@ -25,7 +25,7 @@ inline std::string PrintedDamageBlock(const std::string& record, int n) {
     for (std::size_t i = 0; i < contents.blocks.size(); ++i) {
         if (contents.blocks[i].kind != core::BlockKind::Damage || core::DamageBlockNumber(contents, i) != n) continue;
         std::string block;
-        for (const std::string& line : contents.blocks[i].lines) block += line + "\n";
+        for (const std::string_view line : contents.blocks[i].lines) (block += line) += "\n";
         return block;
     }
     return "";
@@ -62,7 +62,8 @@ inline std::optional<std::string> PdfFault(const std::string& bytes) {
 // a report of it that is a whole PDF (status 0, from "%PDF-" to its closing "%%EOF").
 inline std::optional<std::string> RecordAndReportFault(const std::filesystem::path& record) {
     if (auto fault = test::RecordFault(record.string())) return fault;
-    const core::RecordContents contents = core::ReadRecord(test::Slurp(record));
+    const std::string recordBytes = test::Slurp(record);
+    const core::RecordContents contents = core::ReadRecord(recordBytes);
     for (std::size_t i = 0; i < contents.blocks.size(); ++i) {
         if (contents.blocks[i].kind != core::BlockKind::Damage) continue;
         const std::string beside = platform::BesideRecordPath(record.string(), core::DamageBlockNumber(contents, i), ".case");

@@ -133,7 +133,7 @@ TEST_F(ReportTest, ACaseRecordWithItsInputsAndItsPictureOnThePage) {
 // A report too long to keep its pages until all are set is counted first and then written page
 // by page: the same pages, footers and contents as one kept whole.
 TEST_F(ReportTest, AReportSetInTwoPassesIsTheReportSetInOne) {
-    Document document{"Two passes", {{"", {Contents{}}, false, false}}, "a footer\nits second line", kA4};
+    Document document{"Two passes", {{"", {Contents{}}, false, false}}, "a footer\nits second line", kA4, {}};
     for (int s = 1; s <= 30; ++s) {
         Section section{"Section " + std::to_string(s), {}, s % 10 == 0, true};
         section.pieces.push_back(Paragraph{std::string(400 + 37 * s, 'x') + " the end of " + std::to_string(s)});
@@ -151,6 +151,19 @@ TEST_F(ReportTest, AReportSetInTwoPassesIsTheReportSetInOne) {
     EXPECT_EQ(pageCount(at("counted.pdf")), pageCount(at("kept.pdf")));
     EXPECT_EQ(text(at("counted.pdf")), text(at("kept.pdf")));
     EXPECT_NE(text(at("kept.pdf"), 1).find("Section 30 "), std::string::npos);
+
+    // The sections made one at a time as they are set, between the first and the last: the same
+    // pages again.
+    Document made = document;
+    made.sections = {document.sections.front(), document.sections.back()};
+    made.made = {document.sections.size() - 2, 1, [&document](std::size_t i) { return document.sections[i + 1]; },
+                 [&document](std::size_t i) { return document.sections[i + 1].heading; }};
+    for (const int keptPages : {kMaxKeptPages, 2}) {
+        std::string pdf;
+        ASSERT_TRUE(SetPdf(made, &pdf, &failure, keptPages)) << failure;
+        write("made.pdf", pdf);
+        EXPECT_EQ(text(at("made.pdf")), text(at("kept.pdf"))) << keptPages;
+    }
 }
 
 // A picture whose header reads as a PNG's and whose pixels do not is said in its place, once

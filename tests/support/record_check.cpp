@@ -58,7 +58,8 @@ std::optional<std::string> RecordFault(const std::string& path) {
 std::optional<std::string> JournalFault(const std::string& recordPath) {
     const std::string journalPath = platform::JournalPathOf(recordPath);
     if (!std::filesystem::is_regular_file(journalPath)) return "no journal " + journalPath;
-    const core::RecordContents record = core::ReadRecord(Slurp(recordPath));
+    const std::string recordBytes = Slurp(recordPath);
+    const core::RecordContents record = core::ReadRecord(recordBytes);
     const core::JournalContents journal = core::ReadJournal(Slurp(journalPath));
     if (journal.lines.size() != record.blocks.size())
         return std::to_string(journal.lines.size()) + " journal lines for " + std::to_string(record.blocks.size()) + " blocks";
@@ -68,7 +69,7 @@ std::optional<std::string> JournalFault(const std::string& recordPath) {
         if (!line.entry || !line.chained) return where + line.problem;
         if (line.entry->block != static_cast<int>(i + 1)) return where + "block " + std::to_string(line.entry->block);
         std::string bytes;
-        for (const std::string& l : record.blocks[i].lines) bytes += l + "\r\n";
+        for (const std::string_view l : record.blocks[i].lines) (bytes += l) += "\r\n";
         if (line.entry->sha256 != core::Sha256Hex(bytes)) return where + "not the SHA-256 of its block";
     }
     return std::nullopt;
