@@ -95,6 +95,7 @@ VELMAR_LATE_ENTRY(kPangoCairo, void, pango_cairo_context_set_font_options,
 VELMAR_LATE_ENTRY(kPangoCairo, void, pango_cairo_context_set_resolution, (PangoContext * context, double dpi),
                   (context, dpi))
 
+VELMAR_LATE_ENTRY(kPango, void, pango_context_set_round_glyph_positions, (PangoContext * context, gboolean round), (context, round))
 VELMAR_LATE_ENTRY(kGobject, void, g_object_unref, (gpointer object), (object))
 // glib's header makes g_object_ref a macro that keeps the argument's type; this is the function.
 #undef g_object_ref

@@ -217,7 +217,6 @@ private:
     TextLayouts::Kept layOut(LayoutPtr& slot, std::string_view content, const char* font, double width) {
         TextLayouts::Kept laid;
         if (counting() && texts_.oneLineHeight(content, font, width, &laid.height)) return laid;
-        if (texts_.kept(content, font, width, &laid)) return laid;
         for (auto it = ahead_.begin(); it != ahead_.end(); ++it) {
             if (it->font != font || it->width != width || it->content != content) continue;
             laid.height = it->height;
@@ -226,6 +225,7 @@ private:
             laid.layout.reset(static_cast<PangoLayout*>(g_object_ref(slot.get())));
             return laid;
         }
+        if (texts_.kept(content, font, width, &laid)) return laid;
         laid.height = layOutInto(slot.get(), content, font, width);
         laid.layout.reset(static_cast<PangoLayout*>(g_object_ref(slot.get())));
         return laid;
@@ -234,9 +234,9 @@ private:
     // The height of a text measured before it is set, its layout kept to be set as it is.
     double measureAhead(std::string_view content, const char* font, double width) {
         if (double height = 0; counting() && texts_.oneLineHeight(content, font, width, &height)) return height;
-        if (TextLayouts::Kept laid; texts_.kept(content, font, width, &laid)) return laid.height;
         for (const Ahead& a : ahead_)
             if (a.font == font && a.width == width && a.content == content) return a.height;
+        if (TextLayouts::Kept laid; texts_.kept(content, font, width, &laid)) return laid.height;
         LayoutPtr layout = texts_.newLayout();
         const double height = layOutInto(layout.get(), content, font, width);
         ahead_.push_back({std::string(content), font, width, std::move(layout), height});
@@ -304,13 +304,13 @@ private:
     }
 
     // A page's recording, into which its texts, rules, pictures and figures are drawn.
-    // The pass that writes draws on the PDF's page itself.
+    // The pass that writes draws on the PDF's page itself; the pass that counts draws nothing,
+    // on one recording for every page.
     void newPage() {
         if (mode_ == PassMode::kWrite) {
             cr_.reset(cairo_reference(pdfCr_.get()));
-        } else {
+        } else if (mode_ == PassMode::kKeep || pages_.empty()) {
             const cairo_rectangle_t extents{0, 0, document_.paper.width, document_.paper.height};
-            if (mode_ == PassMode::kCount) pages_.clear();  // the page before is let go
             pages_.emplace_back(cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, &extents));
             cr_.reset(cairo_create(pages_.back().get()));
         }
@@ -465,12 +465,14 @@ private:
     void setFigure(const FigurePiece& f) {
         const double scale = figureScale(f);
         room(figureHeight(f));
-        cairo_save(cr_.get());
-        cairo_translate(cr_.get(), kMargin, y_);
-        cairo_scale(cr_.get(), scale, scale);
-        DrawFigure(cr_.get(), f.figure);
-        cairo_restore(cr_.get());
-        cairo_set_source_rgb(cr_.get(), 0, 0, 0);
+        if (!counting()) {
+            cairo_save(cr_.get());
+            cairo_translate(cr_.get(), kMargin, y_);
+            cairo_scale(cr_.get(), scale, scale);
+            DrawFigure(cr_.get(), f.figure);
+            cairo_restore(cr_.get());
+            cairo_set_source_rgb(cr_.get(), 0, 0, 0);
+        }
         y_ += SizeOf(f.figure).height * scale + 4;
         text(f.caption, kBodyFont, kMargin, textWidth_);
         y_ += 8;
@@ -508,6 +510,7 @@ private:
             drawLaidOut(pool.laid[c].get(), x + kCellPadding, y_ - height + kCellPadding);
             x += table.widths[c] * textWidth_;
         }
+        if (counting()) return;
         cairo_set_line_width(cr_.get(), ruleBelow ? 0.8 : 0.25);
         cairo_move_to(cr_.get(), kMargin, y_);
         cairo_line_to(cr_.get(), kMargin + textWidth_, y_);

@@ -12,6 +12,8 @@ constexpr std::size_t kMaxKeptBytes = 200;
 // So many short texts are kept at most (some kilobytes each); then all are let go and the ones
 // that come again are laid out anew.
 constexpr std::size_t kMaxKeptTexts = 4096;
+// The texts seen once, by their hash.
+constexpr std::size_t kMaxSeenTexts = 65536;
 
 }  // namespace
 
@@ -21,6 +23,7 @@ TextLayouts::TextLayouts(cairo_surface_t* pdf)
     pango_cairo_context_set_resolution(context_.get(), 72);
     cairo_surface_get_font_options(pdf, fontOptions_);
     pango_cairo_context_set_font_options(context_.get(), fontOptions_);
+    pango_context_set_round_glyph_positions(context_.get(), FALSE);
 }
 
 TextLayouts::~TextLayouts() {
@@ -87,6 +90,10 @@ bool TextLayouts::kept(std::string_view content, const char* font, double width,
     key += content;
     auto it = kept_.find(key);
     if (it == kept_.end()) {
+        // A text is kept the second time it comes: most that come once (a block's number, its
+        // lines) never come again.
+        if (seen_.size() >= kMaxSeenTexts) seen_.clear();
+        if (seen_.insert(std::hash<std::string>{}(key)).second) return false;
         if (kept_.size() >= kMaxKeptTexts) kept_.clear();
         LayoutPtr layout = newLayout();
         const double height = layOutInto(layout.get(), content, font, width);

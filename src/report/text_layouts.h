@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace velmar::report {
 
@@ -35,8 +36,9 @@ public:
     // UTF-8 are shown as \xHH.
     double layOutInto(PangoLayout* layout, std::string_view content, const char* font, double width);
 
-    // A short text's layout as laid out before, or now, and its height; none for a longer text.
-    // The layout is the caller's reference: the texts kept are let go when there are too many.
+    // A short text's layout as laid out before, or now, and its height; none for a longer text
+    // or one not seen before, which the caller lays out. The layout is the caller's reference:
+    // the texts kept are let go when there are too many.
     struct Kept {
         LayoutPtr layout;
         double height = 0;
@@ -65,6 +67,7 @@ private:
     std::unordered_map<std::string, PangoFontDescription*> fonts_;
     std::unordered_map<std::string, Entry> kept_;
     std::unordered_map<std::string, AsciiMeasure> ascii_;
+    std::unordered_set<std::size_t> seen_;
 };
 
 }  // namespace velmar::report
