@@ -9,6 +9,7 @@
 #include <fstream>
 #include <string>
 
+#include "damage/worked_cases.h"
 #include "report/report_file.h"
 #include "support/temp_dir.h"
 
@@ -23,6 +24,13 @@ const std::string kCalc =
     "Program: Speed to Slide to Stop\r\nFormula Used: 5.5 \xFB" "distance x friction x braking\r\n"
     "              ***\r\nSubstituting: 5.5 \xFB" "100.00 x 0.70 x 1.00\r\nResults:      46.02 MPH\r\n" +
     std::string(48, '=') + " \r\n";
+
+const std::string kRule = std::string(48, '=') + " \r\n";
+const std::string kDecel =
+    "Initial:  30.00 MPH 44.00 fps\r\nFinal:    0.00 MPH 0.00 fps\r\nBraking   \r\nTime:     2.00 seconds\r\n"
+    "Distance: 43.00 feet\r\nTotal\r\nTime:     3.50 seconds\r\nTotal\r\nDistance: 109.00 feet\r\n \r\n"
+    "Drag Factor Used: 0.70\r\nReaction Time:    1.50\r\n" + kRule;
+const std::string kStudy = "Study: Speed to Slide to Stop\r\nF: 0.65..0.75\r\nMean: 46.01 MPH\r\n" + kRule;
 
 std::string Repeated(const std::string& unit, std::size_t bytes) {
     std::string text;
@@ -64,5 +72,12 @@ BENCHMARK(BM_ReportBlocks4MB)->Unit(benchmark::kSecond)->Iterations(1);
 
 void BM_ReportBlocks64MB(benchmark::State& state) { Report(state, kHeader + Repeated(kCalc, kMaxRecord - kHeader.size())); }
 BENCHMARK(BM_ReportBlocks64MB)->Unit(benchmark::kSecond)->Iterations(1);
+
+// Every kind of block in turn, the damage blocks without their case files.
+void BM_ReportEveryKindOfBlock64MB(benchmark::State& state) {
+    const std::string blocks = kCalc + kDecel + kStudy + damage::test_cases::kTwoVehicleBlock;
+    Report(state, kHeader + Repeated(blocks, kMaxRecord - kHeader.size()));
+}
+BENCHMARK(BM_ReportEveryKindOfBlock64MB)->Unit(benchmark::kSecond)->Iterations(1);
 
 }  // namespace

@@ -134,11 +134,12 @@ public:
         document.footer = b.facts_.shownName + "\nSHA-256 " + b.facts_.sha256;
         document.paper = b.options_.paper;
         b.firstFigures_.resize(b.record_.blocks.size());
+        int damageBlocks = 0;  // as the case module numbers them
         for (std::size_t i = 0; i < b.record_.blocks.size(); ++i) {
             b.firstFigures_[i] = b.figures_ + 1;
             const core::RecordedBlock& block = b.record_.blocks[i];
             if (block.kind == core::BlockKind::Damage) {
-                b.damageSections_.emplace(i, b.damageCase(i, block));
+                b.readDamageFiles(i, ++damageBlocks);
             } else if (const core::JournalEntry* entry = b.check_.blocks[i].entry; entry && entry->study &&
                                                                                  block.kind == core::BlockKind::Study) {
                 b.figures_ += static_cast<int>(entry->study->results.size());
@@ -155,9 +156,18 @@ private:
     // Reads a file beside the record and notes it for the appendix; nothing (and *note says why)
     // where it cannot be read.
     std::optional<std::string> read(const BesideFile& file, const std::string& role, std::size_t most, std::string* note) {
+        int error = 0;
+        std::optional<std::string> bytes = read(file, role, most, &error);
+        if (!bytes) *note = ReadNote(file, error);
+        return bytes;
+    }
+    static std::string ReadNote(const BesideFile& file, int error) {
+        return error == ENOENT ? "there is no " + file.shown : file.shown + " cannot be read (" + std::strerror(error) + ")";
+    }
+    std::optional<std::string> read(const BesideFile& file, const std::string& role, std::size_t most, int* error) {
         std::string bytes, where;
         if (const int err = platform::ReadWholeFile(file.path, &bytes, &where, most); err != 0) {
-            *note = err == ENOENT ? "there is no " + file.shown : file.shown + " cannot be read (" + std::strerror(err) + ")";
+            *error = err;
             return std::nullopt;
         }
         platform::FileTime modified;
@@ -236,7 +246,7 @@ private:
         switch (block.kind) {
             case core::BlockKind::Calculation: return calculation(i, block);
             case core::BlockKind::Deceleration: return deceleration(i, block);
-            case core::BlockKind::Damage: return damageSections_.at(i);
+            case core::BlockKind::Damage: return damageCase(i, block);
             case core::BlockKind::Study: return studyBlock(i, block);
         }
         return {};
@@ -248,7 +258,10 @@ private:
         switch (block.kind) {
             case core::BlockKind::Calculation: return number + After(block.lines[0], 9);
             case core::BlockKind::Deceleration: return number + "Time and Distance to Decelerate";
-            case core::BlockKind::Damage: return damageSections_.at(i).heading;
+            case core::BlockKind::Damage: {
+                const std::string& caseNumber = damageFiles_.at(i).caseNumber;
+                return number + "Damage case" + (caseNumber.empty() ? "" : " " + caseNumber);
+            }
             case core::BlockKind::Study: return number + Utf8(block.lines[0]);
         }
         return {};
@@ -340,27 +353,54 @@ private:
         return section;
     }
 
-    Section damageCase(std::size_t i, const core::RecordedBlock& block) {
-        const std::vector<std::string_view>& l = block.lines;
-        const int number = core::DamageBlockNumber(record_, i);
-        const BesideFile caseFile = beside(number, ".case");
-        std::string note;
-        const std::optional<std::string> caseBytes = read(caseFile, "the case of block " + std::to_string(i + 1), kMaxCaseFile, &note);
-        std::optional<std::vector<damage::CaseLine>> lines;
-        if (caseBytes) lines = damage::ReadCaseLines(*caseBytes);
-        const core::JournalEntry* entry = check_.blocks[i].entry;
-        std::string caseNumber = lines ? damage::CaseValueOf(*lines, "case").value_or("") : "";
-        if (caseNumber.empty() && entry && entry->caseNumber) caseNumber = *entry->caseNumber;
-        addCaseNumber(caseNumber);
+    // What a damage block's section shows of the files beside the record: read before the pages
+    // are set, since the cover and the appendix tell of them, and kept small (the case's bytes,
+    // the picture's) so that a record of many cases is not held as pages.
+    struct DamageFiles {
+        int number = 0;  // as the case module numbers damage blocks, which names the files
+        std::optional<std::string> caseBytes;
+        int caseError = 0;  // why there is none
+        std::string caseNumber;
+        std::string caseChanged;  // the finding where it is not the case Velmar wrote with the block
+        int caseFigure = 0;       // the number of the figure drawn from it
+        std::optional<Picture> picture;
+        std::string pictureNote;  // in the picture's place where there is none and it was not left out
+        bool noPicture = false;   // none beside the record
+    };
 
-        Section section{"Block " + std::to_string(i + 1) + ": Damage case" + (caseNumber.empty() ? "" : " " + caseNumber), {}};
-        verification(section, i, entry);
-        if (entry && entry->caseSha256 && caseBytes && core::Sha256Hex(*caseBytes) != *entry->caseSha256) {
-            const std::string finding = "The case file " + caseFile.shown + " is not the one Velmar wrote with block " +
-                                        std::to_string(i + 1) + " on " + JournalTimeText(entry->time) + ".";
-            section.pieces.push_back(Paragraph{finding, false, true});
-            besideFindings_.push_back(finding);
+    void readDamageFiles(std::size_t i, int number) {
+        DamageFiles f;
+        f.number = number;
+        const BesideFile caseFile = beside(number, ".case");
+        f.caseBytes = read(caseFile, "the case of block " + std::to_string(i + 1), kMaxCaseFile, &f.caseError);
+        std::optional<std::vector<damage::CaseLine>> lines;
+        if (f.caseBytes) lines = damage::ReadCaseLines(*f.caseBytes);
+        const core::JournalEntry* entry = check_.blocks[i].entry;
+        f.caseNumber = lines ? damage::CaseValueOf(*lines, "case").value_or("") : "";
+        if (f.caseNumber.empty() && entry && entry->caseNumber) f.caseNumber = *entry->caseNumber;
+        addCaseNumber(f.caseNumber);
+        if (entry && entry->caseSha256 && f.caseBytes && core::Sha256Hex(*f.caseBytes) != *entry->caseSha256) {
+            f.caseChanged = "The case file " + caseFile.shown + " is not the one Velmar wrote with block " +
+                            std::to_string(i + 1) + " on " + JournalTimeText(entry->time) + ".";
+            besideFindings_.push_back(f.caseChanged);
         }
+        if (lines) f.caseFigure = ++figures_;
+        readPicture(&f, beside(number, ".png"), i, f.caseBytes ? std::optional(caseTime(caseFile)) : std::nullopt);
+        damageFiles_.emplace(i, std::move(f));
+    }
+
+    Section damageCase(std::size_t i, const core::RecordedBlock& block) const {
+        const std::vector<std::string_view>& l = block.lines;
+        const DamageFiles& f = damageFiles_.at(i);
+        const BesideFile caseFile = beside(f.number, ".case");
+        std::optional<std::vector<damage::CaseLine>> lines;
+        if (f.caseBytes) lines = damage::ReadCaseLines(*f.caseBytes);
+        const core::JournalEntry* entry = check_.blocks[i].entry;
+        const std::string& caseNumber = f.caseNumber;
+
+        Section section{blockHeading(i), {}};
+        verification(section, i, entry);
+        if (!f.caseChanged.empty()) section.pieces.push_back(Paragraph{f.caseChanged, false, true});
         if (entry && entry->caseNumber && lines && *entry->caseNumber != caseNumber)
             section.pieces.push_back(Paragraph{"The journal gives this block the case number " + *entry->caseNumber +
                                                    ", its case file " + caseNumber + ".",
@@ -405,17 +445,22 @@ private:
                 section.pieces.push_back(Paragraph{"Vehicle 2 has size class 11 and is recorded as a barrier, with figures of 0."});
             section.pieces.push_back(FigurePiece{
                 CaseFigure{damage::CaseOfLines(*lines), caseFile.shown, caseNumber},
-                figureCaption("Case " + (caseNumber.empty() ? std::string("without a number") : caseNumber) + " (block " +
-                              std::to_string(i + 1) + ") drawn to scale from " + caseFile.shown +
-                              ": both vehicles in their size class's outline, the crush profiles, the centres of "
-                              "damage and the PDOF lines")});
+                FigureCaption(f.caseFigure, "Case " + (caseNumber.empty() ? std::string("without a number") : caseNumber) +
+                                                " (block " + std::to_string(i + 1) + ") drawn to scale from " +
+                                                caseFile.shown +
+                                                ": both vehicles in their size class's outline, the crush profiles, the "
+                                                "centres of damage and the PDOF lines")});
         } else if (entry && !entry->inputs.empty()) {
-            section.pieces.push_back(Paragraph{"No case file beside the record (" + note + "); the inputs as the journal gives them:"});
+            section.pieces.push_back(Paragraph{"No case file beside the record (" + ReadNote(caseFile, f.caseError) + "); the inputs as the journal gives them:"});
             inputsTable(section, *entry);
         } else {
-            section.pieces.push_back(Paragraph{"No case file beside the record (" + note + "): the inputs of this block are not known."});
+            section.pieces.push_back(Paragraph{"No case file beside the record (" + ReadNote(caseFile, f.caseError) + "): the inputs of this block are not known."});
         }
-        addPicture(section, beside(number, ".png"), i, caseBytes ? std::optional(caseTime(caseFile)) : std::nullopt);
+        if (f.picture) section.pieces.push_back(*f.picture);
+        else if (f.noPicture)
+            section.pieces.push_back(Paragraph{"No picture " + beside(f.number, ".png").shown +
+                                               " beside the record (ShowIt was not used for this block)."});
+        else section.pieces.push_back(Paragraph{f.pictureNote});
         section.pieces.push_back(Paragraph{LinesText(block)});
         return section;
     }
@@ -426,26 +471,26 @@ private:
         return time;
     }
 
-    // ShowIt's picture of the block, after the figure drawn to scale.
-    void addPicture(Section& section, const BesideFile& picture, std::size_t i, const std::optional<platform::FileTime>& caseTime) {
+    // ShowIt's picture of the block, after the figure drawn to scale, or what stands in its place.
+    void readPicture(DamageFiles* f, const BesideFile& picture, std::size_t i, const std::optional<platform::FileTime>& caseTime) {
         platform::FileTime pictureTime;
         if (platform::FileModified(picture.path, &pictureTime) == ENOENT) {
-            section.pieces.push_back(Paragraph{"No picture " + picture.shown + " beside the record (ShowIt was not used for this block)."});
+            f->noPicture = true;
             return;
         }
         // The picture of a block is saved after its case file; one older than that is left over
         // from an earlier record of this name.
         if (caseTime && pictureTime < *caseTime) {
-            section.pieces.push_back(Paragraph{"The picture " + picture.shown +
-                                               " is older than this block's case file and is left out: it belongs to an "
-                                               "earlier record of this name."});
+            f->pictureNote = "The picture " + picture.shown +
+                             " is older than this block's case file and is left out: it belongs to an earlier record of "
+                             "this name.";
             return;
         }
         std::string note;
         if (std::optional<std::string> png = read(picture, "the picture of block " + std::to_string(i + 1), kMaxPicture, &note))
-            section.pieces.push_back(Picture{std::move(*png), figureCaption("The picture as shown on the screen (ShowIt), " + picture.shown)});
+            f->picture = Picture{std::move(*png), figureCaption("The picture as shown on the screen (ShowIt), " + picture.shown)};
         else
-            section.pieces.push_back(Paragraph{"The picture: " + note + "."});
+            f->pictureNote = "The picture: " + note + ".";
     }
 
     Section cover() {
@@ -564,7 +609,7 @@ private:
     std::vector<std::string> besideFindings_;  // files beside the record that are not as Velmar wrote them
     int figures_ = 0;
     std::vector<int> firstFigures_;                      // each block's first figure's number
-    std::unordered_map<std::size_t, Section> damageSections_;  // by block
+    std::unordered_map<std::size_t, DamageFiles> damageFiles_;  // by block
 };
 
 }  // namespace
@@ -572,9 +617,10 @@ private:
 std::vector<FileRead> FilesBesideRead(const std::string& recordPath, const std::string& shownRecord,
                                       const core::RecordContents& record) {
     std::vector<FileRead> names{{platform::JournalPathOf(recordPath), platform::JournalPathOf(shownRecord)}};
+    int number = 0;  // as the case module numbers damage blocks
     for (std::size_t i = 0; i < record.blocks.size(); ++i) {
         if (record.blocks[i].kind != core::BlockKind::Damage) continue;
-        const int number = core::DamageBlockNumber(record, i);
+        ++number;
         for (const char* extension : {".case", ".png"})
             names.push_back({platform::BesideRecordPath(recordPath, number, extension),
                              platform::BesideRecordPath(shownRecord, number, extension)});

@@ -8,7 +8,7 @@ namespace velmar::report {
 namespace {
 
 // Texts up to this length are kept once laid out; longer ones are laid out where they are set.
-constexpr std::size_t kMaxKeptBytes = 200;
+constexpr std::size_t kMaxKeptBytes = 512;
 // So many short texts are kept at most (some kilobytes each); then all are let go and the ones
 // that come again are laid out anew.
 constexpr std::size_t kMaxKeptTexts = 4096;

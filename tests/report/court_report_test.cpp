@@ -137,6 +137,20 @@ TEST_F(CourtReport, ABlockWithoutAJournalLineAndABrokenChainAreSaid) {
     EXPECT_NE(all.find("Result 43.66 MPH 70.26 km/h"), std::string::npos) << all;
 }
 
+// The blocks are made as their pages are set, the damage blocks' files read before: the figures
+// are numbered in the record's order all the same.
+TEST_F(CourtReport, FiguresAreNumberedInTheOrderOfTheBlocks) {
+    caseRecord();
+    run({"calc", "speed-to-slide-to-stop", "D=100", "F=0.7+-0.05", "--samples", "2000", "--record", at("cases.txt")});  // blocks 2, 3
+    run({"damage", at("in.case"), "--record", at("cases.txt")});
+    run({"report", at("cases.txt")});
+    const std::string all = text(at("cases.pdf"));
+    for (const std::string& wanted : {"Figure 1: Case A-17 (block 1) drawn to scale from " + at("cases-1.case"),
+                                      std::string("Figure 2: Distribution of Speed to Slide to Stop, 2,000 samples"),
+                                      "Figure 3: Case A-17 (block 4) drawn to scale from " + at("cases-2.case")})
+        EXPECT_NE(all.find(wanted), std::string::npos) << wanted << "\n" << all;
+}
+
 TEST_F(CourtReport, TheCaseIsAFigureDrawnAsVectorsAndTheAppendixGivesEveryFilesSha256) {
     caseRecord();
     run({"report", at("cases.txt")});
