@@ -1,7 +1,5 @@
 #include "report/text_layouts.h"
 
-#include <algorithm>
-
 #include "core/utf8_text.h"
 
 namespace velmar::report {
@@ -64,19 +62,22 @@ bool TextLayouts::oneLineHeight(std::string_view content, const char* font, doub
     auto [it, added] = ascii_.try_emplace(font);
     AsciiMeasure& m = it->second;
     if (added) {
-        // Each printable character alone: the widest, and the height of a line of them (one font
-        // holds them all, so every line of them is as high).
+        // Each printable character alone, and the height of a line of them (one font holds them
+        // all, so every line of them is as high).
         LayoutPtr layout = newLayout();
         for (char c = ' '; c <= '~'; ++c) {
             layOutInto(layout.get(), std::string_view(&c, 1), font, 1000);
             int w = 0, h = 0;
             pango_layout_get_size(layout.get(), &w, &h);
-            m.widest = std::max(m.widest, static_cast<double>(w) / PANGO_SCALE);
+            m.widths[c - ' '] = static_cast<double>(w) / PANGO_SCALE;
         }
         m.lineHeight = layOutInto(layout.get(), "Ag", font, 1000);
     }
-    // A point to spare for kerning, which may widen a pair.
-    if (static_cast<double>(content.size()) * m.widest + 1 > width) return false;
+    // A kerned pair may stand a little wider than its characters alone: a point to spare, and a
+    // third of one for each character, far more than a font's kerning gives.
+    double sum = 1 + static_cast<double>(content.size()) / 3;
+    for (const char c : content) sum += m.widths[c - ' '];
+    if (sum > width) return false;
     *height = m.lineHeight;
     return true;
 }

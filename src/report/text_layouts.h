@@ -46,8 +46,8 @@ public:
     bool kept(std::string_view content, const char* font, double width, Kept* out);
 
     // The height of a text known to stand on one line in the width, without laying it out: it is
-    // printable ASCII, all in the font's own glyphs, and the widest of them times its length fits.
-    // None where that is not known.
+    // printable ASCII, in one font, and its characters' widths with room to spare for kerning
+    // fit. None where that is not known.
     bool oneLineHeight(std::string_view content, const char* font, double width, double* height);
 
     const cairo_font_options_t* fontOptions() const { return fontOptions_; }
@@ -58,7 +58,8 @@ private:
         double height;
     };
     struct AsciiMeasure {
-        double widest = 0, lineHeight = 0;
+        double widths[95] = {};  // of ' ' to '~', each alone
+        double lineHeight = 0;
     };
     PangoFontDescription* fontOf(const char* font);
 

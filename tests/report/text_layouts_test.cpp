@@ -33,12 +33,32 @@ TEST(TextLayouts, AOneLineHeightIsTheHeightPangoGives) {
             }
         }
     }
+    // Texts of every printable character in turn, at widths about their own, as far as a
+    // text is taken for one line.
+    std::string all;
+    for (char c = ' '; c <= '~'; ++c) all += c;
+    int known = 0;
+    for (const char* font : fonts) {
+        for (std::size_t start = 0; start < all.size(); start += 7) {
+            const std::string content = all.substr(start) + all.substr(0, start);
+            for (double width = 100; width <= 1200; width += 25) {
+                double height = 0;
+                if (!texts.oneLineHeight(content, font, width, &height)) continue;
+                ++known;
+                EXPECT_DOUBLE_EQ(height, texts.layOutInto(layout.get(), content, font, width)) << font << ": " << width;
+                break;  // wider still is one line too
+            }
+        }
+    }
+    EXPECT_GT(known, 0);
     double height = 0;
     EXPECT_TRUE(texts.oneLineHeight("Block 1: Speed to Slide to Stop", "DejaVu Sans 10", 483, &height));
     EXPECT_FALSE(texts.oneLineHeight("Block 1: Speed to Slide to Stop", "DejaVu Sans 10", 60, &height));  // may wrap
     EXPECT_FALSE(texts.oneLineHeight("two\nlines", "DejaVu Sans 10", 483, &height));
     EXPECT_FALSE(texts.oneLineHeight("caf\xC3\xA9", "DejaVu Sans 10", 483, &height));  // another font may draw it
     EXPECT_FALSE(texts.oneLineHeight(widest, "DejaVu Sans 10", 200, &height));
+    EXPECT_TRUE(texts.oneLineHeight("No picture /tmp/cases-12.png beside the record (ShowIt was not used for this block).",
+                                    "DejaVu Sans 10", 483, &height));
 }
 
 }  // namespace
