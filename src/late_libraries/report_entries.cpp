@@ -38,7 +38,6 @@ VELMAR_LATE_ENTRY(kCairo, void, cairo_surface_get_font_options, (cairo_surface_t
 VELMAR_LATE_ENTRY(kCairo, void, cairo_set_font_options, (cairo_t * cr, const cairo_font_options_t* options), (cr, options))
 VELMAR_LATE_ENTRY(kCairo, cairo_t*, cairo_create, (cairo_surface_t * target), (target))
 VELMAR_LATE_ENTRY(kCairo, void, cairo_destroy, (cairo_t * cr), (cr))
-VELMAR_LATE_ENTRY(kCairo, cairo_t*, cairo_reference, (cairo_t * cr), (cr))
 VELMAR_LATE_ENTRY(kCairo, void, cairo_save, (cairo_t * cr), (cr))
 VELMAR_LATE_ENTRY(kCairo, void, cairo_restore, (cairo_t * cr), (cr))
 VELMAR_LATE_ENTRY(kCairo, void, cairo_show_page, (cairo_t * cr), (cr))

@@ -113,17 +113,10 @@ std::optional<std::pair<double, double>> PngSize(const std::string& png) {
     return std::pair(width, height);
 }
 
-// What a pass does with each page as it is finished (each text is laid out once a pass and drawn
-// at once into the recording of its page):
-enum class PassMode {
-    kKeep,   // keeps it, to go to the PDF when all are set, each with its footer ("page N of M"
-             // needs them all) and the contents' page numbers written in
-    kCount,  // lets it go: the pass counts the pages and finds where the sections begin
-    kWrite,  // writes it to the PDF at once, with the count and the contents of the pass before
-};
-
-// Thrown by a pass that keeps its pages where they are more than it may keep.
-struct TooManyPages {};
+// The two passes over a document: the first counts the pages and finds where each section
+// begins, drawing nothing; the second writes each page to the PDF as it is finished, with its
+// footer ("page N of M") and the contents' page numbers from the first.
+enum class PassMode { kCount, kWrite };
 
 // What a pass found: its pages and the page each section began on.
 struct Pass {
@@ -135,14 +128,20 @@ class PageSetter {
 public:
     // pdf: the PDF surface the pages go to, whose font options the texts are laid out with;
     // before: what the counting pass found, for kWrite.
-    PageSetter(cairo_surface_t* pdf, const Document& document, TextLayouts& texts, PassMode mode,
-               const Pass& before = {}, int keptPages = kMaxKeptPages)
-        : mode_(mode), before_(before), keptPages_(keptPages), pdf_(pdf), texts_(texts), layout_(texts.newLayout()),
+    PageSetter(cairo_surface_t* pdf, const Document& document, TextLayouts& texts, PassMode mode, const Pass& before = {})
+        : mode_(mode), before_(before), pdf_(pdf), texts_(texts), layout_(texts.newLayout()),
           footerLayout_(texts.newLayout()), writeLayout_(texts.newLayout()), document_(document),
           footer_(FooterText(document.footer)), pageWidth_(document.paper.width), textWidth_(pageWidth_ - 2 * kMargin),
           footerTop_(document.paper.height - kMargin + 10), bottom_(document.paper.height - kMargin) {
-        if (mode_ != PassMode::kCount) pdfCr_.reset(cairo_create(pdf_));
-        newPage();
+        if (mode_ == PassMode::kWrite) {
+            cr_.reset(cairo_create(pdf_));
+        } else {
+            const cairo_rectangle_t extents{0, 0, document.paper.width, document.paper.height};
+            counting_.reset(cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, &extents));
+            cr_.reset(cairo_create(counting_.get()));
+        }
+        // What a figure lays out on the page measures as the PDF sets it too.
+        cairo_set_font_options(cr_.get(), texts_.fontOptions());
     }
 
     // Sets every page; what the pass found.
@@ -156,11 +155,6 @@ public:
             });
         }
         finishPage();
-        if (mode_ == PassMode::kKeep) {
-            writeContentsPages();
-            // The last recording is the page begun after the last one finished: empty.
-            for (std::size_t p = 0; p < static_cast<std::size_t>(page_); ++p) writePage(p, page_);
-        }
         return {page_, pagesSet_};
     }
 
@@ -168,19 +162,6 @@ public:
     cairo_status_t status() const { return status_; }
 
 private:
-    // Where a picture goes: its page, its top, its scale and width there.
-    struct PicturePlace {
-        std::size_t page;
-        double top, scale, width;
-        Picture picture;  // a copy: a made section is let go before its page is written
-    };
-
-    // Where a contents row's page number goes: its page, its cell's left, top and width.
-    struct CellPlace {
-        std::size_t page;
-        double x, top, width;
-    };
-
     // The document's sections, the made ones among them.
     std::size_t sectionCount() const { return document_.sections.size() + document_.made.count; }
     template <typename F>
@@ -303,49 +284,14 @@ private:
         if (status_ == CAIRO_STATUS_SUCCESS) status_ = status;
     }
 
-    // A page's recording, into which its texts, rules, pictures and figures are drawn.
-    // The pass that writes draws on the PDF's page itself; the pass that counts draws nothing,
-    // on one recording for every page.
-    void newPage() {
-        if (mode_ == PassMode::kWrite) {
-            cr_.reset(cairo_reference(pdfCr_.get()));
-        } else if (mode_ == PassMode::kKeep || pages_.empty()) {
-            const cairo_rectangle_t extents{0, 0, document_.paper.width, document_.paper.height};
-            pages_.emplace_back(cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, &extents));
-            cr_.reset(cairo_create(pages_.back().get()));
-        }
-        // What a figure lays out on the page measures as the PDF sets it too.
-        cairo_set_font_options(cr_.get(), texts_.fontOptions());
-    }
-
-    // The page being set, from 0.
-    std::size_t pageIndex() const { return static_cast<std::size_t>(page_); }
-
     void finishPage() {
         note(cairo_status(cr_.get()));
-        const std::size_t finished = pageIndex();
         ++page_;
         y_ = kMargin;
-        if (mode_ == PassMode::kWrite) writePage(finished, before_.pages);
-        if (mode_ == PassMode::kKeep && page_ >= keptPages_) throw TooManyPages{};
-        newPage();
-    }
-
-    // The recording of the page, then its pictures and its footer, into the PDF; the recording
-    // and the pictures are let go.
-    void writePage(std::size_t page, int pageCount) {
-        cairo_t* pdf = pdfCr_.get();
-        if (mode_ == PassMode::kKeep) {
-            cairo_set_source_surface(pdf, pages_[page].get(), 0, 0);
-            cairo_paint(pdf);
-            pages_[page].reset();
-        }
-        std::size_t painted = 0;
-        for (; painted < pictures_.size() && pictures_[painted].page == page; ++painted) paintPicture(pdf, pictures_[painted]);
-        pictures_.erase(pictures_.begin(), pictures_.begin() + static_cast<std::ptrdiff_t>(painted));
-        drawFooter(pdf, static_cast<int>(page) + 1, pageCount);
-        cairo_show_page(pdf);
-        note(cairo_status(pdf));
+        if (mode_ != PassMode::kWrite) return;
+        drawFooter(cr_.get(), page_, before_.pages);
+        cairo_show_page(cr_.get());
+        note(cairo_status(cr_.get()));
     }
 
     // The footer's text is laid out once; each page's number on the page.
@@ -428,28 +374,12 @@ private:
         contentsRows_.clear();
         for (std::size_t i = 0; i < sectionCount(); ++i)
             if (!contentsHeading(i).empty()) contentsRows_.push_back(i);
-        contentsPlaces_.clear();
-        placing_ = mode_ == PassMode::kKeep;
         setRows(table, contentsRows_.size(), [this](std::size_t k) {
             const std::size_t i = contentsRows_[k];
-            // Known where the pass before counted the pages; else written in once all are set.
+            // Known where the pass before counted the pages.
             const bool known = mode_ == PassMode::kWrite && i < before_.sectionPages.size();
             return std::vector<std::string>{contentsHeading(i), known ? std::to_string(before_.sectionPages[i]) : ""};
         });
-        placing_ = false;
-    }
-
-    void writeContentsPages() {
-        for (std::size_t k = 0; k < contentsPlaces_.size() && k < contentsRows_.size(); ++k) {
-            const CellPlace& place = contentsPlaces_[k];
-            const std::size_t section = contentsRows_[k];
-            const std::string number = section < pagesSet_.size() ? std::to_string(pagesSet_[section]) : "?";
-            cairo_t* cr = cairo_create(pages_[place.page].get());
-            layOutInto(writeLayout_.get(), number, kBodyFont, place.width);
-            DrawLaidOut(cr, writeLayout_.get(), place.x, place.top);
-            note(cairo_status(cr));
-            cairo_destroy(cr);
-        }
     }
 
     double figureScale(const FigurePiece& f) const {
@@ -547,9 +477,6 @@ private:
                 drawRow(table.heads.size(), table, headPool_, headHeight, true);
                 headDrawn = true;
             }
-            if (placing_)
-                contentsPlaces_.push_back({pageIndex(), kMargin + table.widths[0] * textWidth_ + kCellPadding,
-                                           y_ + kCellPadding, table.widths[1] * textWidth_ - 2 * kCellPadding});
             drawRow(row.size(), table, rowPool_, height, false);
         }
         y_ += 6;
@@ -559,8 +486,8 @@ private:
         }
     }
 
-    // A picture's place is kept from the size in its header: it is decoded once, when its page
-    // goes to the PDF, and let go after.
+    // A picture's place comes from the size in its header: it is decoded once, in the pass that
+    // writes, and let go after.
     void setPicture(const Picture& picture) {
         const std::optional<std::pair<double, double>> size = PngSize(picture.png);
         if (!size) {
@@ -573,23 +500,24 @@ private:
         double scale = textWidth_ / width;
         scale = std::min(scale, (bottom_ - kMargin - captionHeight) / height);
         room(height * scale + captionHeight);
-        if (mode_ != PassMode::kCount) pictures_.push_back({pageIndex(), y_, scale, width * scale, picture});
+        if (!counting()) paintPicture(picture, y_, scale);
         y_ += height * scale + 4;
         drawLaidOut(caption.layout.get(), kMargin, y_);
         y_ += captionHeight - 4 + 6;
     }
 
-    void paintPicture(cairo_t* cr, const PicturePlace& place) {
-        const SurfacePtr image = PngSurface(place.picture.png);
+    void paintPicture(const Picture& picture, double top, double scale) {
+        cairo_t* cr = cr_.get();
+        const SurfacePtr image = PngSurface(picture.png);
         if (!image) {
             // Its header was a PNG's and the rest is not: said in its place.
-            layOutInto(writeLayout_.get(), place.picture.caption + kUnreadable, kBodyFont, textWidth_);
-            DrawLaidOut(cr, writeLayout_.get(), kMargin, place.top);
+            layOutInto(writeLayout_.get(), picture.caption + kUnreadable, kBodyFont, textWidth_);
+            DrawLaidOut(cr, writeLayout_.get(), kMargin, top);
             return;
         }
         cairo_save(cr);
-        cairo_translate(cr, kMargin, place.top);
-        cairo_scale(cr, place.scale, place.scale);
+        cairo_translate(cr, kMargin, top);
+        cairo_scale(cr, scale, scale);
         cairo_set_source_surface(cr, image.get(), 0, 0);
         // The picture's pixels stay sharp edged, as the screen showed them.
         cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
@@ -599,9 +527,7 @@ private:
 
     const PassMode mode_;
     const Pass& before_;
-    const int keptPages_;
     cairo_surface_t* pdf_;
-    std::unique_ptr<cairo_t, ContextDeleter> pdfCr_;  // on the PDF, but while counting
     TextLayouts& texts_;
     LayoutPtr layout_;
     LayoutPtr footerLayout_;
@@ -611,15 +537,12 @@ private:
     std::vector<Ahead> ahead_;  // of the section being set
     std::optional<double> footerHeight_;
     LayoutPool rowPool_, headPool_;  // a table's cells, laid out once to be measured and drawn
-    std::vector<SurfacePtr> pages_;  // the recording of each page set, the current one last (but writing)
-    std::unique_ptr<cairo_t, ContextDeleter> cr_;  // on the current page's recording
+    SurfacePtr counting_;  // what the pass that counts draws on: nothing
+    std::unique_ptr<cairo_t, ContextDeleter> cr_;  // on the PDF's page, or while counting on counting_
     const Document& document_;
     const std::string footer_;
     std::vector<int> pagesSet_;  // the page each section began on
     std::vector<std::size_t> contentsRows_;  // the section of each contents row
-    std::vector<CellPlace> contentsPlaces_;
-    std::vector<PicturePlace> pictures_;  // not yet written, in the order of their pages
-    bool placing_ = false;  // a contents table is being set
     // The page's measures, from the document's paper.
     const double pageWidth_, textWidth_, footerTop_, bottom_;
     int page_ = 0;
@@ -631,19 +554,15 @@ private:
 
 namespace {
 
-// Where a pass's bytes go; a pass that stops to start over lets go of what cairo still writes.
+// Where a pass's bytes go.
 struct PassOutput {
-    const PdfOutput* out = nullptr;  // none while counting: the bytes are only counted
-    std::size_t bytes = 0;
-    bool open = true;
+    const PdfOutput* out = nullptr;  // none while counting: the bytes are let go
 };
 
 // cairo's write callback, called from C: nothing is thrown through it; a failure is cairo's
 // write error (or out of memory), which the surface's status then says.
 cairo_status_t WritePassBytes(void* closure, const unsigned char* data, unsigned int length) noexcept {
     auto* output = static_cast<PassOutput*>(closure);
-    if (!output->open) return CAIRO_STATUS_SUCCESS;
-    output->bytes += length;
     if (output->out == nullptr) return CAIRO_STATUS_SUCCESS;
     try {
         return (*output->out)(std::string_view(reinterpret_cast<const char*>(data), length)) ? CAIRO_STATUS_SUCCESS
@@ -656,21 +575,18 @@ cairo_status_t WritePassBytes(void* closure, const unsigned char* data, unsigned
 // A pass into a new PDF of the document; what it found, or nothing with *failure saying why cairo
 // could not set it.
 std::optional<Pass> SetPass(const Document& document, TextLayouts& texts, PassMode mode, const Pass& before,
-                            PassOutput* output, std::string* failure, int keptPages = kMaxKeptPages) {
+                            PassOutput* output, std::string* failure) {
     SurfacePtr surface(
         cairo_pdf_surface_create_for_stream(WritePassBytes, output, document.paper.width, document.paper.height));
     const std::string title = core::ValidUtf8(document.title);
     cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_TITLE, title.c_str());
     cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_CREATOR, "Velmar");
-    cairo_status_t status = CAIRO_STATUS_SUCCESS;
     Pass pass;
-    try {
-        PageSetter setter(surface.get(), document, texts, mode, before, keptPages);
+    cairo_status_t status = CAIRO_STATUS_SUCCESS;
+    {
+        PageSetter setter(surface.get(), document, texts, mode, before);
         pass = setter.set();
         status = setter.status();
-    } catch (const TooManyPages&) {
-        output->open = false;  // the surface's end, written as it goes, is no part of the PDF
-        throw;
     }
     cairo_surface_finish(surface.get());
     if (status == CAIRO_STATUS_SUCCESS) status = cairo_surface_status(surface.get());
@@ -681,28 +597,12 @@ std::optional<Pass> SetPass(const Document& document, TextLayouts& texts, PassMo
 
 }  // namespace
 
-bool SetPdf(const Document& document, const PdfOutput& out, std::string* failure, int keptPages) {
-    // Every pass lays its texts out alike: with the font options every PDF surface has.
+bool SetPdf(const Document& document, const PdfOutput& out, std::string* failure) {
+    // Both passes lay their texts out alike: with the font options every PDF surface has.
     SurfacePtr fonts(cairo_pdf_surface_create_for_stream(nullptr, nullptr, document.paper.width, document.paper.height));
     TextLayouts texts(fonts.get());
     fonts.reset();
-    // A document of many more sections than pages may be kept (a record of thousands of blocks)
-    // is counted first at once.
-    const std::size_t sections = document.sections.size() + document.made.count;
-    if (sections <= 2 * static_cast<std::size_t>(std::max(keptPages, 0))) {
-        PassOutput kept{&out};
-        try {
-            return SetPass(document, texts, PassMode::kKeep, {}, &kept, failure, keptPages).has_value();
-        } catch (const TooManyPages&) {
-            // Too long to keep: counted first, then written page by page. cairo writes nothing
-            // before a page is shown, and none was shown in the pass that stopped.
-        }
-        if (kept.bytes != 0) {
-            *failure = "a pass that was begun again had written its start";
-            return false;
-        }
-    }
-    PassOutput counted;
+    PassOutput counted;  // its bytes are only counted
     const std::optional<Pass> count = SetPass(document, texts, PassMode::kCount, {}, &counted, failure);
     if (!count) return false;
     PassOutput written{&out};
@@ -710,13 +610,13 @@ bool SetPdf(const Document& document, const PdfOutput& out, std::string* failure
     return pass && pass->pages == count->pages;
 }
 
-bool SetPdf(const Document& document, std::string* pdf, std::string* failure, int keptPages) {
+bool SetPdf(const Document& document, std::string* pdf, std::string* failure) {
     pdf->clear();
     const PdfOutput append = [pdf](std::string_view bytes) {
         pdf->append(bytes);
         return true;
     };
-    return SetPdf(document, append, failure, keptPages);
+    return SetPdf(document, append, failure);
 }
 
 }  // namespace velmar::report

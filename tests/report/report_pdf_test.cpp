@@ -130,9 +130,9 @@ TEST_F(ReportTest, ACaseRecordWithItsInputsAndItsPictureOnThePage) {
     EXPECT_NE(text(at("out.pdf"), page).find("The picture as shown on the screen (ShowIt)"), std::string::npos);
 }
 
-// A report too long to keep its pages until all are set is counted first and then written page
-// by page: the same pages, footers and contents as one kept whole.
-TEST_F(ReportTest, AReportSetInTwoPassesIsTheReportSetInOne) {
+// Sections made one at a time as they are set are the sections held whole: the same pages,
+// footers and contents, sections after them and a section beginning on a page of its own.
+TEST_F(ReportTest, SectionsMadeAsTheyAreSetAreTheSectionsHeldWhole) {
     Document document{"Two passes", {{"", {Contents{}}, false, false}}, "a footer\nits second line", kA4, {}};
     for (int s = 1; s <= 30; ++s) {
         Section section{"Section " + std::to_string(s), {}, s % 10 == 0, true};
@@ -142,27 +142,28 @@ TEST_F(ReportTest, AReportSetInTwoPassesIsTheReportSetInOne) {
         section.pieces.push_back(table);
         document.sections.push_back(section);
     }
-    std::string kept, counted, failure;
-    ASSERT_TRUE(SetPdf(document, &kept, &failure)) << failure;
-    ASSERT_TRUE(SetPdf(document, &counted, &failure, 2)) << failure;
-    write("kept.pdf", kept);
-    write("counted.pdf", counted);
-    ASSERT_GT(pageCount(at("kept.pdf")), 4);
-    EXPECT_EQ(pageCount(at("counted.pdf")), pageCount(at("kept.pdf")));
-    EXPECT_EQ(text(at("counted.pdf")), text(at("kept.pdf")));
-    EXPECT_NE(text(at("kept.pdf"), 1).find("Section 30 "), std::string::npos);
-
-    // The sections made one at a time as they are set, between the first and the last: the same
-    // pages again.
-    Document made = document;
-    made.sections = {document.sections.front(), document.sections.back()};
-    made.made = {document.sections.size() - 2, 1, [&document](std::size_t i) { return document.sections[i + 1]; },
-                 [&document](std::size_t i) { return document.sections[i + 1].heading; }};
-    for (const int keptPages : {kMaxKeptPages, 2}) {
-        std::string pdf;
-        ASSERT_TRUE(SetPdf(made, &pdf, &failure, keptPages)) << failure;
-        write("made.pdf", pdf);
-        EXPECT_EQ(text(at("made.pdf")), text(at("kept.pdf"))) << keptPages;
+    std::string whole, made, failure;
+    ASSERT_TRUE(SetPdf(document, &whole, &failure)) << failure;
+    Document madeDocument = document;
+    madeDocument.sections = {document.sections.front(), document.sections.back()};
+    madeDocument.made = {document.sections.size() - 2, 1, [&document](std::size_t i) { return document.sections[i + 1]; },
+                         [&document](std::size_t i) { return document.sections[i + 1].heading; }};
+    ASSERT_TRUE(SetPdf(madeDocument, &made, &failure)) << failure;
+    write("whole.pdf", whole);
+    write("made.pdf", made);
+    ASSERT_GT(pageCount(at("whole.pdf")), 4);
+    EXPECT_EQ(text(at("made.pdf")), text(at("whole.pdf")));
+    // The contents give the page each section begins on, as the pass that counts found it.
+    const std::string contents = text(at("whole.pdf"), 1);
+    for (const int s : {1, 10, 17, 30}) {
+        const std::string row = "Section " + std::to_string(s) + " ";
+        const std::size_t at = contents.find(row);
+        ASSERT_NE(at, std::string::npos) << row;
+        const int page = std::stoi(contents.substr(at + row.size()));
+        EXPECT_NE(text(this->at("whole.pdf"), page).find(row + "xxx"), std::string::npos) << row << "on page " << page;
+        if (page > 1) {
+            EXPECT_EQ(text(this->at("whole.pdf"), page - 1).find(row + "xxx"), std::string::npos) << row << "before page " << page;
+        }
     }
 }
 
