@@ -206,7 +206,7 @@ private:
             laid.layout.reset(static_cast<PangoLayout*>(g_object_ref(slot.get())));
             return laid;
         }
-        if (texts_.kept(content, font, width, &laid)) return laid;
+        if (texts_.kept(content, font, width, &laid, counting())) return laid;
         laid.height = layOutInto(slot.get(), content, font, width);
         laid.layout.reset(static_cast<PangoLayout*>(g_object_ref(slot.get())));
         return laid;
@@ -217,7 +217,7 @@ private:
         if (double height = 0; counting() && texts_.oneLineHeight(content, font, width, &height)) return height;
         for (const Ahead& a : ahead_)
             if (a.font == font && a.width == width && a.content == content) return a.height;
-        if (TextLayouts::Kept laid; texts_.kept(content, font, width, &laid)) return laid.height;
+        if (TextLayouts::Kept laid; texts_.kept(content, font, width, &laid, counting())) return laid.height;
         LayoutPtr layout = texts_.newLayout();
         const double height = layOutInto(layout.get(), content, font, width);
         ahead_.push_back({std::string(content), font, width, std::move(layout), height});

@@ -82,7 +82,7 @@ bool TextLayouts::oneLineHeight(std::string_view content, const char* font, doub
     return true;
 }
 
-bool TextLayouts::kept(std::string_view content, const char* font, double width, Kept* out) {
+bool TextLayouts::kept(std::string_view content, const char* font, double width, Kept* out, bool firstTime) {
     if (content.size() > kMaxKeptBytes) return false;
     std::string key(font);
     key += '\0';
@@ -91,10 +91,10 @@ bool TextLayouts::kept(std::string_view content, const char* font, double width,
     key += content;
     auto it = kept_.find(key);
     if (it == kept_.end()) {
-        // A text is kept the second time it comes: most that come once (a block's number, its
-        // lines) never come again.
+        // A text is kept the second time it comes (most that come once, a block's number, its
+        // lines, never come again), or the first where it is to be set later.
         if (seen_.size() >= kMaxSeenTexts) seen_.clear();
-        if (seen_.insert(std::hash<std::string>{}(key)).second) return false;
+        if (seen_.insert(std::hash<std::string>{}(key)).second && !firstTime) return false;
         if (kept_.size() >= kMaxKeptTexts) kept_.clear();
         LayoutPtr layout = newLayout();
         const double height = layOutInto(layout.get(), content, font, width);

@@ -36,14 +36,15 @@ public:
     // UTF-8 are shown as \xHH.
     double layOutInto(PangoLayout* layout, std::string_view content, const char* font, double width);
 
-    // A short text's layout as laid out before, or now, and its height; none for a longer text
-    // or one not seen before, which the caller lays out. The layout is the caller's reference:
-    // the texts kept are let go when there are too many.
+    // A short text's layout as laid out before, or now, and its height; none for a longer text,
+    // or one not seen before unless firstTime (the pass that counts keeps what it lays out for
+    // the pass that writes), which the caller lays out. The layout is the caller's reference: the
+    // texts kept are let go when there are too many.
     struct Kept {
         LayoutPtr layout;
         double height = 0;
     };
-    bool kept(std::string_view content, const char* font, double width, Kept* out);
+    bool kept(std::string_view content, const char* font, double width, Kept* out, bool firstTime = false);
 
     // The height of a text known to stand on one line in the width, without laying it out: it is
     // printable ASCII, in one font, and its characters' widths with room to spare for kerning
