@@ -1,7 +1,7 @@
 // `velmar report` on the largest records it takes (64 MB) of the contents that cost most: lines
-// that fit no block, lines without CR LF, one line of the whole size, and blocks alone (a
-// smaller record, and the full size with --benchmark_filter=Blocks64). The peak resident memory
-// of the process so far is a counter.
+// that fit no block, lines without CR LF, one line of the whole size, calculation blocks alone (a
+// smaller record, and the full size with --benchmark_filter=Blocks64) and every kind of block in
+// turn. The peak resident memory of the process so far is a counter.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
