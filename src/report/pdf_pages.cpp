@@ -367,8 +367,8 @@ private:
         ahead_.clear();  // measured ahead and not set as measured (a long text set in pieces)
     }
 
-    // The sections listed with their pages: each page number's place is kept, to be written in
-    // once every section is set.
+    // The sections listed with the page each begins on, as the pass that counts found it (blank
+    // while counting, which takes no more room).
     void setContents() {
         const Table table{{"Contents", "Page"}, {}, {0.85, 0.15}};
         contentsRows_.clear();
@@ -531,8 +531,8 @@ private:
     TextLayouts& texts_;
     LayoutPtr layout_;
     LayoutPtr footerLayout_;
-    // What is drawn as a page is written (a page number, a picture that cannot be read), which
-    // may be while a text in layout_ is set over the pages.
+    // What is drawn as a page is finished or a picture is painted (a page number, a picture that
+    // cannot be read), which may be while a text in layout_ is set over the pages.
     LayoutPtr writeLayout_;
     std::vector<Ahead> ahead_;  // of the section being set
     std::optional<double> footerHeight_;
