@@ -1,5 +1,6 @@
 #include "core/record_reading.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 
@@ -164,10 +165,13 @@ RecordContents ReadRecord(std::string_view bytes) {
         }
     }
     std::vector<int> blockWithoutCrLf;
+    int damageBlocks = 0;
     while (!lines.done(at)) {
         if (std::optional<RecordedBlock> block = BlockAt(lines, at, number, &blockWithoutCrLf, &next)) {
             for (const int n : blockWithoutCrLf) record.withoutCrLf.add(n);
             number += static_cast<int>(block->lines.size());
+            damageBlocks += block->kind == BlockKind::Damage ? 1 : 0;
+            block->damageBlocks = damageBlocks;
             record.blocks.push_back(std::move(*block));
             at = next;
             continue;
@@ -184,10 +188,8 @@ RecordContents ReadRecord(std::string_view bytes) {
 }
 
 int DamageBlockNumber(const RecordContents& record, std::size_t blockIndex) {
-    int n = 0;
-    for (std::size_t i = 0; i <= blockIndex && i < record.blocks.size(); ++i)
-        n += record.blocks[i].kind == BlockKind::Damage ? 1 : 0;
-    return n;
+    if (record.blocks.empty()) return 0;
+    return record.blocks[std::min(blockIndex, record.blocks.size() - 1)].damageBlocks;
 }
 
 int NextDamageBlockNumber(std::string_view recordBytes) {

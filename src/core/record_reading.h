@@ -16,6 +16,7 @@ struct RecordedBlock {
     BlockKind kind = BlockKind::Calculation;
     int firstLine = 1;               // counted from 1
     std::vector<std::string_view> lines;  // CP437, without their CR LF, in the record's bytes
+    int damageBlocks = 0;  // the damage blocks up to and with this one
 };
 
 struct ForeignLine {

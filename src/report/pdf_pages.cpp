@@ -203,12 +203,12 @@ private:
             laid.height = it->height;
             std::swap(slot, it->layout);
             ahead_.erase(it);
-            laid.layout.reset(static_cast<PangoLayout*>(g_object_ref(slot.get())));
+            laid.layout = LayoutRef(slot.get());
             return laid;
         }
         if (texts_.kept(content, font, width, &laid, counting())) return laid;
         laid.height = layOutInto(slot.get(), content, font, width);
-        laid.layout.reset(static_cast<PangoLayout*>(g_object_ref(slot.get())));
+        laid.layout = LayoutRef(slot.get());
         return laid;
     }
 
@@ -602,7 +602,7 @@ bool SetPdf(const Document& document, const PdfOutput& out, std::string* failure
     SurfacePtr fonts(cairo_pdf_surface_create_for_stream(nullptr, nullptr, document.paper.width, document.paper.height));
     TextLayouts texts(fonts.get());
     fonts.reset();
-    PassOutput counted;  // its bytes are only counted
+    PassOutput counted;  // its bytes are let go
     const std::optional<Pass> count = SetPass(document, texts, PassMode::kCount, {}, &counted, failure);
     if (!count) return false;
     PassOutput written{&out};

@@ -116,10 +116,12 @@ public:
         used_.push_back({facts.shownName, "the record", facts.bytes.size(), facts.modified, facts.sha256});
         const BesideFile journalFile{{platform::JournalPathOf(recordPath)}, platform::JournalPathOf(facts.shownName)};
         journalShown_ = journalFile.shown;
-        if (std::optional<std::string> bytes = read(journalFile, "the journal", kMaxJournal, &journalNote_)) {
+        int error = 0;
+        if (std::optional<std::string> bytes = read(journalFile, "the journal", kMaxJournal, &error)) {
             journal_ = core::ReadJournal(*bytes);
             check_ = CheckRecord(facts.bytes, record, &*journal_);
         } else {
+            journalNote_ = ReadNote(journalFile, error);
             check_ = CheckRecord(facts.bytes, record, nullptr);
         }
     }
@@ -134,12 +136,11 @@ public:
         document.footer = b.facts_.shownName + "\nSHA-256 " + b.facts_.sha256;
         document.paper = b.options_.paper;
         b.firstFigures_.resize(b.record_.blocks.size());
-        int damageBlocks = 0;  // as the case module numbers them
         for (std::size_t i = 0; i < b.record_.blocks.size(); ++i) {
             b.firstFigures_[i] = b.figures_ + 1;
             const core::RecordedBlock& block = b.record_.blocks[i];
             if (block.kind == core::BlockKind::Damage) {
-                b.readDamageFiles(i, ++damageBlocks);
+                b.readDamageFiles(i, core::DamageBlockNumber(b.record_, i));
             } else if (const core::JournalEntry* entry = b.check_.blocks[i].entry; entry && entry->study &&
                                                                                  block.kind == core::BlockKind::Study) {
                 b.figures_ += static_cast<int>(entry->study->results.size());
@@ -153,17 +154,12 @@ public:
     }
 
 private:
-    // Reads a file beside the record and notes it for the appendix; nothing (and *note says why)
-    // where it cannot be read.
-    std::optional<std::string> read(const BesideFile& file, const std::string& role, std::size_t most, std::string* note) {
-        int error = 0;
-        std::optional<std::string> bytes = read(file, role, most, &error);
-        if (!bytes) *note = ReadNote(file, error);
-        return bytes;
-    }
+    // Why a file beside the record cannot be read.
     static std::string ReadNote(const BesideFile& file, int error) {
         return error == ENOENT ? "there is no " + file.shown : file.shown + " cannot be read (" + std::strerror(error) + ")";
     }
+    // Reads a file beside the record and notes it for the appendix; nothing (and *error says why)
+    // where it cannot be read.
     std::optional<std::string> read(const BesideFile& file, const std::string& role, std::size_t most, int* error) {
         std::string bytes, where;
         if (const int err = platform::ReadWholeFile(file.path, &bytes, &where, most); err != 0) {
@@ -486,11 +482,11 @@ private:
                              "this name.";
             return;
         }
-        std::string note;
-        if (std::optional<std::string> png = read(picture, "the picture of block " + std::to_string(i + 1), kMaxPicture, &note))
+        int error = 0;
+        if (std::optional<std::string> png = read(picture, "the picture of block " + std::to_string(i + 1), kMaxPicture, &error))
             f->picture = Picture{std::move(*png), figureCaption("The picture as shown on the screen (ShowIt), " + picture.shown)};
         else
-            f->pictureNote = "The picture: " + note + ".";
+            f->pictureNote = "The picture: " + ReadNote(picture, error) + ".";
     }
 
     Section cover() {
@@ -617,10 +613,9 @@ private:
 std::vector<FileRead> FilesBesideRead(const std::string& recordPath, const std::string& shownRecord,
                                       const core::RecordContents& record) {
     std::vector<FileRead> names{{platform::JournalPathOf(recordPath), platform::JournalPathOf(shownRecord)}};
-    int number = 0;  // as the case module numbers damage blocks
     for (std::size_t i = 0; i < record.blocks.size(); ++i) {
         if (record.blocks[i].kind != core::BlockKind::Damage) continue;
-        ++number;
+        const int number = core::DamageBlockNumber(record, i);
         for (const char* extension : {".case", ".png"})
             names.push_back({platform::BesideRecordPath(recordPath, number, extension),
                              platform::BesideRecordPath(shownRecord, number, extension)});

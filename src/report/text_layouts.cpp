@@ -100,7 +100,7 @@ bool TextLayouts::kept(std::string_view content, const char* font, double width,
         const double height = layOutInto(layout.get(), content, font, width);
         it = kept_.emplace(std::move(key), Entry{std::move(layout), height}).first;
     }
-    out->layout.reset(static_cast<PangoLayout*>(g_object_ref(it->second.layout.get())));
+    out->layout = LayoutRef(it->second.layout.get());
     out->height = it->second.height;
     return true;
 }

@@ -20,6 +20,9 @@ struct GObjectDeleter {
 };
 using LayoutPtr = std::unique_ptr<PangoLayout, GObjectDeleter>;
 
+// A reference of one's own to a layout another holds.
+inline LayoutPtr LayoutRef(PangoLayout* layout) { return LayoutPtr(static_cast<PangoLayout*>(g_object_ref(layout))); }
+
 class TextLayouts {
 public:
     // pdf: a PDF surface, whose font options every PDF surface shares.
